@@ -12,8 +12,11 @@
 // foreign income, a T3's foreign non-business income, investment income
 // entered here) is credited only up to 15 % of that income; the tax above
 // it is not a non-business income tax but a deduction from income, which
-// the T1 takes on line 23200. Tax on employment, pension and other income
-// is credited as paid.
+// the T1 takes on line 23200. That deduction is made in computing the
+// income from the property, so the net foreign non-business income (line
+// 43300), whose share of the tax limits the credit here and on T2036, is
+// the income less it. Tax on employment, pension and other income is
+// credited as paid.
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -235,7 +238,7 @@ const Calc<F> kCalcs[] = {
      {"foreign_country", "T3+foreign_country", "T5+foreign_country", "APPENDIX+foreign_country",
       "T4PS+box37", "T4PS+box38", "foreign_employment_income_not_from_slips",
       "foreign_investment_income_not_from_slips", "foreign_pension_not_from_slips",
-      "foreign_other_income_not_from_slips", "line43100"}},
+      "foreign_other_income_not_from_slips", "foreign_property_tax_excess", "line43100"}},
     {"line2_2", &F::line2_2_cal,
      {"T1+line23600", "T1206+line68360", "T1+line24400", "T1+line24900", "T1+line25000",
       "T1+line25300", "T1+line25400", "T4E+box21", "included_in_line25600"}},
@@ -339,7 +342,8 @@ void FormT2209::line43300_cal() {
   income += amount("foreign_employment_income_not_from_slips") +
             amount("foreign_investment_income_not_from_slips") +
             amount("foreign_pension_not_from_slips") + amount("foreign_other_income_not_from_slips");
-  store(atLeastZero(income));
+  // The tax deducted on line 23200 is deducted from the country's income too.
+  store(atLeastZero(income - amount("foreign_property_tax_excess")));
 }
 
 // The income allocated to the province of residence on a multiple-

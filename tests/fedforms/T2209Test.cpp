@@ -7,7 +7,6 @@
 // out by hand.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "tests/fedforms/FedFormsFixture.h"
@@ -91,8 +90,9 @@ TEST_F(T2209, BusinessIncomeWithinWhatTheNonBusinessCreditLeaves) {
   EXPECT_DOUBLE_EQ(ftc("line11"), 240);
   EXPECT_DOUBLE_EQ(ftc("line12"), 240);
   EXPECT_DOUBLE_EQ(slotField("line4_country", 0), 300);
-  // A non-business credit of 6,000 leaves nothing of the federal tax.
-  set("T3", "box34_country0", "9000");
+  // A non-business credit of 6,000 leaves nothing of the federal tax (the
+  // tax is 15 % of the income, all of it credited).
+  set("T3", "box34_country0", "7500");
   set("T3", "box25_country0", "50000");
   EXPECT_DOUBLE_EQ(ftc("line3"), 6000);
   EXPECT_DOUBLE_EQ(ftc("line10"), 0);
@@ -101,14 +101,15 @@ TEST_F(T2209, BusinessIncomeWithinWhatTheNonBusinessCreditLeaves) {
 
 // Foreign tax on income from property other than real property is credited
 // only up to 15 % of that income; the tax above it goes to the copy's slot
-// of the line 23200 deduction. Tax on other non-business income is credited
-// as paid.
+// of the line 23200 deduction, and comes off the income of line 43300 whose
+// share of the federal tax limits the credit. Tax on other non-business
+// income is credited as paid.
 struct PropertyTaxCase {
   const char* name;
   const char* field;  // a slot-0 cell of a slip, or an entry of the copy
   const char* income;
   const char* tax;
-  double line43100, excess;
+  double line43100, excess, line43300, line3;
 };
 
 class T2209PropertyTax : public T2209, public ::testing::WithParamInterface<PropertyTaxCase> {};
@@ -133,27 +134,52 @@ TEST_P(T2209PropertyTax, ForeignTaxOnPropertyIncomeIsCreditedOnlyUpToFifteenPerc
   }
   EXPECT_DOUBLE_EQ(ftc("line43100"), c.line43100);
   EXPECT_DOUBLE_EQ(ftc("foreign_property_tax_excess"), c.excess);
+  EXPECT_DOUBLE_EQ(ftc("line43300"), c.line43300);
   EXPECT_DOUBLE_EQ(slotField("line1_country", 0), c.line43100);
+  EXPECT_DOUBLE_EQ(slotField("line2_1_country", 0), c.line43300);
   EXPECT_DOUBLE_EQ(slotField("line23200_country", 0), c.excess);
   for (int k = 1; k < 5; ++k) EXPECT_DOUBLE_EQ(slotField("line23200_country", k), 0) << k;
-  // 10,000 / 50,000 x 6,000 = 1,200 is the share of the federal tax.
-  EXPECT_DOUBLE_EQ(ftc("line3"), std::min(c.line43100, 1200.0));
+  EXPECT_DOUBLE_EQ(ftc("line3"), c.line3);
   // The copy is printed with its credit or with the tax it deducts.
   EXPECT_EQ(printNum("T2209"), 0);
 }
 
-// 15 % of 10,000 is 1,500.
+// 15 % of 10,000 is 1,500. The credit is the least of line 43100 and the
+// share line 43300 / 50,000 x 6,000: 10,000 gives 1,200, 8,500 (10,000 less
+// 1,500 deducted) 1,020, 9,000 1,080, 9,500 1,140.
 INSTANTIATE_TEST_SUITE_P(
     Cases, T2209PropertyTax,
-    ::testing::Values(PropertyTaxCase{"t5_above", "T5", "10000", "3000", 1500, 1500},
-                      PropertyTaxCase{"t5_at_the_limit", "T5", "10000", "1500", 1500, 0},
-                      PropertyTaxCase{"t5_below", "T5", "10000", "1000", 1000, 0},
-                      PropertyTaxCase{"t3_above", "T3", "10000", "2500", 1500, 1000},
-                      PropertyTaxCase{"entered_investment_above", "investment", "10000", "2000", 1500, 500},
-                      PropertyTaxCase{"tax_without_income", "T5", "0", "300", 0, 300},
-                      PropertyTaxCase{"employment_unlimited", "employment", "10000", "3000", 3000, 0},
-                      PropertyTaxCase{"other_income_unlimited", "other", "10000", "3000", 3000, 0}),
+    ::testing::Values(PropertyTaxCase{"t5_above", "T5", "10000", "3000", 1500, 1500, 8500, 1020},
+                      PropertyTaxCase{"t5_at_the_limit", "T5", "10000", "1500", 1500, 0, 10000, 1200},
+                      PropertyTaxCase{"t5_below", "T5", "10000", "1000", 1000, 0, 10000, 1000},
+                      PropertyTaxCase{"t3_above", "T3", "10000", "2500", 1500, 1000, 9000, 1080},
+                      PropertyTaxCase{"entered_investment_above", "investment", "10000", "2000", 1500, 500, 9500,
+                                      1140},
+                      PropertyTaxCase{"tax_without_income", "T5", "0", "300", 0, 300, 0, 0},
+                      PropertyTaxCase{"employment_unlimited", "employment", "10000", "3000", 3000, 0, 10000, 1200},
+                      PropertyTaxCase{"other_income_unlimited", "other", "10000", "3000", 3000, 0, 10000, 1200}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Income of the country from other sources beside it: the deduction comes
+// off the country's whole income, never below 0. A slot-0 copy with a T5 of
+// 1,000 and 1,000 of tax on it (850 deducted) and 2,000 of pension income.
+TEST_F(T2209, TheDeductionComesOffTheCountrysWholeIncome) {
+  set("T5", "box15_country0", "1000");
+  set("T5", "box16_country0", "1000");
+  EXPECT_DOUBLE_EQ(ftc("line43100"), 150);
+  EXPECT_DOUBLE_EQ(ftc("line43300"), 150);
+  EXPECT_TRUE(enter("T2209", "foreign_pension_not_from_slips", "2000"));
+  EXPECT_DOUBLE_EQ(ftc("line43300"), 2150);
+  // 2,150 / 50,000 x 6,000 = 258: the tax credited, 150, is less.
+  EXPECT_DOUBLE_EQ(ftc("line3"), 150);
+  // More tax than 115 % of the income: the deduction takes all the income,
+  // and no more.
+  EXPECT_TRUE(enter("T2209", "foreign_pension_not_from_slips", "0"));
+  set("T5", "box16_country0", "1500");
+  EXPECT_DOUBLE_EQ(ftc("foreign_property_tax_excess"), 1350);
+  EXPECT_DOUBLE_EQ(ftc("line43300"), 0);
+  EXPECT_DOUBLE_EQ(ftc("line3"), 0);
+}
 
 // The limit is the country's: a slip of another slot counts in neither, and
 // a copy with no slot writes no deduction.
