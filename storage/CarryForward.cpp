@@ -249,16 +249,24 @@ void CarryForward::put(FormData& copy, const std::string& name, const std::strin
   }
   // A calculated line makes its own value.
   if (calculatedField(*f)) return;
-  const std::string why = valueRefusal(trimmed(value), f->fieldType, f->fieldSubType,
-                                       f->calculationLocal.srcField.size(), f->spouse_field,
-                                       engine().taxpayerNumber);
-  if (!why.empty()) {
+  auto refused = [&](const std::string& why) {
     notes_.push_back(from.field.empty() ? "Field " + name + " of form " + copy.formName() + ": " + why
                                         : "Field " + from.field + " of last year's form " + from.form + ": " + why);
-    return;
+  };
+  // A number of last year's file is read whole, its sign only where it
+  // belongs ("5%0" is no 50%), as every carried amount is.
+  std::string entry = value;
+  if (!from.field.empty() && (f->fieldType == kMoney || f->fieldType == kNumber || f->fieldType == kPercent)) {
+    FileNumber read = readNumber(value, f->fieldType, true);
+    if (!read.refusal.empty()) return refused(read.refusal);
+    entry = std::move(read.entry);
   }
+  const std::string why = valueRefusal(trimmed(entry), f->fieldType, f->fieldSubType,
+                                       f->calculationLocal.srcField.size(), f->spouse_field,
+                                       engine().taxpayerNumber);
+  if (!why.empty()) return refused(why);
   written_.insert(f);
-  enterValue(*f, value);
+  enterValue(*f, entry);
 }
 
 void CarryForward::put(const std::string& form, const std::string& field, const std::string& value,

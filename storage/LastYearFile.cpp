@@ -230,10 +230,11 @@ FileNumber readNumber(const std::string& text, int kind, bool mayBeNegative) {
   // and a negative one where the field takes none.
   std::string why = valueRefusal(t, kind == kMoney ? kMoney : kNumber, mayBeNegative ? kSigned : 0, 0, false,
                                  e.taxpayerNumber);
-  if (!why.empty()) return {0, std::move(why)};
+  if (!why.empty()) return {0, std::move(why), {}};
+  std::string entry = t;
   removeAll(t, std::string(1, e.groupSep));
   const double v = leadingNumber(t);
-  return {kind == kMoney ? std::round(v * 100.0) / 100.0 : v, {}};
+  return {kind == kMoney ? std::round(v * 100.0) / 100.0 : v, {}, std::move(entry)};
 }
 
 bool isLine(const std::string& name) {

@@ -105,9 +105,12 @@ class LastYearFile {
 // number. When the entry check of that kind refuses the text
 // (a negative one too, unless `mayBeNegative`), `refusal` holds its message
 // ("Amount must be a number.") and `value` is 0. An empty text is 0.
+// `entry` is the text read, without the blanks around it and its sign: what
+// this year's field takes.
 struct FileNumber {
   double value = 0;
   std::string refusal;
+  std::string entry;
 };
 FileNumber readNumber(const std::string& text, int kind, bool mayBeNegative);
 // A line name of last year's return: "line" followed by a number

@@ -144,6 +144,23 @@ TEST_F(CarryTest, ASignInsideAnAmountIsNoNumber) {
   EXPECT_EQ(disp("IR", "CARRY"), "");
   EXPECT_EQ(num("capital_amount4_1", "LOSS"), 1500);
   EXPECT_TRUE(names(closingNote(platform), "Field IR of last year's form CARRY: ")) << closingNote(platform);
+
+  // A statement's amounts and rates are read the same way: "3%0" is no 30%,
+  // "1$200.00" no 1,200, while "$750.00" is 750.
+  restart();
+  carry(file("statement.X18", "<file><return><form name=\"T2032\"><formData index=\"1\">"
+                              "<field name=\"profession_name\" type=\"0\">ADVICE INC</field>"
+                              "<field name=\"rate1\" type=\"0\">3%0</field>"
+                              "<field name=\"end_UCC1\" type=\"1\">1$200.00</field>"
+                              "<field name=\"work_in_progress_end\" type=\"1\">$750.00</field>"
+                              "</formData></form></return></file>"));
+  EXPECT_EQ(disp("business_name", "T2125"), "ADVICE INC");
+  EXPECT_EQ(disp("rate1", "T2125"), "");
+  EXPECT_EQ(disp("start_UCC1", "T2125"), "");
+  EXPECT_EQ(num("part2_line_ii", "T2125"), 750);
+  for (const char* field : {"rate1", "end_UCC1"})
+    EXPECT_TRUE(names(closingNote(platform), std::string("Field ") + field + " of last year's form T2032 (1): "))
+        << field << "\n" << closingNote(platform);
 }
 
 // A rate of 0 converts nothing: the year 2000 balance is not written, and
