@@ -21,13 +21,6 @@
 namespace ledger::testing {
 namespace {
 
-std::string closingNote(const ScriptedPlatform& platform) {
-  const std::vector<std::string> texts = platform.alertTexts();
-  return texts.empty() ? std::string() : texts.back();
-}
-
-bool names(const std::string& note, const std::string& line) { return note.find(line) != std::string::npos; }
-
 // This year's oldest rows hold 5,000 each (typed, or carried from a file of
 // the wrong year first); last year's claims used up the rows of 600 (of
 // 1,000 claimed), 100 (of 500) and 250 (of 300). Each used-up row arrives as
@@ -119,7 +112,7 @@ TEST_F(CarryTest, ASignInsideAnAmountIsNoNumber) {
   // field, and the newest net capital row is not written from a row it
   // cannot read.
   carry(data("dollar_inside.X18"));
-  const std::string note = closingNote(platform);
+  const std::string note = closingNote();
   for (const char* field : {"nonCapital_amount3", "capital_amount5"})
     EXPECT_TRUE(names(note, std::string("Field ") + field + " of last year's form LOSS: Amount must be a number."))
         << field << "\n" << note;
@@ -143,7 +136,7 @@ TEST_F(CarryTest, ASignInsideAnAmountIsNoNumber) {
   carry(data("ir_5pct0.X18"));
   EXPECT_EQ(disp("IR", "CARRY"), "");
   EXPECT_EQ(num("capital_amount4_1", "LOSS"), 1500);
-  EXPECT_TRUE(names(closingNote(platform), "Field IR of last year's form CARRY: ")) << closingNote(platform);
+  EXPECT_TRUE(names(closingNote(), "Field IR of last year's form CARRY: ")) << closingNote();
 
   // A statement's amounts and rates are read the same way: "3%0" is no 30%,
   // "1$200.00" no 1,200, while "$750.00" is 750.
@@ -159,8 +152,8 @@ TEST_F(CarryTest, ASignInsideAnAmountIsNoNumber) {
   EXPECT_EQ(disp("start_UCC1", "T2125"), "");
   EXPECT_EQ(num("part2_line_ii", "T2125"), 750);
   for (const char* field : {"rate1", "end_UCC1"})
-    EXPECT_TRUE(names(closingNote(platform), std::string("Field ") + field + " of last year's form T2032 (1): "))
-        << field << "\n" << closingNote(platform);
+    EXPECT_TRUE(names(closingNote(), std::string("Field ") + field + " of last year's form T2032 (1): "))
+        << field << "\n" << closingNote();
 }
 
 // A rate of 0 converts nothing: the year 2000 balance is not written, and
@@ -170,7 +163,7 @@ TEST_F(CarryTest, AYear2000BalanceTheRateCannotConvertIsNamed) {
   carry(data("ir_zero.X18"));
   EXPECT_EQ(num("IR", "CARRY"), 0);
   EXPECT_EQ(disp("capital_amount4_1", "LOSS"), "");
-  const std::string note = closingNote(platform);
+  const std::string note = closingNote();
   EXPECT_TRUE(names(note, "Field capital_amount4 of last year's form LOSS: the balance of 1,000.00 of the year "
                           "2000 was not carried forward"))
       << note;
@@ -183,8 +176,8 @@ TEST_F(CarryTest, AYear2000BalanceTheRateCannotConvertIsNamed) {
                            "<field name=\"capital_thisyear\" type=\"1\">200.00</field>"
                            "<field name=\"capital_amount4\" type=\"1\">1,000.00</field>"
                            "</formData></form></return></file>"));
-  EXPECT_TRUE(names(closingNote(platform), "the balance of 800.00 of the year 2000 was not carried forward"))
-      << closingNote(platform);
+  EXPECT_TRUE(names(closingNote(), "the balance of 800.00 of the year 2000 was not carried forward"))
+      << closingNote();
 
   // A row the claim used up holds nothing to convert: no word of it.
   restart();
@@ -193,7 +186,7 @@ TEST_F(CarryTest, AYear2000BalanceTheRateCannotConvertIsNamed) {
                            "<field name=\"capital_thisyear\" type=\"1\">1,000.00</field>"
                            "<field name=\"capital_amount4\" type=\"1\">1,000.00</field>"
                            "</formData></form></return></file>"));
-  EXPECT_FALSE(names(closingNote(platform), "year 2000")) << closingNote(platform);
+  EXPECT_FALSE(names(closingNote(), "year 2000")) << closingNote();
   EXPECT_EQ(num("capital_amount4_1", "LOSS"), 0);
 }
 
@@ -209,7 +202,7 @@ TEST_F(CarryTest, EveryNoteIsInTheFileTheMessageNames) {
   else
     ::unsetenv("XDG_DATA_HOME");
 
-  const std::string note = closingNote(platform);
+  const std::string note = closingNote();
   const std::string path = (dir_ / "ledgerline" / "carryForwardNotes.txt").string();
   EXPECT_TRUE(names(note, "... and 4 more; every note is in the file " + path + ".")) << note;
   std::ifstream in(path, std::ios::binary);
@@ -234,7 +227,7 @@ TEST_F(CarryTest, AFieldWrittenTwiceIsNamedAndNeitherValueCarried) {
   EXPECT_EQ(num("RRSP1", "CARRY"), 777);
   EXPECT_EQ(disp("total_income4", "SUM"), "");
   EXPECT_EQ(disp("nonCapital_amount2", "LOSS"), "");
-  const std::string note = closingNote(platform);
+  const std::string note = closingNote();
   EXPECT_TRUE(names(note, "Field line150 of last year's form T1 is written twice (50,000.00 and 90,000.00): "
                           "neither value was carried forward."))
       << note;
@@ -266,7 +259,7 @@ TEST_F(CarryTest, AFieldWrittenTwiceIsNamedAndNeitherValueCarried) {
   EXPECT_EQ(disp("chart2_year", "S5A"), "");
   EXPECT_EQ(disp("business_name", "T2125"), "");
   EXPECT_EQ(disp("main_product", "T2125"), "BREAD");
-  const std::string twice = closingNote(platform);
+  const std::string twice = closingNote();
   for (const char* named : {"Field first_name of last year's form ID is written twice (ANNA and ANNE)",
                             "Field chart2_year of last year's form S5A (1) is written twice",
                             "Field business_name of last year's form T2125 (1) is written twice"})
@@ -292,7 +285,7 @@ TEST_F(CarryTest, AValueLastYearsFileDoesNotHoldLeavesThisYearsAsItIs) {
   EXPECT_EQ(disp("single", "ID"), "X");
   EXPECT_EQ(getFieldValue("SIN", "ID", "0", "0").text(), "046454286");
   EXPECT_EQ(num("federalTuition1", "CARRY"), 100);
-  EXPECT_TRUE(platform.alertTexts().empty() || !names(closingNote(platform), "form ID")) << closingNote(platform);
+  EXPECT_TRUE(platform.alertTexts().empty() || !names(closingNote(), "form ID")) << closingNote();
 
   // What the file does hold is taken, the boxes that exclude it emptied.
   carry(file("married.X18", "<file><return><form name=\"ID\"><formData index=\"1\">"
@@ -315,7 +308,7 @@ TEST_F(CarryTest, ARefusedValueIsNamedAsLastYearsField) {
              "<field name=\"profession_name\" type=\"0\">ADVICE INC</field>"
              "<field name=\"profession_postal_code\" type=\"0\">NOT A CODE</field>"
              "</formData></form></return></file>"));
-  const std::string note = closingNote(platform);
+  const std::string note = closingNote();
   for (const char* named : {"Field sectionI_result of last year's form T1A: ",
                             "Field RRSP3 of last year's form CARRY: ",
                             "Field profession_postal_code of last year's form T2032 (1): "})
@@ -337,11 +330,11 @@ TEST_F(CarryTest, ASecondCarryOfAFileWithNotesChangesNothing) {
     ASSERT_TRUE(enter("ID", "street", "3 BIRCH LANE"));
     carry(data(name));
     const std::string once = snapshot();
-    const std::string note = closingNote(platform);
+    const std::string note = closingNote();
     platform.clear();
     carry(data(name));
     EXPECT_EQ(snapshot(), once);
-    EXPECT_EQ(closingNote(platform), note);
+    EXPECT_EQ(closingNote(), note);
   }
 }
 
