@@ -66,7 +66,9 @@ class CarryForward {
   void setSUMValues();
   void setSelfEmployValues();
 
-  // What was not taken over, one line each (shown once at the end).
+  // What was not taken over, one line each, shown once at the end: the
+  // first twelve in the message, every one in the file it names when there
+  // are more.
   const std::vector<std::string>& notes() const { return notes_; }
 
  private:
