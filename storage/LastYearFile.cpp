@@ -25,6 +25,12 @@ void removeAll(std::string& text, const std::string& what) {
     text.erase(at, what.size());
 }
 
+std::string trimmedText(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
 // The type of a field of copy 0 of a form of the return being edited; text
 // when this year has no such form or field.
 int thisYearType(const std::string& form, const std::string& field) {
@@ -211,19 +217,20 @@ int LastYearFile::xmlFormDataCount(const std::string& form, int ret) {
 }
 
 FileNumber readNumber(const std::string& text, int kind, bool mayBeNegative) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  std::string t = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+  std::string t = trimmedText(text);
+  if (t.empty()) return {};
   // A sign stands where an amount's own sign goes, once: "$" first or last,
-  // "%" last. One anywhere else ("1$200.50", "5%0", "%75") is left in, so
-  // the text is no number, rather than read as the digits around it; a sign
-  // alone is no number either.
+  // "%" last, a blank beside it allowed ("1 200,50 $" is written so). One
+  // anywhere else ("1$200.50", "5%0", "%75") is left in, so the text is no
+  // number, rather than read as the digits around it; a sign alone is no
+  // number either.
   if (t.size() > 1 && kind == kMoney && t.front() == '$')
-    t.erase(0, 1);
+    t = trimmedText(t.substr(1));
   else if (t.size() > 1 && kind == kMoney && t.back() == '$')
-    t.pop_back();
+    t = trimmedText(t.substr(0, t.size() - 1));
   else if (t.size() > 1 && kind == kPercent && t.back() == '%')
-    t.pop_back();
+    t = trimmedText(t.substr(0, t.size() - 1));
+  if (t.empty()) return {0, kind == kMoney ? "Amount must be a number." : "Field must be a number.", {}};
   const Engine& e = engine();
   // The rule of an entry of that kind, which refuses what is no number as a
   // whole ("1,2O0.00", "1e300", "nan"), a number too large for any return,
