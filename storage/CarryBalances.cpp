@@ -2,6 +2,7 @@
 // carry-forward amounts, the loss rows by year, the unclaimed donations, and
 // last year's totals in column 4 of the summary.
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -125,23 +126,35 @@ double capitalRowFactor(int row, double year2000Rate) {
 
 std::string amountText(double amount) { return format("%.2f", amount); }
 
+// What is left of a row of `balance` once the claim still to charge, `used`,
+// takes what it can of it; `used` keeps the rest of the claim.
+double leftOf(double balance, double& used) {
+  const double charged = std::min(balance, used);
+  used -= charged;
+  return balance - charged;
+}
+
 }  // namespace
 
 void CarryForward::setCARRYValues() {
   for (const CarryPair& p : kCarry) {
-    const std::string carried = text(p.lastYear, "CARRY");
-    if (std::string(p.thisYear) == "IR") {
-      // The year 2000 rate is a blend of that year's rates, so no rate
-      // outside them stands (0 stands too: nothing of that year converts).
-      const std::optional<double> rate = number(carried, p.lastYear, "CARRY", kPercent);
-      if (!rate) continue;
-      if (*rate != 0 && !year2000RateStands(*rate / 100)) {
-        notes_.push_back("Field IR of last year's form CARRY: " + readableName(carried) +
-                         " is no inclusion rate of the year 2000 (50% to 75%); it was not carried forward.");
-        continue;
-      }
+    const From from{p.lastYear, "CARRY"};
+    if (std::string(p.thisYear) != "IR") {
+      carryAmount("CARRY", p.thisYear, from);
+      continue;
     }
-    put("CARRY", p.thisYear, carried);
+    const std::optional<std::string> carried = carriedText(p.lastYear, "CARRY");
+    if (!carried) continue;
+    // The year 2000 rate is a blend of that year's rates, so no rate
+    // outside them stands (0 stands too: nothing of that year converts).
+    const std::optional<double> rate = number(*carried, p.lastYear, "CARRY", kPercent);
+    if (!rate) continue;
+    if (*rate != 0 && !year2000RateStands(*rate / 100)) {
+      notes_.push_back("Field IR of last year's form CARRY: " + readableName(*carried) +
+                       " is no inclusion rate of the year 2000 (50% to 75%); it was not carried forward.");
+      continue;
+    }
+    put("CARRY", p.thisYear, *carried, from);
   }
 }
 
@@ -159,14 +172,15 @@ void CarryForward::setLOSSValues() {
     const std::optional<double> newestCapital = setCommonValues(kind.prefix, kind.rows);
     const std::string prefix = kind.prefix;
     if (prefix != "capital") {
-      put("LOSS", prefix + "_amount" + std::to_string(kind.rows), text(kind.fromT1A, "T1A"));
+      carryAmount("LOSS", prefix + "_amount" + std::to_string(kind.rows), {kind.fromT1A, "T1A"});
       continue;
     }
     // The newest row is what remains of last year's newest row plus last
     // year's new loss, never this year's field plus the loss again: a
     // second run gives the same row.
     const std::optional<double> newLoss = amount(kind.fromT1A, "T1A");
-    if (newestCapital && newLoss) putAmount("LOSS", "capital_amount5_1", *newLoss + *newestCapital);
+    if (newestCapital && newLoss)
+      putAmount("LOSS", "capital_amount5_1", *newLoss + *newestCapital, {"capital_amount5", "LOSS"});
   }
 }
 
@@ -178,17 +192,11 @@ void CarryForward::setLPLvalues() {
     return;
   }
   double used = *claimed;
-  // A row that cannot be read is not carried and takes nothing of the claim.
-  if (const std::optional<double> older = amount("limit_amount8687", "LOSS")) {
-    if (used > *older) {
-      used -= *older;
-    } else {
-      putAmount("LOSS", "limit_amount8687", *older - used);
-      used = 0;
-    }
-  }
-  const std::optional<double> newer = amount("limit_amount1", "LOSS");
-  if (newer && used <= *newer) putAmount("LOSS", "limit_amount1", *newer - used);
+  // A row that cannot be read is not carried and takes nothing of the claim;
+  // every other row is written, one the claim used up as 0.
+  for (const char* row : {"limit_amount8687", "limit_amount1"})
+    if (const std::optional<double> balance = amount(row, "LOSS"))
+      putAmount("LOSS", row, leftOf(*balance, used), {row, "LOSS"});
 }
 
 std::optional<double> CarryForward::setCommonValues(const std::string& prefix, int rows) {
@@ -215,25 +223,36 @@ std::optional<double> CarryForward::setCommonValues(const std::string& prefix, i
     // A row that cannot be read (or is negative) is not carried and takes
     // nothing of the claim: the claim is charged to the rows after it, so
     // no row carries more than it held.
-    const std::optional<double> row = amount(prefix + "_amount" + std::to_string(i), "LOSS");
-    if (!row) continue;
-    double a = *row;
-    if (used > a) {
-      used -= a;  // the row is used up
+    const std::string lastYears = prefix + "_amount" + std::to_string(i);
+    const std::optional<double> row = amount(lastYears, "LOSS");
+    if (!row) {
+      if (i == rows && prefix == "capital") return std::nullopt;
       continue;
     }
-    a -= used;
-    used = 0;
+    // What is left of the row, 0 for a row the claim used up: it is written
+    // all the same, over whatever this year's row held.
+    const double a = leftOf(*row, used);
+    const From from{lastYears, "LOSS"};
     if (prefix != "capital") {
       // Each row moves one year older; what is left of the oldest expires.
-      if (i > 1) putAmount("LOSS", prefix + "_amount" + std::to_string(i - 1), a);
+      if (i > 1) putAmount("LOSS", prefix + "_amount" + std::to_string(i - 1), a, from);
+      continue;
+    }
+    if (i == 4 && year2000Rate == 0 && a > 0) {
+      // No rate converts the year 2000's balance: the person must give one.
+      const std::string balance = shownMoney(a);
+      notes_.push_back("Field " + lastYears + " of last year's form LOSS: the balance of " + balance +
+                       " of the year 2000 was not carried forward, as the inclusion rate of that year (field IR "
+                       "of form CARRY) is 0. To carry it, enter that year's rate (50% to 75%) in field IR of "
+                       "form CARRY and the balance at that rate (" + balance +
+                       " x 2 x the rate) in field capital_amount4_1 of form LOSS.");
       continue;
     }
     const double converted = a * capitalRowFactor(i, year2000Rate);
     if (i == rows)
       newest = converted;  // written together with last year's new loss
     else
-      putAmount("LOSS", "capital_amount" + std::to_string(i) + "_1", converted);
+      putAmount("LOSS", "capital_amount" + std::to_string(i) + "_1", converted, from);
   }
   return newest;
 }
@@ -280,8 +299,10 @@ void CarryForward::setDonationValues() {
         rest = 0;
       }
     }
-    for (int k = 0; k < 5; ++k)
-      putAmount("DONATION", "chart03_amount" + std::to_string(k + 1) + c.suffix, rows[k]);
+    for (int k = 0; k < 5; ++k) {
+      const std::string lastYears = k < 4 ? "chart03_amount" + std::to_string(k + 2) + c.suffix : c.newest;
+      putAmount("DONATION", "chart03_amount" + std::to_string(k + 1) + c.suffix, rows[k], {lastYears, "DONATION"});
+    }
   }
 }
 

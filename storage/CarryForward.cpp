@@ -21,6 +21,7 @@
 #include "engine/model/Taxpayer.h"
 #include "forms/federal/FormS5A.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 #include "storage/CarryCopies.h"
 #include "storage/LastYearFile.h"
 #include "storage/TaxFileFormat.h"
@@ -35,6 +36,9 @@ constexpr const char* kStartingDirectory = "StartingDirectory";
 constexpr const char* kThisYearsFile = "It is a tax file of 2019, this year's return, not last year's (2018).";
 // Lines of the closing message that name values not taken over.
 constexpr std::size_t kNotesShown = 12;
+// The file of the user's data folder that holds every note of the last run
+// whose notes are more than the message shows.
+constexpr const char* kNotesFile = "carryForwardNotes.txt";
 
 std::string trimmed(const std::string& s) {
   const auto first = s.find_first_not_of(" \t\r\n");
@@ -62,9 +66,9 @@ const char* const kDependant[] = {"chart2_last_name",    "chart2_first_name",   
                                   "chart2_year",         "chart2_month",        "chart2_day"};
 
 bool holds(const FormData& c, const std::vector<CarryWrite>& writes) {
-  for (const auto& [name, text] : writes) {
-    const FieldData* f = c.field(name);
-    if (!f || shownAs(*f, text) != f->dispValue()) return false;
+  for (const CarryWrite& w : writes) {
+    const FieldData* f = c.field(w.field);
+    if (!f || shownAs(*f, w.text) != f->dispValue()) return false;
   }
   return true;
 }
@@ -74,8 +78,8 @@ bool holds(const FormData& c, const std::vector<CarryWrite>& writes) {
 // defaults, such as a fiscal period ending on December 31) takes a copy of
 // last year.
 bool blank(const FormData& c, const std::vector<CarryWrite>& writes) {
-  for (const auto& [name, text] : writes)
-    if (const FieldData* f = c.field(name);
+  for (const CarryWrite& w : writes)
+    if (const FieldData* f = c.field(w.field);
         f && !f->dispValue().empty() && shownAs(*f, std::string(f->defaultValue())) != f->dispValue())
       return false;
   return true;
@@ -96,6 +100,13 @@ std::string shownAs(const FieldData& like, const std::string& text) {
   const std::string t = trimmed(text);
   probe.setFieldValue(t.empty() && like.noAutoClear ? text : t);
   return probe.dispValue();
+}
+
+std::string shownMoney(double amount) {
+  FieldData like;
+  like.fieldType = kMoney;
+  like.fieldDec = 2;
+  return shownAs(like, format("%.2f", amount));
 }
 
 FormData* placeCopy(Taxpayer& t, const std::string& form, const std::vector<CarryWrite>& writes,
@@ -182,6 +193,19 @@ std::string CarryForward::text(const std::string& field, const std::string& form
   return file_.xmlFieldValue(field, form, copy, n_);
 }
 
+std::optional<std::string> CarryForward::carried(const LastYearText& read, const From& from) {
+  if (!read.twice) return read.text;
+  if (twiceNamed_.insert(from.form + "/" + from.field).second)
+    notes_.push_back("Field " + from.field + " of last year's form " + from.form + " is written twice (" +
+                     readableName(read.first) + " and " + readableName(read.second) +
+                     "): neither value was carried forward.");
+  return std::nullopt;
+}
+
+std::optional<std::string> CarryForward::carriedText(const std::string& field, const std::string& form) {
+  return carried(file_.xmlField(field, form, 1, n_), {field, form});
+}
+
 std::optional<double> CarryForward::number(const std::string& text, const std::string& field,
                                            const std::string& where, int kind, bool mayBeNegative) {
   FileNumber read = readNumber(text, kind, mayBeNegative);
@@ -192,7 +216,18 @@ std::optional<double> CarryForward::number(const std::string& text, const std::s
 
 std::optional<double> CarryForward::amount(const std::string& field, const std::string& form,
                                            bool mayBeNegative) {
-  return number(text(field, form), field, form, kMoney, mayBeNegative);
+  const std::optional<std::string> t = carriedText(field, form);
+  if (!t) return std::nullopt;
+  return number(*t, field, form, kMoney, mayBeNegative);
+}
+
+void CarryForward::carryAmount(const std::string& form, const std::string& field, const From& from) {
+  const std::optional<std::string> t = carriedText(from.field, from.form);
+  if (!t) return;
+  // Negative amounts are left to this year's field to refuse or take.
+  const std::optional<double> a = number(*t, from.field, from.form, kMoney, true);
+  if (!a) return;
+  put(form, field, trimmed(*t).empty() ? std::string() : format("%.2f", *a), from);
 }
 
 FormData* CarryForward::copy0(const std::string& form) {
@@ -206,7 +241,7 @@ bool CarryForward::formInUse(const std::string& form) const {
   return k >= 0 && list->getFormUsed(k);
 }
 
-void CarryForward::put(FormData& copy, const std::string& name, const std::string& value) {
+void CarryForward::put(FormData& copy, const std::string& name, const std::string& value, const From& from) {
   FieldData* f = copy.field(name);
   if (!f) {
     logLine("Carry-forward: form " + copy.formName() + " has no field " + name + "; passed over.");
@@ -214,23 +249,33 @@ void CarryForward::put(FormData& copy, const std::string& name, const std::strin
   }
   // A calculated line makes its own value.
   if (calculatedField(*f)) return;
-  const std::string why = valueRefusal(trimmed(value), f->fieldType, f->fieldSubType,
+  auto refused = [&](const std::string& why) {
+    notes_.push_back(from.field.empty() ? "Field " + name + " of form " + copy.formName() + ": " + why
+                                        : "Field " + from.field + " of last year's form " + from.form + ": " + why);
+  };
+  // A number of last year's file is read whole, its sign only where it
+  // belongs ("5%0" is no 50%), as every carried amount is.
+  std::string entry = value;
+  if (!from.field.empty() && (f->fieldType == kMoney || f->fieldType == kNumber || f->fieldType == kPercent)) {
+    FileNumber read = readNumber(value, f->fieldType, true);
+    if (!read.refusal.empty()) return refused(read.refusal);
+    entry = std::move(read.entry);
+  }
+  const std::string why = valueRefusal(trimmed(entry), f->fieldType, f->fieldSubType,
                                        f->calculationLocal.srcField.size(), f->spouse_field,
                                        engine().taxpayerNumber);
-  if (!why.empty()) {
-    notes_.push_back("Field " + name + " of form " + copy.formName() + ": " + why);
-    return;
-  }
+  if (!why.empty()) return refused(why);
   written_.insert(f);
-  enterValue(*f, value);
+  enterValue(*f, entry);
 }
 
-void CarryForward::put(const std::string& form, const std::string& field, const std::string& value) {
-  if (FormData* c = copy0(form)) put(*c, field, value);
+void CarryForward::put(const std::string& form, const std::string& field, const std::string& value,
+                       const From& from) {
+  if (FormData* c = copy0(form)) put(*c, field, value, from);
 }
 
-void CarryForward::putAmount(const std::string& form, const std::string& field, double value) {
-  put(form, field, format("%f", value));
+void CarryForward::putAmount(const std::string& form, const std::string& field, double value, const From& from) {
+  put(form, field, format("%f", value), from);
 }
 
 std::string CarryForward::refusal() {
@@ -267,8 +312,19 @@ std::string CarryForward::refusal() {
 }
 
 bool CarryForward::sinRefused() {
+  // A SIN written twice is another person's when either text is.
+  const LastYearText sins = file_.xmlField("SIN", "ID", 1, n_);
+  if (sins.twice) {
+    for (const std::string* sin : {&sins.first, &sins.second})
+      if (refusesSin(*sin)) return true;
+    return false;
+  }
+  return refusesSin(sins.text);
+}
+
+bool CarryForward::refusesSin(const std::string& lastYearsSin) {
   Engine& e = engine();
-  const std::string lastYear = readableName(withoutDashes(text("SIN", "ID")));
+  const std::string lastYear = readableName(withoutDashes(lastYearsSin));
   FieldData* sin = findField("SIN", "ID", "0", std::to_string(t_.index));
   const std::string thisYear = sin ? withoutDashes(sin->value()) : std::string();
   auto refuse = [](const std::string& message) {
@@ -371,33 +427,48 @@ void CarryForward::setIdentification() {
   Engine& e = engine();
   FormData* id = copy0("ID");
   if (!id) return;
-  for (const char* name : kIdentification) put(*id, name, text(name, "ID"));
-  const std::string province = text("dec31_province", "ID");
-  if (FieldData* f = id->field("dec31_province"); f && f->value().empty()) put(*id, "dec31_province", province);
-  put("CARRY", "dec31_province_prior", province);
+  // What last year's form does not hold (a file that kept only the SIN)
+  // leaves this year's value as it is: the name and address typed this
+  // year are not emptied for it.
+  auto lastYears = [&](const char* name) -> std::optional<std::string> {
+    const LastYearText read = file_.xmlField(name, "ID", 1, n_);
+    if (!read.held) return std::nullopt;
+    return carried(read, {name, "ID"});
+  };
+  auto take = [&](const char* name) {
+    if (const std::optional<std::string> v = lastYears(name)) put(*id, name, *v, {name, "ID"});
+  };
+  for (const char* name : kIdentification) take(name);
+  if (const std::optional<std::string> province = lastYears("dec31_province")) {
+    if (FieldData* f = id->field("dec31_province"); f && f->value().empty())
+      put(*id, "dec31_province", *province, {"dec31_province", "ID"});
+    put("CARRY", "dec31_province_prior", *province, {"dec31_province", "ID"});
+  }
   // The age-dependent lines follow the year of birth even when it did not
   // change.
   if (FieldData* f = id->field("DOB_year")) id->Form_Change(*f);
-  put(*id, "curr_province", text("curr_province", "ID"));
+  take("curr_province");
   if (e.taxpayerNumber != 2)
-    for (const char* name : kMarital) put(*id, name, text(name, "ID"));
+    for (const char* name : kMarital) take(name);
 }
 
 void CarryForward::setDependants() {
   CopiesTaken taken;
   const int count = file_.xmlFormDataCount("S5A", n_);
   for (int i = 1; i <= count; ++i) {
+    const std::string where = copyCaption("S5A", static_cast<std::size_t>(i));
     std::vector<CarryWrite> writes;
     for (const char* name : kDependant)
-      writes.emplace_back(name, file_.xmlFieldValue(name, "S5A", i, n_, "S5A"));
+      if (std::optional<std::string> v = carried(file_.xmlField(name, "S5A", i, n_, "S5A"), {name, where}))
+        writes.push_back({name, std::move(*v), name});
     // The relationship as this year's list holds it ("FATHER" is "parent"),
     // so that a dependant carried before is found again.
-    for (auto& [name, value] : writes)
-      if (name == std::string("chart2_relationship"))
-        if (std::string known = s5a::knownRelationship(value); !known.empty()) value = std::move(known);
+    for (CarryWrite& w : writes)
+      if (w.field == "chart2_relationship")
+        if (std::string known = s5a::knownRelationship(w.text); !known.empty()) w.text = std::move(known);
     FormData* c = placeCopy(t_, "S5A", writes, taken);
     if (!c) continue;
-    for (const auto& [name, value] : writes) put(*c, name, value);
+    for (const CarryWrite& w : writes) put(*c, w.field, w.text, {w.from, where});
   }
 }
 
@@ -417,9 +488,26 @@ void CarryForward::finish() {
   if (!province.empty()) addProv(province);
   if (notes_.empty()) return;
   std::string message = "Carry-forward is done, but not everything of last year's file was taken over:";
-  for (std::size_t i = 0; i < notes_.size() && i < kNotesShown; ++i) message += "\n" + notes_[i];
-  if (notes_.size() > kNotesShown) message += format("\n... and %zu more.", notes_.size() - kNotesShown);
+  // More than a message can show go into a file it names, every note there;
+  // when no file can be written, the message shows them all instead.
+  const std::string listed = notes_.size() > kNotesShown ? writeNotes() : std::string();
+  const std::size_t shown = listed.empty() ? notes_.size() : kNotesShown;
+  for (std::size_t i = 0; i < shown; ++i) message += "\n" + notes_[i];
+  if (!listed.empty())
+    message += format("\n... and %zu more; every note is in the file %s.", notes_.size() - shown, listed.c_str());
   MsgBox(message);
+}
+
+std::string CarryForward::writeNotes() const {
+  const std::string folder = userDataDir();
+  if (folder.empty()) return {};
+  std::string text;
+  for (const std::string& note : notes_) text += note + "\n";
+  const std::string path = folder + "/" + kNotesFile;
+  std::string why;
+  if (writeFileAtomically(path, text, &why)) return path;
+  logLine("Carry-forward: the notes could not be written to " + path + ": " + why);
+  return {};
 }
 
 }  // namespace ledger

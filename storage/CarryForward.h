@@ -22,12 +22,26 @@ class FieldData;
 class FormData;
 class LastYearFile;
 class Taxpayer;
+struct LastYearText;
 
-// One value to enter: this year's field name and the text.
-using CarryWrite = std::pair<std::string, std::string>;
+// One value to enter: this year's field name, the text, and last year's
+// field it comes from ("" when it is no field of last year's: a constant).
+struct CarryWrite {
+  std::string field;
+  std::string text;
+  std::string from;
+};
 
 class CarryForward {
  public:
+  // Where a value comes from in last year's file, to name it: last year's
+  // field and form (with the copy's number where the form has several).
+  // Empty for a value of this year's own making.
+  struct From {
+    std::string field;
+    std::string form;
+  };
+
   // `n` is the return of last year's file (1 or 2); the values go into the
   // current return.
   CarryForward(LastYearFile& file, int n);
@@ -45,17 +59,23 @@ class CarryForward {
   void setLPLvalues();
   // Returns the remainder written into the newest row of net capital losses
   // (row 5), which the capital step adds last year's new loss to; none when
-  // the rows were not carried (last year's claim cannot be read).
+  // the rows were not carried (last year's claim cannot be read) or that row
+  // cannot be read.
   std::optional<double> setCommonValues(const std::string& prefix, int rows);
   void setDonationValues();
   void setSUMValues();
   void setSelfEmployValues();
 
-  // What was not taken over, one line each (shown once at the end).
+  // What was not taken over, one line each, shown once at the end: the
+  // first twelve in the message, every one in the file it names when there
+  // are more.
   const std::vector<std::string>& notes() const { return notes_; }
 
  private:
   bool sinRefused();
+  // Whether last year's SIN (as the file writes it) refuses the carry, the
+  // refusal shown.
+  bool refusesSin(const std::string& lastYearsSin);
   // Asks, when the dates of last year's file name another tax year than
   // last year's, whether to carry it all the same: true when the person
   // declines (nothing is carried).
@@ -73,8 +93,14 @@ class CarryForward {
   void setDependants();
   void finish();
 
-  // Last year's values, copy `copy` (from 1) of return n.
+  // Last year's values, copy `copy` (from 1) of return n: "" when the copy
+  // does not hold the field or holds it twice.
   std::string text(const std::string& field, const std::string& form, int copy = 1);
+  // A value to carry: none for a field written twice in its copy, named in
+  // the notes (once) with both its texts, so that neither is carried.
+  std::optional<std::string> carried(const LastYearText& read, const From& from);
+  // A text of copy 1 of a form of last year, as `carried` gives it.
+  std::optional<std::string> carriedText(const std::string& field, const std::string& form);
   // Every amount carried is read here: a text of last year's file read
   // whole by `readNumber` (of `kind`), to the nearest cent for an amount. A
   // text the entry check of that kind refuses is named in the notes (field
@@ -87,10 +113,18 @@ class CarryForward {
   // none; a negative one is named and counts 0 (a claim is never negative).
   std::optional<double> claim(const std::string& field);
 
-  // Enters a value into a field of a copy of the current return.
-  void put(FormData& copy, const std::string& field, const std::string& text);
-  void put(const std::string& form, const std::string& field, const std::string& text);
-  void putAmount(const std::string& form, const std::string& field, double amount);
+  // Enters a value into a field of a copy of the current return. A value
+  // this year's entry check refuses is named as the field it comes from.
+  void put(FormData& copy, const std::string& field, const std::string& text, const From& from = {});
+  void put(const std::string& form, const std::string& field, const std::string& text, const From& from = {});
+  void putAmount(const std::string& form, const std::string& field, double amount, const From& from = {});
+  // Last year's amount of `from` (copy 1) into this year's field, read
+  // through `number`: an empty text empties the field, one that cannot be
+  // read is named and leaves it as it is.
+  void carryAmount(const std::string& form, const std::string& field, const From& from);
+  // Writes the notes into a file of the user's data folder: its path, ""
+  // when it cannot be written.
+  std::string writeNotes() const;
   FormData* copy0(const std::string& form);
   bool formInUse(const std::string& form) const;
 
@@ -99,6 +133,8 @@ class CarryForward {
   Taxpayer& t_;
   bool hasID_ = true;
   std::vector<std::string> notes_;
+  // The fields written twice already named ("form/field").
+  std::unordered_set<std::string> twiceNamed_;
   // The fields the run entered a value into (a lowered amount the run did
   // not enter itself is named).
   std::unordered_set<const FieldData*> written_;
@@ -110,5 +146,7 @@ std::string copyCaption(const std::string& form, std::size_t copy);
 
 // The text a field would show once `text` is entered into it.
 std::string shownAs(const FieldData& like, const std::string& text);
+// An amount as a money field shows it ("1,000.00").
+std::string shownMoney(double amount);
 
 }  // namespace ledger

@@ -54,6 +54,12 @@ bool emptyAfterTrim(const std::string& s) { return s.find_first_not_of(" \t\r\n"
 // value is no year and nothing is written.
 constexpr double kWholeLimit = 1e15;
 
+// A template's constant is the program's own, named as this year's field.
+CarryForward::From fromOf(const CarryWrite& w, const std::string& where) {
+  if (w.from.empty()) return {};
+  return {w.from, where};
+}
+
 }  // namespace
 
 std::vector<CarryRecord> parseCarryTemplate(const std::string& text) {
@@ -95,7 +101,8 @@ struct ChildPlace {
 constexpr ChildPlace kChildPlaces[] = {{2, "T1175"}, {3, "MOTOR"}};
 
 // What a template's records write, last year's texts given by `read`
-// (last year's field, this year's field whose kind converts it) and their
+// (last year's field, this year's field whose kind converts it; none for a
+// field that cannot be carried, which is then not written) and their
 // numbers by `number` (the text, last year's field, the kind of number;
 // none when the text is none, which is then not carried).
 template <class Read, class Number>
@@ -105,32 +112,34 @@ std::vector<CarryWrite> carriedWrites(const std::vector<CarryRecord>& records, c
   for (const CarryRecord& r : records) {
     switch (r.kind) {
       case 0:
-        writes.emplace_back(r.first, read(r.first, r.first));
-        break;
-      case 1: {
-        const std::optional<double> read1 = number(read(r.first, r.first), r.first, kNumber);
-        const double whole = std::trunc(read1.value_or(0));
-        if (whole != 0 && std::fabs(whole) < kWholeLimit)
-          writes.emplace_back(r.first, std::to_string(static_cast<long long>(whole) + 1));
+      case 2: {
+        const std::string& field = r.kind == 0 ? r.first : r.third;
+        if (std::optional<std::string> text = read(r.first, field)) writes.push_back({field, std::move(*text), r.first});
         break;
       }
-      case 2:
-        writes.emplace_back(r.third, read(r.first, r.third));
+      case 1: {
+        const std::optional<std::string> text = read(r.first, r.first);
+        if (!text) break;
+        const std::optional<double> read1 = number(*text, r.first, kNumber);
+        const double whole = std::trunc(read1.value_or(0));
+        if (whole != 0 && std::fabs(whole) < kWholeLimit)
+          writes.push_back({r.first, std::to_string(static_cast<long long>(whole) + 1), r.first});
         break;
+      }
       case 3:
-        writes.emplace_back(r.first, r.third);
+        writes.push_back({r.first, r.third, {}});
         break;
       case 4: {
         bool any = false, readable = true;
         double sum = 0;
         for (const std::string& part : split(r.third, '+')) {
-          const std::string text = read(part, r.first);
-          any = any || !text.empty();
-          const std::optional<double> amount = number(text, part, kMoney);
+          const std::optional<std::string> text = read(part, r.first);
+          any = any || (text && !text->empty());
+          const std::optional<double> amount = text ? number(*text, part, kMoney) : std::nullopt;
           readable = readable && amount.has_value();
           sum += amount.value_or(0);
         }
-        if (readable) writes.emplace_back(r.first, any ? format("%.2f", sum) : std::string());
+        if (readable) writes.push_back({r.first, any ? format("%.2f", sum) : std::string(), r.third});
         break;
       }
     }
@@ -157,7 +166,7 @@ void CarryForward::setSelfEmployValues() {
       const std::vector<CarryWrite> writes = carriedWrites(
           records,
           [&](const std::string& field, const std::string& thisField) {
-            return file_.xmlFieldValue(field, s.lastYear, j, n_, s.thisYear, thisField);
+            return carried(file_.xmlField(field, s.lastYear, j, n_, s.thisYear, thisField), {field, where});
           },
           number);
       FormData* target = placeCopy(t_, s.thisYear, writes, taken);
@@ -167,19 +176,21 @@ void CarryForward::setSelfEmployValues() {
                          " was not carried forward.");
         continue;
       }
-      for (const auto& [field, value] : writes) put(*target, field, value);
+      for (const CarryWrite& w : writes) put(*target, w.field, w.text, fromOf(w, where));
       for (std::size_t c = 0; c < std::size(kChildPlaces); ++c) {
         const ChildPlace& place = kChildPlaces[c];
         FormData* child = target->childForms[static_cast<std::size_t>(place.slot - 1)];
         if (!child || !file_.xmlHasChild(s.lastYear, j, place.slot, n_)) continue;
+        const std::string childWhere = where + " " + place.form;
         const auto read = [&](const std::string& field, const std::string& thisField) {
-          return file_.xmlChildFieldValue(field, s.lastYear, j, place.slot, n_, place.form, thisField);
+          return carried(file_.xmlChildField(field, s.lastYear, j, place.slot, n_, place.form, thisField),
+                         {field, childWhere});
         };
         const auto childNumber = [&](const std::string& text, const std::string& field, int kind) {
-          return this->number(text, field, where + " " + place.form, kind, true);
+          return this->number(text, field, childWhere, kind, true);
         };
-        for (const auto& [field, value] : carriedWrites(childRecords[c], read, childNumber))
-          put(*child, field, value);
+        for (const CarryWrite& w : carriedWrites(childRecords[c], read, childNumber))
+          put(*child, w.field, w.text, fromOf(w, childWhere));
       }
     }
   }

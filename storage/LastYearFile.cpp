@@ -25,6 +25,12 @@ void removeAll(std::string& text, const std::string& what) {
     text.erase(at, what.size());
 }
 
+std::string trimmedText(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
 // The type of a field of copy 0 of a form of the return being edited; text
 // when this year has no such form or field.
 int thisYearType(const std::string& form, const std::string& field) {
@@ -115,15 +121,21 @@ void LastYearFile::cleanupXpath() {
   returns_ = 0;
 }
 
-const std::unordered_map<std::string, const xmlNode*>& LastYearFile::fieldsOf(const xmlNode* copy) {
+const std::unordered_map<std::string, LastYearFile::FieldNodes>& LastYearFile::fieldsOf(const xmlNode* copy) {
   auto [it, made] = fields_.try_emplace(copy);
   if (made)
     for (const xmlNode* f = copy->children; f; f = f->next) {
       bool named = false;
       if (!isElement(f, "field")) continue;
       std::string name = attr(f, "name", &named);
-      // The first field of a name is the one read, as a look in file order finds it.
-      if (named) it->second.try_emplace(std::move(name), f);
+      if (!named) continue;
+      // A name that stands twice keeps both, so that neither is taken for
+      // the other.
+      FieldNodes& nodes = it->second[std::move(name)];
+      if (!nodes.first)
+        nodes.first = f;
+      else if (!nodes.second)
+        nodes.second = f;
     }
   return it->second;
 }
@@ -147,29 +159,50 @@ const xmlNode* LastYearFile::childNode(const xmlNode* copy, int slot) {
   return nullptr;
 }
 
-std::string LastYearFile::shownText(const xmlNode* copy, const std::string& field, const std::string& thisForm,
-                                    const std::string& thisField) {
+LastYearText LastYearFile::shownText(const xmlNode* copy, const std::string& field, const std::string& thisForm,
+                                  const std::string& thisField) {
   if (!copy) return {};
   const auto& fields = fieldsOf(copy);
   const auto found = fields.find(field);
   if (found == fields.end()) return {};
-  const std::string text = textOf(found->second);
   const int type = thisYearType(thisForm, thisField.empty() ? field : thisField);
   const TaxFileSeparators& seps = taxFileSeparators();
-  if (seps.convSep && (type == kMoney || type == kNumber || type == kPercent))
-    return convertSeparators(text, seps.fileDecimalSep, seps.fileGroupSep);
-  return text;
+  const bool convert = seps.convSep && (type == kMoney || type == kNumber || type == kPercent);
+  auto shown = [&](const xmlNode* node) {
+    const std::string text = textOf(node);
+    return convert ? convertSeparators(text, seps.fileDecimalSep, seps.fileGroupSep) : text;
+  };
+  LastYearText out;
+  out.held = true;
+  if (!found->second.second) {
+    out.text = shown(found->second.first);
+    return out;
+  }
+  out.twice = true;
+  out.first = shown(found->second.first);
+  out.second = shown(found->second.second);
+  return out;
+}
+
+LastYearText LastYearFile::xmlField(const std::string& field, const std::string& form, int copy, int ret,
+                                 const std::string& thisForm, const std::string& thisField) {
+  return shownText(copyNode(form, copy, ret), field, thisForm.empty() ? form : thisForm, thisField);
 }
 
 std::string LastYearFile::xmlFieldValue(const std::string& field, const std::string& form, int copy,
                                         int ret, const std::string& thisForm,
                                         const std::string& thisField) {
-  return shownText(copyNode(form, copy, ret), field, thisForm.empty() ? form : thisForm, thisField);
+  return xmlField(field, form, copy, ret, thisForm, thisField).text;
+}
+
+LastYearText LastYearFile::xmlChildField(const std::string& field, const std::string& form, int copy, int slot,
+                                      int ret, const std::string& thisForm, const std::string& thisField) {
+  return shownText(childNode(copyNode(form, copy, ret), slot), field, thisForm, thisField);
 }
 
 std::string LastYearFile::xmlChildFieldValue(const std::string& field, const std::string& form, int copy, int slot,
                                              int ret, const std::string& thisForm, const std::string& thisField) {
-  return shownText(childNode(copyNode(form, copy, ret), slot), field, thisForm, thisField);
+  return xmlChildField(field, form, copy, slot, ret, thisForm, thisField).text;
 }
 
 bool LastYearFile::xmlHasChild(const std::string& form, int copy, int slot, int ret) {
@@ -184,22 +217,31 @@ int LastYearFile::xmlFormDataCount(const std::string& form, int ret) {
 }
 
 FileNumber readNumber(const std::string& text, int kind, bool mayBeNegative) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  std::string t = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-  if (kind == kMoney) removeAll(t, "$");
-  if (kind == kPercent) removeAll(t, "%");
+  std::string t = trimmedText(text);
   if (t.empty()) return {};
+  // A sign stands where an amount's own sign goes, once: "$" first or last,
+  // "%" last, a blank beside it allowed ("1 200,50 $" is written so). One
+  // anywhere else ("1$200.50", "5%0", "%75") is left in, so the text is no
+  // number, rather than read as the digits around it; a sign alone is no
+  // number either.
+  if (t.size() > 1 && kind == kMoney && t.front() == '$')
+    t = trimmedText(t.substr(1));
+  else if (t.size() > 1 && kind == kMoney && t.back() == '$')
+    t = trimmedText(t.substr(0, t.size() - 1));
+  else if (t.size() > 1 && kind == kPercent && t.back() == '%')
+    t = trimmedText(t.substr(0, t.size() - 1));
+  if (t.empty()) return {0, kind == kMoney ? "Amount must be a number." : "Field must be a number.", {}};
   const Engine& e = engine();
   // The rule of an entry of that kind, which refuses what is no number as a
   // whole ("1,2O0.00", "1e300", "nan"), a number too large for any return,
   // and a negative one where the field takes none.
   std::string why = valueRefusal(t, kind == kMoney ? kMoney : kNumber, mayBeNegative ? kSigned : 0, 0, false,
                                  e.taxpayerNumber);
-  if (!why.empty()) return {0, std::move(why)};
+  if (!why.empty()) return {0, std::move(why), {}};
+  std::string entry = t;
   removeAll(t, std::string(1, e.groupSep));
   const double v = leadingNumber(t);
-  return {kind == kMoney ? std::round(v * 100.0) / 100.0 : v, {}};
+  return {kind == kMoney ? std::round(v * 100.0) / 100.0 : v, {}, std::move(entry)};
 }
 
 bool isLine(const std::string& name) {

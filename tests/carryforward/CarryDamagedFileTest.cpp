@@ -15,14 +15,6 @@
 namespace ledger::testing {
 namespace {
 
-// The closing note (the last alert), "" when none was shown.
-std::string closingNote(const ScriptedPlatform& platform) {
-  const std::vector<std::string> texts = platform.alertTexts();
-  return texts.empty() ? std::string() : texts.back();
-}
-
-bool names(const std::string& note, const std::string& line) { return note.find(line) != std::string::npos; }
-
 // This year's LOSS holds 5,000 in its oldest row and a claim of 200; last
 // year's file holds one balance of 1,000 (750 at the rate of 3/4 for the
 // net capital loss, 1,000 once converted back). The rows before it are
@@ -52,7 +44,7 @@ TEST_F(CarryTest, ACarryIntoAReturnHoldingALossClaimKeepsTheClaim) {
     EXPECT_EQ(num(c.total, "LOSS"), c.carriedTotal);
     EXPECT_EQ(num(c.claim, "LOSS"), 200);
     EXPECT_EQ(num(c.line, "T1"), 200);
-    EXPECT_FALSE(names(closingNote(platform), c.claim)) << closingNote(platform);
+    EXPECT_FALSE(names(closingNote(), c.claim)) << closingNote();
   }
 }
 
@@ -68,9 +60,9 @@ TEST_F(CarryTest, AClaimAboveWhatIsCarriedIsLoweredToItAndNamed) {
   carry(data("claim_noncap_erased.X18"));
   EXPECT_EQ(num("nonCapital_thisyear", "LOSS"), 1000);
   EXPECT_EQ(num("line25200", "T1"), 1000);
-  EXPECT_TRUE(names(closingNote(platform),
+  EXPECT_TRUE(names(closingNote(),
                     "Field nonCapital_thisyear of form LOSS: lowered from 1,500.00 to 1,000.00"))
-      << closingNote(platform);
+      << closingNote();
 
   platform.clear();
   ASSERT_TRUE(enter("DONATION", "chart03_amount2", "300"));
@@ -80,7 +72,7 @@ TEST_F(CarryTest, AClaimAboveWhatIsCarriedIsLoweredToItAndNamed) {
   carry(data("single.X18"));
   EXPECT_EQ(num("chart04_carry", "DONATION"), 150);
   EXPECT_EQ(num("moving2", "CARRY"), 450);
-  const std::string note = closingNote(platform);
+  const std::string note = closingNote();
   EXPECT_TRUE(names(note, "Field chart04_carry of form DONATION: lowered from 300.00 to 150.00")) << note;
   EXPECT_TRUE(names(note, "Field moving2 of form CARRY: lowered from 800.00 to 450.00")) << note;
 }
@@ -91,18 +83,18 @@ TEST_F(CarryTest, AClaimAboveWhatIsCarriedIsLoweredToItAndNamed) {
 TEST_F(CarryTest, ANegativeClaimOfLastYearIsRefusedAndInflatesNoBalance) {
   carry(data("neg_claim_capital.X18"));
   EXPECT_EQ(num("capital_amount1_1", "LOSS"), 1000);
-  EXPECT_TRUE(names(closingNote(platform),
+  EXPECT_TRUE(names(closingNote(),
                     "Field capital_thisyear of last year's form LOSS: a claim is never negative; -500.00 was "
                     "taken as 0."))
-      << closingNote(platform);
+      << closingNote();
 
   platform.clear();
   carry(data("neg_claim_lpl.X18"));
   EXPECT_EQ(num("limit_amount8687", "LOSS"), 250);
   EXPECT_EQ(num("limit_amount1", "LOSS"), 0);
-  EXPECT_TRUE(names(closingNote(platform), "Field limit_thisyear of last year's form LOSS: a claim is never "
+  EXPECT_TRUE(names(closingNote(), "Field limit_thisyear of last year's form LOSS: a claim is never "
                                            "negative; -100.00 was taken as 0."))
-      << closingNote(platform);
+      << closingNote();
 }
 
 // A negative row is refused and takes nothing from the rows after it: last
@@ -114,7 +106,7 @@ TEST_F(CarryTest, ANegativeLossRowIsRefusedAndTheRowsAfterItCarryWhole) {
   EXPECT_EQ(disp("nonCapital_amount1", "LOSS"), "");
   EXPECT_EQ(num("capital_amount2_1", "LOSS"), 1000);
   EXPECT_EQ(disp("capital_amount1_1", "LOSS"), "");
-  const std::string note = closingNote(platform);
+  const std::string note = closingNote();
   for (const char* field : {"nonCapital_amount2", "capital_amount1"})
     EXPECT_TRUE(names(note, std::string("Field ") + field +
                                 " of last year's form LOSS: Amount in this field can't be negative."))
@@ -140,7 +132,7 @@ TEST_F(CarryTest, AnUnreadableAmountIsRefusedNamedAndNotCarried) {
     SCOPED_TRACE(c.file);
     platform.clear();
     carry(data(c.file));
-    const std::string note = closingNote(platform);
+    const std::string note = closingNote();
     for (const char* field : c.refused)
       EXPECT_TRUE(names(note, std::string("Field ") + field + " of last year's form LOSS: ")) << field << "\n"
                                                                                               << note;
@@ -155,7 +147,7 @@ TEST_F(CarryTest, AnUnreadableDonationCarryIsNamedAndEmptiesNoRow) {
   ASSERT_TRUE(enter("DONATION", "chart03_amount2", "40"));
   carry(data("text_donation.X18"));
   EXPECT_EQ(num("chart03_amount2", "DONATION"), 40);
-  const std::string note = closingNote(platform);
+  const std::string note = closingNote();
   EXPECT_TRUE(names(note, "Field chart04_carry of last year's form DONATION: Amount must be a number.")) << note;
   EXPECT_TRUE(names(note, "The Canadian donations of earlier years of form DONATION were not carried forward."))
       << note;
@@ -170,8 +162,8 @@ TEST_F(CarryTest, AnUnreadableAmountOfAStatementIsNamedAndNotSummed) {
                           "</formData></form></return></file>"));
   EXPECT_EQ(disp("business_name", "T2125"), "SHOP");
   EXPECT_EQ(disp("chartC_line2", "T2125"), "");
-  EXPECT_TRUE(names(closingNote(platform), "Field chartC_line8 of last year's form T2125 (1): "))
-      << closingNote(platform);
+  EXPECT_TRUE(names(closingNote(), "Field chartC_line8 of last year's form T2125 (1): "))
+      << closingNote();
 }
 
 // The year 2000 rate is a blend of that year's rates, 50% to 75%: another
@@ -203,10 +195,10 @@ TEST_F(CarryTest, AnInclusionRateOutsideTheYear2000sRatesIsRefused) {
     if (c.row4 != 0) {
       EXPECT_EQ(num("capital_amount4", "LOSS"), 1000);
     }
-    EXPECT_EQ(names(closingNote(platform), std::string("Field IR of last year's form CARRY: ") + c.rate +
+    EXPECT_EQ(names(closingNote(), std::string("Field IR of last year's form CARRY: ") + c.rate +
                                                " is no inclusion rate of the year 2000"),
               c.refused)
-        << closingNote(platform);
+        << closingNote();
   }
   // The file of the report: 5000% would have carried 100,000.
   restart();

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <random>
+#include <vector>
 
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
@@ -50,6 +51,11 @@ std::string CarryTest::file(const std::string& name, const std::string& text) {
 void CarryTest::carry(const std::string& path) {
   platform.openAnswers.push_back(path);
   thisWorkBook().openCarryForward();
+}
+
+std::string CarryTest::closingNote() const {
+  const std::vector<std::string> texts = platform.alertTexts();
+  return texts.empty() ? std::string() : texts.back();
 }
 
 std::string CarryTest::snapshot() {

@@ -27,6 +27,9 @@ class CarryTest : public EngineTest {
   // Chooses `path` in the open panel of last year's file.
   void carry(const std::string& path);
 
+  // The closing note (the last alert), "" when none was shown.
+  std::string closingNote() const;
+
   // Every field shown, every copy and every mark of use, of both returns.
   static std::string snapshot();
   // Number of copies of a form of a return.
@@ -37,5 +40,8 @@ class CarryTest : public EngineTest {
  private:
   void fresh();
 };
+
+// Whether a note holds a line.
+inline bool names(const std::string& note, const std::string& line) { return note.find(line) != std::string::npos; }
 
 }  // namespace ledger::testing

@@ -218,7 +218,7 @@ TEST_F(CarryTest, AValueThisYearRefusesIsLeftOutAndNamed) {
   EXPECT_EQ(disp("postal_code", "ID"), "");
   EXPECT_EQ(num("RRSP1", "CARRY"), 12345);
   ASSERT_EQ(platform.alertTexts().size(), 1u);
-  EXPECT_NE(platform.alertTexts()[0].find("Field postal_code of form ID"), std::string::npos)
+  EXPECT_NE(platform.alertTexts()[0].find("Field postal_code of last year's form ID"), std::string::npos)
       << platform.alertTexts()[0];
 }
 
