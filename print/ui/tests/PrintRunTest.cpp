@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QLabel>
@@ -102,7 +103,17 @@ class PrintRun : public testing::PrintTest {
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
   }
-  static QString text(const QString& pdf) { return tool("pdftotext", {"-layout", pdf, "-"}); }
+  // The document's text, also kept with the build's artifacts under the
+  // test's name, so that two builds' prints can be compared line by line.
+  static QString text(const QString& pdf) {
+    const QString t = tool("pdftotext", {"-layout", pdf, "-"});
+    QDir().mkpath(LEDGER_PRINT_ARTIFACT_DIR);
+    QFile kept(QString(LEDGER_PRINT_ARTIFACT_DIR) + "/" +
+               QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               QFileInfo(pdf).completeBaseName() + ".txt");
+    if (kept.open(QIODevice::WriteOnly | QIODevice::Truncate)) kept.write(t.toUtf8());
+    return t;
+  }
   static int pages(const QString& pdf) {
     for (const QString& line : tool("pdfinfo", {pdf}).split('\n'))
       if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
