@@ -37,6 +37,7 @@ std::string readAll(const std::string& path) { return printtext::readFile(path);
 struct T1Line {
   std::string field, number;
   int type;
+  const char* row;  // the jurisdiction whose page alone shows it, or nullptr
 };
 std::vector<T1Line> t1Lines() {
   std::vector<T1Line> out;
@@ -46,7 +47,7 @@ std::vector<T1Line> t1Lines() {
     const int type = fieldTypeOf(f);
     if ((type != kMoney && type != kNumber) || label.size() < 6 || label[5] != ' ') continue;
     if (!std::all_of(label.begin(), label.begin() + 5, [](unsigned char c) { return std::isdigit(c); })) continue;
-    out.push_back({nameOf(f), label.substr(0, 5), type});
+    out.push_back({nameOf(f), label.substr(0, 5), type, showOf(*f).rowOf()});
   }
   return out;
 }
@@ -105,14 +106,14 @@ TEST_F(CondensedT1Lines, TheLayoutListsEveryLineOfTheT1) {
 TEST_F(CondensedT1Lines, EveryLineWithAnAmountPrintsAsTheT1HoldsIt) {
   engine().currProvince = "ON";
   set("ID", "dec31_province", "ON");
-  // Lines the return of an Ontario resident never fills: a Quebec
-  // resident's (the filing tables read them only in Quebec) and a Yukon
-  // First Nations citizen's abatement.
-  const std::set<std::string> otherJurisdictions = {"22300", "31205", "31210", "31215", "44100"};
+  // Lines the return of an Ontario resident never fills: the rows of
+  // Quebec's page, Quebec's parental insurance deduction and a Yukon First
+  // Nations citizen's abatement (the filing tables read them only there).
+  const std::set<std::string> otherJurisdictions = {"22300", "44100"};
   std::vector<std::pair<T1Line, std::string>> expected;
   int i = 0;
   for (const T1Line& l : t1Lines()) {
-    if (l.field.ends_with("_QC") || otherJurisdictions.count(l.number)) continue;
+    if (l.row || otherJurisdictions.count(l.number)) continue;
     ++i;
     if (l.type == kNumber) {
       set("T1", l.field, std::to_string(i));
