@@ -42,6 +42,10 @@ constexpr Contribution kLateContributions[] = {{"50329", "$"}, {"50339", "$"}};
 constexpr const char* kT1AsHeld[] = {"12599", "12600", "12700", "13499", "13500", "13699", "13700",
                                      "13899", "13900", "14099", "14100", "14299", "14300", "25200"};
 
+// Lines only a Quebec resident's T1 holds, on its Quebec rows ("_QC"),
+// which the T1 works out whatever the province.
+constexpr const char* kQuebecRows[] = {"43900", "45100"};
+
 // The jurisdiction of residence lines.
 struct Jurisdiction {
   const char* code;
@@ -98,8 +102,7 @@ class FormCondense : public FormDataSFD {
       add_netfile_field(code, "$/C", "(line" + std::string(code) + ",T1)");
     // A Quebec resident's lines after the tax transfer, kept on the T1's
     // Quebec rows.
-    for (const char* code : {"43900", "45100"})
-      add_netfile_field(code, "$/C", "(line" + std::string(code) + "_QC,T1)");
+    for (const char* code : kQuebecRows) add_netfile_field(code, "$/C", "$line" + std::string(code));
     auto variants = [this](const Contribution& c) {
       for (const char* v : {"_S8", "_RC381"})
         add_netfile_field(c.code + std::string(v), c.type, "$line" + std::string(c.code) + v);
@@ -133,6 +136,10 @@ const Methods& methodTable() {
           return std::string("0");
         condenseFlags().condenseField = true;
         return std::string("1");
+      };
+    for (const char* code : kQuebecRows)
+      t["line" + std::string(code)] = [row = "line" + std::string(code) + "_QC"] {
+        return engine().currProvince == "QC" ? money(amount(row.c_str(), "T1")) : std::string("0");
       };
     t["line54780"] = [] { return amount("line9", "S13") != 0 ? money(amount("line54780", "S13")) : std::string("0"); };
     t["line66550"] = [] {

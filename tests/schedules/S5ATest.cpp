@@ -250,7 +250,7 @@ TEST_F(S5A, DisabledChildMarkerAndProratedAmount) {
   EXPECT_DOUBLE_EQ(s5a("disability_child"), 1);
   EXPECT_DOUBLE_EQ(s5a("dependent_child"), 1);
   EXPECT_DOUBLE_EQ(num("disability_child", "T1"), 1);
-  EXPECT_EQ(printNum("S5A"), -1);  // only a line 31800 claim
+  EXPECT_EQ(printNum("S5A"), 1);  // a line 31800 claim alone is a claim to print
   EXPECT_TRUE(enter("S5A", "chart2_relationship", "grandchild"));
   EXPECT_DOUBLE_EQ(s5a("disability_child"), 0);
   EXPECT_DOUBLE_EQ(s5a("dependent_child"), 0);

@@ -949,7 +949,10 @@ TEST_F(PrintRun, PagesPrintedSideBySideMakeTheDocumentOfOneAtATime) {
     }
     if (std::string(r.name) == "all") {
       ASSERT_GE(thisWorkBook().printFileCol.size(), 4u) << "a run of a few pages";
-      EXPECT_GE(sheets[0].size(), 27) << "the Ontario T4 return prints its 29 sheets";
+      // The Ontario T4 return's sheets, none of them empty: the ID's 3 and
+      // the T1's 7, Schedule 8's 6, Schedule 14's 1, ON428's 6, ON428-A's
+      // 2, ON-BEN's 2, ON479's 1 and ON479-A's 1.
+      EXPECT_EQ(sheets[0].size(), 3 + 7 + 6 + 1 + 6 + 2 + 2 + 1 + 1) << "the Ontario T4 return prints its 29 sheets";
     }
     ASSERT_EQ(sheets[1].size(), sheets[0].size()) << r.name;
     for (int i = 0; i < sheets[0].size(); ++i) EXPECT_EQ(sheets[1][i], sheets[0][i]) << r.name << " sheet " << i + 1;
