@@ -137,15 +137,20 @@ class PrintRun : public testing::PrintTest {
     return n;
   }
 
+  // A T2125 of 60,000 of sales less `advertising`, and a T776 of 15,000 of
+  // rents less `insurance` and 7,000 of property taxes.
+  void enterStatements(const char* advertising, const char* insurance) {
+    for (const auto& [field, value] : {std::pair{"part1", "X"}, {"business_name", "Lee Consulting"},
+                                       {"line_A", "60000"}, {"line8521", advertising}})
+      ASSERT_TRUE(enter("T2125", field, value)) << field;
+    for (const auto& [field, value] :
+         {std::pair{"property1_gross_rent", "15000"}, {"line8690", insurance}, {"line9180", "7000"}})
+      ASSERT_TRUE(enter("T776", field, value)) << field;
+  }
   // A T2125 of 60,000 of sales less 1,200 of advertising, and a T776 of
   // 15,000 of rents less 2,400 of insurance and 7,000 of property taxes.
   void statements() {
-    for (const auto& [field, value] : {std::pair{"part1", "X"}, {"business_name", "Lee Consulting"},
-                                       {"line_A", "60000"}, {"line8521", "1200"}})
-      ASSERT_TRUE(enter("T2125", field, value)) << field;
-    for (const auto& [field, value] :
-         {std::pair{"property1_gross_rent", "15000"}, {"line8690", "2400"}, {"line9180", "7000"}})
-      ASSERT_TRUE(enter("T776", field, value)) << field;
+    enterStatements("1200", "2400");
     // 60,000 - 1,200 = 58,800 of business income; 15,000 - 9,400 = 5,600 of rent.
     ASSERT_DOUBLE_EQ(getFieldValue("line8299", "T2125").num(), 60000);
     ASSERT_DOUBLE_EQ(getFieldValue("line9946", "T2125").num(), 58800);
@@ -588,12 +593,7 @@ TEST_F(PrintRun, StatementsPrintWholeWithTheirBarcodes) {
 // among them, the cents of the business and rental income with them.
 TEST_F(PrintRun, TheCondensedReturnPrintsEveryLineOfTheT1ThatHasAnAmount) {
   ontarioReturn(0, "Ann", "Lee", "046454286");
-  for (const auto& [field, value] : {std::pair{"part1", "X"}, {"business_name", "Lee Consulting"},
-                                     {"line_A", "60000"}, {"line8521", "1200.35"}})
-    ASSERT_TRUE(enter("T2125", field, value)) << field;
-  for (const auto& [field, value] :
-       {std::pair{"property1_gross_rent", "15000"}, {"line8690", "2400.25"}, {"line9180", "7000"}})
-    ASSERT_TRUE(enter("T776", field, value)) << field;
+  enterStatements("1200.35", "2400.25");
   copies("S5A", 2);
   for (const auto& [field, value] :
        {std::pair{"chart2_first_name", "Rose"}, {"chart2_last_name", "Lee"}, {"chart2_relationship", "parent"},
