@@ -144,5 +144,21 @@ TEST_F(CondensedT1Lines, EveryLineWithAnAmountPrintsAsTheT1HoldsIt) {
   EXPECT_GT(thisWorkBook().pageCount, 1) << "so many lines take more than a page";
 }
 
+// Quebec's lines after the tax transfer stand on the T1's Quebec rows, which
+// the T1 works out whatever the province: they print for a Quebec resident
+// only.
+TEST_F(CondensedT1Lines, QuebecLinesAfterTheTaxTransferPrintForAQuebecResidentOnly) {
+  set("T1", "line43900_QC", "4321.05");
+  set("T1", "line45100_QC", "210.40");
+  for (const char* province : {"QC", "ON"}) {
+    engine().currProvince = province;
+    generate_condense(kConfig + "Forms/", kConfig + "HelpFiles/", dir());
+    const std::string p = pages();
+    const bool quebec = std::string(province) == "QC";
+    EXPECT_EQ(printed(p, "43900").value_or("(not printed)"), quebec ? "4,321&#9474;05" : "(not printed)") << province;
+    EXPECT_EQ(printed(p, "45100").value_or("(not printed)"), quebec ? "210&#9474;40" : "(not printed)") << province;
+  }
+}
+
 }  // namespace
 }  // namespace ledger::testing
