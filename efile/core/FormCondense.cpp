@@ -37,6 +37,15 @@ constexpr Contribution kContributions[] = {
 };
 constexpr Contribution kLateContributions[] = {{"50329", "$"}, {"50339", "$"}};
 
+// The T1's whole-dollar lines whose filing value is not the amount the T1
+// shows: a rounded amount, or "1" for a pair's zero line.
+constexpr const char* kT1AsHeld[] = {"12599", "12600", "12700", "13499", "13500", "13699", "13700",
+                                     "13899", "13900", "14099", "14100", "14299", "14300", "25200"};
+
+// Lines only a Quebec resident's T1 holds, on its Quebec rows ("_QC"),
+// which the T1 works out whatever the province.
+constexpr const char* kQuebecRows[] = {"43900", "45100"};
+
 // The jurisdiction of residence lines.
 struct Jurisdiction {
   const char* code;
@@ -82,9 +91,18 @@ class FormCondense : public FormDataSFD {
     for (const char* code : {"30800", "31000", "31200"}) add_netfile_field(code, "$/C", "(line" + std::string(code) + ",T1)");
     add_netfile_field("14700", "$", "(line14700,T1)");
     add_netfile_field("23600", "$", "(line23600,T1)");
+    // Lines the filing reports in whole dollars, or as the marker "1" of a
+    // statement beside a zero line, printed as the T1 holds them: to the
+    // cent, so that the sheet adds up to the totals printed beside them.
+    for (const char* code : kT1AsHeld) add_netfile_field(code, "$", "(line" + std::string(code) + ",T1)");
+    add_netfile_field("46600", "$/C", "(line46600,T1)");
     // The totals and lines the condensed T1 prints that are not filed lines.
-    for (const char* code : {"23300", "40400", "40500", "42000", "42100", "42120", "42200", "48200"})
+    for (const char* code : {"23300", "23400", "25700", "40400", "40500", "41600", "42000", "42100", "42120",
+                             "42200", "42900", "48200"})
       add_netfile_field(code, "$/C", "(line" + std::string(code) + ",T1)");
+    // A Quebec resident's lines after the tax transfer, kept on the T1's
+    // Quebec rows.
+    for (const char* code : kQuebecRows) add_netfile_field(code, "$/C", "$line" + std::string(code));
     auto variants = [this](const Contribution& c) {
       for (const char* v : {"_S8", "_RC381"})
         add_netfile_field(c.code + std::string(v), c.type, "$line" + std::string(c.code) + v);
@@ -118,6 +136,10 @@ const Methods& methodTable() {
           return std::string("0");
         condenseFlags().condenseField = true;
         return std::string("1");
+      };
+    for (const char* code : kQuebecRows)
+      t["line" + std::string(code)] = [row = "line" + std::string(code) + "_QC"] {
+        return engine().currProvince == "QC" ? money(amount(row.c_str(), "T1")) : std::string("0");
       };
     t["line54780"] = [] { return amount("line9", "S13") != 0 ? money(amount("line54780", "S13")) : std::string("0"); };
     t["line66550"] = [] {

@@ -449,9 +449,22 @@ void FormS5A::init_value() {
   setValueOf(field("chart2_claim30500"), "30500");
 }
 
+// A copy is printed when it holds any claim for its dependant: every amount
+// of the chart (a disabled child's 31800 and 30500 as much as an eligible
+// dependant's 30400), the caregiver amount for an eligible dependant and the
+// provincial amounts worked out on page 3.
 int FormS5A::printNum() {
-  for (const char* n : {"chart2_amount30400", "chart2_amount30450", "chart2_amount58400"})
-    if (numValueOf(field(n)) != 0) return 1;
+  static const std::vector<const char*> claims = [] {
+    std::vector<const char*> c;
+    for (const FieldSpec& row : kClaimAndAmountRows)
+      if (std::string_view(row.name).starts_with("chart2_amount")) c.push_back(row.name);
+    for (const char* n : {"line30425_line5", "chart58175_line5", "chart58185_line5", "chart58200_line5",
+                          "chart58400_line5", "chart58480_line7", "chart58729_line3"})
+      c.push_back(n);
+    return c;
+  }();
+  for (const char* n : claims)
+    if (const FieldData* f = field(n); f && numValueOf(f) != 0) return 1;
   return -1;
 }
 

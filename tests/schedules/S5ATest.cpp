@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -249,7 +250,7 @@ TEST_F(S5A, DisabledChildMarkerAndProratedAmount) {
   EXPECT_DOUBLE_EQ(s5a("disability_child"), 1);
   EXPECT_DOUBLE_EQ(s5a("dependent_child"), 1);
   EXPECT_DOUBLE_EQ(num("disability_child", "T1"), 1);
-  EXPECT_EQ(printNum("S5A"), -1);  // only a line 31800 claim
+  EXPECT_EQ(printNum("S5A"), 1);  // a line 31800 claim alone is a claim to print
   EXPECT_TRUE(enter("S5A", "chart2_relationship", "grandchild"));
   EXPECT_DOUBLE_EQ(s5a("disability_child"), 0);
   EXPECT_DOUBLE_EQ(s5a("dependent_child"), 0);
@@ -547,6 +548,44 @@ TEST_F(S5A, ReturnAddsTheAmountsOfEveryDependant) {
 }
 
 TEST_F(S5A, EmptyCopyIsNotPrinted) { EXPECT_EQ(printNum("S5A"), -1); }
+
+// A copy is printed whenever it holds a claim, whichever: a disabled child's
+// copy claims only 31800 and 30500, and went unprinted while only the
+// 30400, 30450 and 58400 amounts counted.
+TEST_F(S5A, EveryCopyThatHoldsAClaimIsPrinted) {
+  struct Case {
+    const char* name;
+    std::function<void(int copy)> fill;
+    const char* amount;  // the copy's amount the claim gives
+    double expected;
+  };
+  const Case cases[] = {
+      // Born 2012, disabled, needs care: 8,416 of disability amount and the
+      // 4,909 supplement of a person under 18 (no care expenses over
+      // 2,875), and 2,230 for an infirm child under 18.
+      {"disabled child", [this](int copy) {
+         dependant("child", "2012", "0", copy);
+         tick("chart2_claim31800", copy);
+         tick("FCA_yes", copy);
+       }, "chart2_amount31800", 8416 + 4909},
+      {"infirm child under 18 alone", [this](int copy) {
+         dependant("child", "2012", "0", copy);
+         tick("FCA_yes", copy);
+       }, "chart2_amount30500", 2230},
+      {"adoption", [this](int copy) { EXPECT_TRUE(enter("S5A", "chart2_amount31300", "2000", copy)); },
+       "chart2_amount31300", 2000},
+      {"tuition", [this](int copy) { EXPECT_TRUE(enter("S5A", "chart2_amount32400", "1500", copy)); },
+       "chart2_amount32400", 1500},
+  };
+  copies("S5A", std::size(cases));
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) cases[i].fill(i);
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+    EXPECT_DOUBLE_EQ(s5a(cases[i].amount, i), cases[i].expected) << cases[i].name;
+    EXPECT_EQ(printNum("S5A", i), 1) << cases[i].name;
+  }
+  // The first copy's two claims are the disabled child's 31800 and 30500 alone.
+  EXPECT_DOUBLE_EQ(s5a("chart2_amount30500", 0), 2230);
+}
 
 // ------------------------------------------------------------ provincial and territorial amounts
 

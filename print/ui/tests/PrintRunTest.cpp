@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QLabel>
@@ -36,7 +37,9 @@
 
 #include <ZXing/ReadBarcode.h>
 
+#include "engine/field/FieldTypes.h"
 #include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
 #include "engine/model/Taxpayer.h"
@@ -102,7 +105,17 @@ class PrintRun : public testing::PrintTest {
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
   }
-  static QString text(const QString& pdf) { return tool("pdftotext", {"-layout", pdf, "-"}); }
+  // The document's text, also kept with the build's artifacts under the
+  // test's name, so that two builds' prints can be compared line by line.
+  static QString text(const QString& pdf) {
+    const QString t = tool("pdftotext", {"-layout", pdf, "-"});
+    QDir().mkpath(LEDGER_PRINT_ARTIFACT_DIR);
+    QFile kept(QString(LEDGER_PRINT_ARTIFACT_DIR) + "/" +
+               QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               QFileInfo(pdf).completeBaseName() + ".txt");
+    if (kept.open(QIODevice::WriteOnly | QIODevice::Truncate)) kept.write(t.toUtf8());
+    return t;
+  }
   static int pages(const QString& pdf) {
     for (const QString& line : tool("pdfinfo", {pdf}).split('\n'))
       if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
@@ -124,15 +137,20 @@ class PrintRun : public testing::PrintTest {
     return n;
   }
 
+  // A T2125 of 60,000 of sales less `advertising`, and a T776 of 15,000 of
+  // rents less `insurance` and 7,000 of property taxes.
+  void enterStatements(const char* advertising, const char* insurance) {
+    for (const auto& [field, value] : {std::pair{"part1", "X"}, {"business_name", "Lee Consulting"},
+                                       {"line_A", "60000"}, {"line8521", advertising}})
+      ASSERT_TRUE(enter("T2125", field, value)) << field;
+    for (const auto& [field, value] :
+         {std::pair{"property1_gross_rent", "15000"}, {"line8690", insurance}, {"line9180", "7000"}})
+      ASSERT_TRUE(enter("T776", field, value)) << field;
+  }
   // A T2125 of 60,000 of sales less 1,200 of advertising, and a T776 of
   // 15,000 of rents less 2,400 of insurance and 7,000 of property taxes.
   void statements() {
-    for (const auto& [field, value] : {std::pair{"part1", "X"}, {"business_name", "Lee Consulting"},
-                                       {"line_A", "60000"}, {"line8521", "1200"}})
-      ASSERT_TRUE(enter("T2125", field, value)) << field;
-    for (const auto& [field, value] :
-         {std::pair{"property1_gross_rent", "15000"}, {"line8690", "2400"}, {"line9180", "7000"}})
-      ASSERT_TRUE(enter("T776", field, value)) << field;
+    enterStatements("1200", "2400");
     // 60,000 - 1,200 = 58,800 of business income; 15,000 - 9,400 = 5,600 of rent.
     ASSERT_DOUBLE_EQ(getFieldValue("line8299", "T2125").num(), 60000);
     ASSERT_DOUBLE_EQ(getFieldValue("line9946", "T2125").num(), 58800);
@@ -567,6 +585,86 @@ TEST_F(PrintRun, StatementsPrintWholeWithTheirBarcodes) {
   keepSheets(pdf, "statements");
 }
 
+// A filer with a business and a rental flat, both of whose net incomes
+// have cents, who claims for two dependants: an infirm mother of 79 and a
+// disabled grandchild of 7, whose copy of Schedule 5A claims only 31800 and
+// 30500. The mailed return prints both copies, and its condensed T1 every
+// line the T1 holds an amount on, as the T1 holds it: the claimed credits
+// among them, the cents of the business and rental income with them.
+TEST_F(PrintRun, TheCondensedReturnPrintsEveryLineOfTheT1ThatHasAnAmount) {
+  ontarioReturn(0, "Ann", "Lee", "046454286");
+  enterStatements("1200.35", "2400.25");
+  copies("S5A", 2);
+  for (const auto& [field, value] :
+       {std::pair{"chart2_first_name", "Rose"}, {"chart2_last_name", "Lee"}, {"chart2_relationship", "parent"},
+        {"chart2_year", "1940"}, {"chart2_net_income", "5000"}, {"chart2_infirmity_yes", "X"},
+        {"chart2_claim30450", "X"}})
+    ASSERT_TRUE(enter("S5A", field, value, 0)) << field;
+  for (const auto& [field, value] :
+       {std::pair{"chart2_first_name", "Maya"}, {"chart2_last_name", "Lee"}, {"chart2_relationship", "grandchild"},
+        {"chart2_year", "2012"}, {"chart2_net_income", "0"}, {"FCA_yes", "X"}, {"chart2_claim31800", "X"}})
+    ASSERT_TRUE(enter("S5A", field, value, 1)) << field;
+  // 60,000 - 1,200.35 = 58,799.65 of business income; 15,000 - 2,400.25 -
+  // 7,000 = 5,599.75 of rent. Rose: 23,906 - 5,000 = 18,906, at most 7,140
+  // (30450). Maya: 8,416 and the 4,909 supplement of a person under 18
+  // (31800 13,325), and 2,230 for an infirm child under 18 (30500).
+  ASSERT_DOUBLE_EQ(getFieldValue("line13500", "T1").num(), 58799.65);
+  ASSERT_DOUBLE_EQ(getFieldValue("line12600", "T1").num(), 5599.75);
+  ASSERT_DOUBLE_EQ(getFieldValue("line30450", "T1").num(), 7140);
+  ASSERT_DOUBLE_EQ(getFieldValue("line31800", "T1").num(), 13325);
+  ASSERT_DOUBLE_EQ(getFieldValue("line30500", "T1").num(), 2230);
+  engine().current().returnReviewed = true;
+  engine().current().barcodeReviewDone = true;
+
+  const QString pdf = out.filePath("claims.pdf");
+  platform.alerts.clear();
+  ASSERT_TRUE(run(&ViewPrint::mnuFilePrint4CRA_Click, pdf));
+  const std::vector<std::string> names = thisWorkBook().printFileCol;
+  EXPECT_EQ(std::count(names.begin(), names.end(), "S5A-1"), 2) << "both dependants' copies";
+  const QString t = text(pdf);
+  const QString flat = QString(t).replace(QRegularExpression("\\s+"), " ");
+  EXPECT_TRUE(flat.contains("Maya")) << "the disabled grandchild's copy is on paper";
+  EXPECT_TRUE(flat.contains("Rose"));
+
+  QString condensed;
+  for (const QString& sheet : t.split('\f', Qt::SkipEmptyParts))
+    if (sheet.contains("(condensed)")) condensed += sheet;
+  ASSERT_FALSE(condensed.isEmpty());
+  // The grid lines print the cents after a point, the described lines after
+  // the form's cents separator.
+  QStringList grid;
+  {
+    std::ifstream in(engine().configDir + "HelpFiles/CONDENSE");
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("5|", 0) == 0) grid << QString::fromStdString(line.substr(2, 5));
+  }
+  auto onPaper = [&](const QString& number, double amount) {
+    QString a = QString::fromStdString(groupedNumber(amount, 2));
+    if (!grid.contains(number)) a.replace('.', QChar(0x2502));
+    return condensed.contains(QRegularExpression(number + "\\s+" + QRegularExpression::escape(a)));
+  };
+  EXPECT_TRUE(onPaper("13500", 58799.65)) << condensed.toStdString();
+  EXPECT_TRUE(onPaper("12600", 5599.75));
+  EXPECT_TRUE(onPaper("30450", 7140));
+  EXPECT_TRUE(onPaper("31800", 13325));
+  EXPECT_TRUE(onPaper("30500", 2230));
+  // Every numbered line of the T1 with an amount, as the full T1 holds it.
+  int lines = 0;
+  const FormData* t1 = engine().current().form("T1")->copy(0);
+  for (const FieldData* f : t1->fields()) {
+    const std::string label(labelOf(f).str());
+    // A row of Quebec's page is not on an Ontario resident's T1.
+    if (fieldTypeOf(f) != kMoney || label.size() < 6 || label[5] != ' ' || showOf(*f).rowOf()) continue;
+    if (!QString::fromStdString(label.substr(0, 5)).contains(QRegularExpression("^\\d{5}$"))) continue;
+    const double amount = numValueOf(f);
+    if (amount == 0) continue;
+    ++lines;
+    EXPECT_TRUE(onPaper(QString::fromStdString(label.substr(0, 5)), amount)) << label << " " << amount;
+  }
+  EXPECT_GT(lines, 30);
+  keepSheets(pdf, "claims");
+}
+
 // An Ontario resident with business income earned in Alberta: T2203 prints
 // its Part 1 and the credit blocks of the two jurisdictions the return
 // allocates income to; the ten others, which would hold only their preset
@@ -851,7 +949,10 @@ TEST_F(PrintRun, PagesPrintedSideBySideMakeTheDocumentOfOneAtATime) {
     }
     if (std::string(r.name) == "all") {
       ASSERT_GE(thisWorkBook().printFileCol.size(), 4u) << "a run of a few pages";
-      EXPECT_GE(sheets[0].size(), 27) << "the Ontario T4 return prints its 29 sheets";
+      // The Ontario T4 return's sheets, none of them empty: the ID's 3 and
+      // the T1's 7, Schedule 8's 6, Schedule 14's 1, ON428's 6, ON428-A's
+      // 2, ON-BEN's 2, ON479's 1 and ON479-A's 1.
+      EXPECT_EQ(sheets[0].size(), 3 + 7 + 6 + 1 + 6 + 2 + 2 + 1 + 1) << "the Ontario T4 return prints its 29 sheets";
     }
     ASSERT_EQ(sheets[1].size(), sheets[0].size()) << r.name;
     for (int i = 0; i < sheets[0].size(); ++i) EXPECT_EQ(sheets[1][i], sheets[0][i]) << r.name << " sheet " << i + 1;
