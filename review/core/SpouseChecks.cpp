@@ -130,6 +130,10 @@ bool EPSSpouseIncome() {
 
 bool EPSSpouseUCCB() {
   if (!spouseStatusOrChange() || couple()) return true;
+  // The benefit has not been paid since 2016: only a return that still
+  // reports some (a late payment on line 11700, or a repayment on line 21300)
+  // asks for the spouse's amounts of it.
+  if (amount("T1", "line11700") == 0 && amount("T1", "line21300") == 0) return true;
   if (shownIn(0, "ID", "spouse_UCCB").empty())
     add_review_list("Your marital status is married or living common-law, or you designate marital status change "
                     "on form APPENDIX. But you don't enter Universal Child Care Benefit (UCCB) claimed by spouse or "
