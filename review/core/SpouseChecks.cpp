@@ -168,7 +168,7 @@ bool EPSDivorced() {
                     "status is married or living common law.\nTo claim the credit, you need to indicate at least "
                     "one of the following situations on form APPENDIX:\nMarital status change: you were single, "
                     "divorced, separated or widowed at any time during year " +
-                        kYear + ".\nCurrent year separation: your marital status is married or living common-low "
+                        kYear + ".\nCurrent year separation: your marital status is married or living common-law "
                                 "on December 31, " +
                         kLastYear + " and you have separated but reconciled in the year " + kYear +
                         ". Or, at any time during the year " + kYear +

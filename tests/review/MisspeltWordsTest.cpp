@@ -1,8 +1,9 @@
 // Review messages a filer reads once carried misspelt words ("Eneter",
 // "revoation", "have designate", "APPENIX", "Nigsa'a", "conform" for
-// confirm) and names mis-encoded or spelt two ways ("Tåîchô" for
-// Tlicho beside "Délinê" and "Délînê"): each is raised here
-// by the return that raises it and read whole, as the review list shows it.
+// confirm) and names mis-encoded or spelt two ways ("Tåîchô" for Tlicho
+// beside "Délinê" and "Délînê"): each is raised here by the return that
+// raises it and read whole, as the review list shows it. ("common-low" and
+// "cannot to be" are read whole with their checks' other cases.)
 #include "tests/review/ReviewFixture.h"
 
 namespace ledger::testing {
