@@ -64,14 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
 // on rental property; the allowance itself is claimed on T776.
 TEST_F(ReviewTest, TheRentalRowAsksAboutTheMinimumTaxAddBackNotAClaim) {
   given({{"T1", "line12599", "14000"}, {"T1", "line12600", "2500"}});
-  const std::vector<Found> rows = reviewFor(kRental);
-  ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].message,
-            "You claimed line 12600, rental income.\nConfirm that you have no capital cost allowance (CCA) and "
-            "carrying charges on rental and leasing property that create or increase a loss (Field 67830 on form "
-            "T691).");
-  EXPECT_EQ(rows[0].kind, "Review");
-  EXPECT_EQ(rows[0].form + "/" + rows[0].field, "T691/line67830");
+  EXPECT_EQ(reviewFor(kRental),
+            (std::vector<Found>{{"Review",
+                                 "You claimed line 12600, rental income.\nConfirm that you have no capital cost "
+                                 "allowance (CCA) and carrying charges on rental and leasing property that create or "
+                                 "increase a loss (Field 67830 on form T691).",
+                                 "T691", "line67830", 0}}));
 }
 
 }  // namespace
