@@ -52,22 +52,32 @@ bool writeAll(int fd, const std::string& bytes) {
   return true;
 }
 
-// The file a path names, through any symbolic links (a link to a file not
-// yet there names that file), so that saving replaces the file and keeps
-// the link.
-std::string resolveLinks(std::string path) {
+}  // namespace
+
+bool fileBehindLinks(const std::string& path, std::string& file) {
+  file = path;
   for (int hops = 0; hops < 40; ++hops) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
     std::string target(PATH_MAX, '\0');
-    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-    if (n <= 0) return path;
+    const ssize_t n = ::readlink(file.c_str(), target.data(), target.size());
+    if (n <= 0) return false;
     target.resize(static_cast<std::size_t>(n));
-    path = target.front() == '/' ? target : folderOf(path) + "/" + target;
+    // A relative link is read from the folder the link stands in; the folders
+    // on the way are left for the system to follow, as it does on a write.
+    file = target.front() == '/' ? target : folderOf(file) + "/" + target;
   }
-  return path;
+  return false;
 }
 
+namespace {
+
+// The file a write replaces: the one the path leads to, so that the link is
+// kept (a link that cannot be followed to its end is replaced itself).
+std::string resolveLinks(const std::string& path) {
+  std::string file;
+  return fileBehindLinks(path, file) ? file : path;
+}
 
 }  // namespace
 

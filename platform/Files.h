@@ -30,6 +30,12 @@ std::string folderOf(const std::string& path);
 // The part of a path after its last slash.
 std::string lastPartOf(const std::string& path);
 
+// The file a path leads to through every symbolic link of its last part (a
+// chain of links, relative or absolute; a link to a file not yet there leads
+// to that file); the path itself when it is no link. False when the links
+// cannot be followed to an end (a loop, a link that cannot be read).
+bool fileBehindLinks(const std::string& path, std::string& file);
+
 // Writes `bytes` to `path` the way the return itself is saved: a temporary
 // of this user only (mode 0600) in the same folder is flushed to the disk and
 // then renamed over `path`, so a failed write leaves an existing file whole;

@@ -153,7 +153,7 @@ void WorkBook::openPanelDidEnd1(const std::optional<std::string>& chosen) {
 }
 
 void WorkBook::getTaxpayer(const std::string& path) {
-  if (isThisYearsTaxFile(path)) {
+  if (leadsToThisYearsTaxFile(path)) {
     MsgBox("Can't load carry forward information from " + lastPartOf(path) + ".\n" + kThisYearsFile);
     return;
   }

@@ -15,14 +15,39 @@ std::string extensionOf(const std::string& path) {
   return dot == std::string::npos || dot == 0 ? std::string() : upperCased(name.substr(dot + 1));
 }
 
+bool hasThisYearsExtension(const std::string& path) { return extensionOf(path) == kTaxFileType; }
+
+// What a refusal says of the file the name leads to: the name alone when it
+// is the file, else which file the link leads to.
+std::string named(const std::string& path, const std::string& file) {
+  const std::string name = lastPartOf(path);
+  return file == path ? name : name + " (a link to " + lastPartOf(file) + ")";
+}
+
 }  // namespace
 
-bool isThisYearsTaxFile(const std::string& path) { return extensionOf(path) == kTaxFileType; }
+std::string taxFileBehind(const std::string& path) {
+  std::string file;
+  return fileBehindLinks(path, file) ? file : std::string();
+}
+
+bool isThisYearsTaxFile(const std::string& path) {
+  if (!hasThisYearsExtension(path)) return false;
+  const std::string file = taxFileBehind(path);
+  return !file.empty() && hasThisYearsExtension(file);
+}
+
+bool leadsToThisYearsTaxFile(const std::string& path) {
+  return hasThisYearsExtension(path) || hasThisYearsExtension(taxFileBehind(path));
+}
 
 std::string openRefusal(const std::string& path) {
   if (isThisYearsTaxFile(path)) return {};
-  const std::string name = lastPartOf(path);
-  if (extensionOf(path) == kLastYearsTaxFileType)
+  const std::string file = taxFileBehind(path);
+  if (file.empty())
+    return lastPartOf(path) + " is a link that leads to no file: this year's return is opened from the file itself.";
+  const std::string name = named(path, file);
+  if (extensionOf(file) == kLastYearsTaxFileType || extensionOf(path) == kLastYearsTaxFileType)
     return "Last year's tax file " + name +
            " is not opened as this year's return: it is brought into this year's return with File > Start from "
            "Last Year's Return.";
@@ -31,8 +56,12 @@ std::string openRefusal(const std::string& path) {
 
 std::string saveRefusal(const std::string& path) {
   if (isThisYearsTaxFile(path)) return {};
-  const std::string name = lastPartOf(path);
-  if (extensionOf(path) == kLastYearsTaxFileType)
+  const std::string file = taxFileBehind(path);
+  if (file.empty())
+    return "This year's return is not saved through " + lastPartOf(path) +
+           ", a link that leads to no file: choose another name ending in \".X19\".";
+  const std::string name = named(path, file);
+  if (extensionOf(file) == kLastYearsTaxFileType || extensionOf(path) == kLastYearsTaxFileType)
     return "This year's return is not saved over last year's tax file " + name +
            ": choose a name ending in \".X19\".";
   return "This year's return is saved in a file ending in \".X19\", not " + name + ": choose a name ending in "
@@ -40,7 +69,7 @@ std::string saveRefusal(const std::string& path) {
 }
 
 std::string withThisYearsExtension(const std::string& name) {
-  if (isThisYearsTaxFile(name)) return name;
+  if (hasThisYearsExtension(name)) return name;
   const auto slash = name.rfind('/');
   const auto dot = name.rfind('.');
   const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);

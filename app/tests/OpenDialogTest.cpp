@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <unistd.h>
+
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -117,6 +119,44 @@ TEST_F(OpenDialogTest, ANameTypedInTheOpenDialogNeverOpensLastYearsFile) {
   EXPECT_EQ(bytesOf(lastYear), lastYearBytes);
   EXPECT_EQ(window->windowTitle().toStdString(), "Ledgerline 2019 - newtaxfile.X19");
   EXPECT_FALSE(fs::exists(folder + "/lastyear.X19"));
+}
+
+// The name typed is a link to last year's file ("ln -s lastyear.X18
+// link.X19"): the 2018 return opened as this year's, and Save As the link,
+// "Replace?" answered Yes, wrote through it over last year's file.
+TEST_F(OpenDialogTest, ALinkNamedLikeThisYearsFileNeverLeadsToLastYearsFile) {
+  setFieldValue("ANNA", "first_name", "ID", "0", "0");
+  const std::string lastYear = folder + "/lastyear.X18";
+  ASSERT_TRUE(writeXML(folder + "/lastyear.X19"));
+  fs::rename(folder + "/lastyear.X19", lastYear);
+  const std::string lastYearBytes = bytesOf(lastYear);
+  ASSERT_EQ(::symlink("lastyear.X18", (folder + "/link.X19").c_str()), 0);
+  setFieldValue("BOB", "first_name", "ID", "0", "0");
+  thisWorkBook().saved = true;
+  platform.setSetting("StartingDirectory", folder);
+
+  typed = {"link.X19"};
+  command("Open...").trigger();
+  ASSERT_TRUE(typed.empty()) << "the open dialog never showed";
+  ASSERT_FALSE(alerts.empty());
+  EXPECT_EQ(alerts.back(),
+            "Last year's tax file link.X19 (a link to lastyear.X18) is not opened as this year's return: it is "
+            "brought into this year's return with File > Start from Last Year's Return.");
+  EXPECT_EQ(getFieldValue("first_name", "ID", "0", "0").text(), "BOB");
+
+  answerWith = QMessageBox::Yes;
+  alerts.clear();
+  typed = {folder + "/link.X19", ""};  // the save dialog opens in the home folder
+  command("Save As...").trigger();
+  answerWith = QMessageBox::NoButton;
+  ASSERT_TRUE(typed.empty()) << "the save dialog never showed again";
+  EXPECT_NE(std::find(alerts.begin(), alerts.end(),
+                      "This year's return is not saved over last year's tax file link.X19 (a link to lastyear.X18): "
+                      "choose a name ending in \".X19\"."),
+            alerts.end());
+  EXPECT_EQ(bytesOf(lastYear), lastYearBytes);
+  EXPECT_TRUE(fs::is_symlink(folder + "/link.X19"));
+  EXPECT_EQ(window->windowTitle().toStdString(), "Ledgerline 2019 - newtaxfile.X19");
 }
 
 }  // namespace

@@ -118,7 +118,12 @@ class WindowTest : public ::testing::Test {
         alertTitles.push_back(box->windowTitle().toStdString());
         alertIcons.push_back(box->icon());
         if (answerWith) {
-          box->done(answerWith);
+          // Clicked, as a user does: Qt's own questions (the save dialog's
+          // "Replace?") read the button clicked, not the box's result.
+          if (QAbstractButton* button = box->button(answerWith))
+            button->click();
+          else
+            box->done(answerWith);
         } else {
           box->done(box->defaultButton() ? box->standardButton(box->defaultButton())
                                          : QMessageBox::Ok);

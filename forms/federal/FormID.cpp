@@ -27,9 +27,11 @@ constexpr BoxGroup kMaritalStatus{"Your marital status on December 31, 2019"};
 constexpr BoxGroup kYukonLand{"Did you reside on Yukon First Nation settlement land on December 31, 2019?"};
 constexpr BoxGroup kYukonCitizen{"Are you a citizen of a Yukon First Nation?"};
 constexpr BoxGroup kInuitLand{"Did you reside on Labrador Inuit Lands on December 31, 2019?"};
-constexpr BoxGroup kTlichoLand{"Did you reside on Tlicho lands on December 31, 2019?"};
-constexpr BoxGroup kTlichoCitizen{"Are you a Tlicho citizen?"};
-constexpr BoxGroup kTlichoBoth{"Did you reside on Tlicho lands and are you a Tlicho citizen?"};
+constexpr BoxGroup kTlichoLand{"Did you reside in a Tlicho community or on Tlicho lands on December 31, 2019?"};
+constexpr BoxGroup kDelineLand{
+    "Did you reside on Deline Settlement Lands or in the community of Deline on December 31, 2019?"};
+constexpr BoxGroup kDelineCitizen{
+    "If yes, are you a Deline First Nation (DFN) Citizen represented by the Deline Got'ine Government?"};
 constexpr BoxGroup kNisgaaLand{"Did you reside on Nisga'a Lands on December 31, 2019?"};
 constexpr BoxGroup kNisgaaCitizen{"Are you a citizen of the Nisga'a Nation?"};
 constexpr BoxGroup kCitizen{"Are you a Canadian citizen?"};
@@ -135,12 +137,12 @@ const FieldSpec kFields[] = {
     FieldSpec{"YT_first_nation_ID", kText, 0, nullptr, 2, nullptr, "Enter the number of the Yukon First Nation"}.among(kYukonFirstNations).onlyIn("YT"),
     FieldSpec{"NL_Inuit_land_yes", kText, kTickBox, nullptr, 2, nullptr, "Resided on Labrador Inuit Lands: yes"}.under("Newfoundland and Labrador: Labrador Inuit Lands").answers(kInuitLand, "Yes").onlyIn("NL"),
     FieldSpec{"NL_Inuit_land_no", kText, kTickBox, nullptr, 2, nullptr, "Resided on Labrador Inuit Lands: no"}.answers(kInuitLand, "No").onlyIn("NL"),
-    FieldSpec{"NT_first_nation_yes", kText, kTickBox, nullptr, 2, nullptr, "Resided on Tlicho lands: yes"}.under("Northwest Territories: Tlicho lands").answers(kTlichoLand, "Yes").onlyIn("NT"),
-    FieldSpec{"NT_first_nation_no", kText, kTickBox, nullptr, 2, nullptr, "Resided on Tlicho lands: no"}.answers(kTlichoLand, "No").onlyIn("NT"),
-    FieldSpec{"NT_first_nation1_yes", kText, kTickBox, nullptr, 2, nullptr, "Tlicho citizen: yes"}.answers(kTlichoCitizen, "Yes").onlyIn("NT"),
-    FieldSpec{"NT_first_nation1_no", kText, kTickBox, nullptr, 2, nullptr, "Tlicho citizen: no"}.answers(kTlichoCitizen, "No").onlyIn("NT"),
-    FieldSpec{"NT_first_nation2_yes", kText, kTickBox, nullptr, 2, nullptr, "Resided on Tlicho lands and a Tlicho citizen: yes"}.answers(kTlichoBoth, "Yes").onlyIn("NT"),
-    FieldSpec{"NT_first_nation2_no", kText, kTickBox, nullptr, 2, nullptr, "Resided on Tlicho lands and a Tlicho citizen: no"}.answers(kTlichoBoth, "No").onlyIn("NT"),
+    FieldSpec{"NT_first_nation_yes", kText, kTickBox, nullptr, 2, nullptr, "Resided in a Tlicho community or on Tlicho lands: yes"}.under("Northwest Territories: Tlicho and Deline lands").answers(kTlichoLand, "Yes").onlyIn("NT"),
+    FieldSpec{"NT_first_nation_no", kText, kTickBox, nullptr, 2, nullptr, "Resided in a Tlicho community or on Tlicho lands: no"}.answers(kTlichoLand, "No").onlyIn("NT"),
+    FieldSpec{"NT_first_nation1_yes", kText, kTickBox, nullptr, 2, nullptr, "Resided on Deline Settlement Lands or in the community of Deline: yes"}.answers(kDelineLand, "Yes").onlyIn("NT"),
+    FieldSpec{"NT_first_nation1_no", kText, kTickBox, nullptr, 2, nullptr, "Resided on Deline Settlement Lands or in the community of Deline: no"}.answers(kDelineLand, "No").onlyIn("NT"),
+    FieldSpec{"NT_first_nation2_yes", kText, kTickBox, nullptr, 2, nullptr, "Deline First Nation (DFN) Citizen: yes"}.answers(kDelineCitizen, "Yes").onlyIn("NT"),
+    FieldSpec{"NT_first_nation2_no", kText, kTickBox, nullptr, 2, nullptr, "Deline First Nation (DFN) Citizen: no"}.answers(kDelineCitizen, "No").onlyIn("NT"),
     FieldSpec{"BC_Nisgaa_land_yes", kText, kTickBox, nullptr, 2, nullptr, "Resided on Nisga'a Lands: yes"}.under("British Columbia: Nisga'a Lands").answers(kNisgaaLand, "Yes").onlyIn("BC"),
     FieldSpec{"BC_Nisgaa_land_no", kText, kTickBox, nullptr, 2, nullptr, "Resided on Nisga'a Lands: no"}.answers(kNisgaaLand, "No").onlyIn("BC"),
     FieldSpec{"BC_Nisgaa_citizen_yes", kText, kTickBox, nullptr, 2, nullptr, "Nisga'a citizen: yes"}.answers(kNisgaaCitizen, "Yes").onlyIn("BC"),

@@ -53,18 +53,19 @@ bool EPSNT479() {
 
 bool EPSNT() {
   const bool settlement = ticked("ID", "NT_first_nation1_yes");
+  // The names are written as the identification form writes them.
   if (ticked("ID", "NT_first_nation_yes") && settlement)
-    add_review_list("You can reside either in a T\u00e5\u00eech\u00f4 community or on T\u00e5\u00eech\u00f4 lands or, "
-                    "on D\u00e9lin\u00ea Settlement Lands or in the community of D\u00e9lin\u00ea. But not both.",
+    add_review_list("You can reside either in a Tlicho community or on Tlicho lands or, on Deline Settlement Lands "
+                    "or in the community of Deline. But not both.",
                     kError, "NT_first_nation_yes", "ID");
   const bool citizen = answered("ID", "NT_first_nation2_yes", "NT_first_nation2_no");
   if (settlement && !citizen)
-    add_review_list("If yes, are you a D\u00e9l\u00een\u00ea First Nation (DFN) Citizen represented by the "
-                    "D\u00e9l\u00een\u00ea Got'\u00een\u00ea Government?",
+    add_review_list("If yes, are you a Deline First Nation (DFN) Citizen represented by the Deline Got'ine "
+                    "Government?",
                     kError, "NT_first_nation2_yes", "ID");
   if (!settlement && citizen)
-    add_review_list("Answer the question if you are a D\u00e9l\u00een\u00ea First Nation (DFN) Citizen only if you "
-                    "reside on D\u00e9lin\u00ea Settlement Lands or in the community of D\u00e9lin\u00ea.",
+    add_review_list("Answer the question if you are a Deline First Nation (DFN) Citizen only if you reside on Deline "
+                    "Settlement Lands or in the community of Deline.",
                     kError, "NT_first_nation1_yes", "ID");
   return true;
 }

@@ -122,7 +122,9 @@ bool EPSF266() {
 }
 
 bool EPSInstalment() {
-  if (!answered("APPENDIX", "refundCarry", "noRefundCarry"))
+  // The question is what to do with a refund: a return with a balance owing,
+  // or with neither, has none to transfer.
+  if (amount("T1", "line48400") > 0 && !answered("APPENDIX", "refundCarry", "noRefundCarry"))
     add_review_list("Instalments are periodic income tax payments that some individuals have to pay to the Canada "
                     "Revenue Agency. If you have to pay your taxes by instalments and you want to transfer your "
                     "full refund to your CRA 2019 instalment account, select Yes on form APPENDIX.",

@@ -37,8 +37,9 @@ bool EPST691() {
                     "partners (Field 67840 on form T691).",
                     kReview, "line67840", "T691");
   if ((t1("line12599") || t1("line12600")) && t691("line67830"))
-    add_review_list("You claimed line 12600, rental income. Check if you can claim capital cost allowance (CCA) and "
-                    "carrying charges (Field 67830 on form T691).",
+    add_review_list("You claimed line 12600, rental income.\nConfirm that you have no capital cost allowance (CCA) "
+                    "and carrying charges on rental and leasing property that create or increase a loss (Field 67830 "
+                    "on form T691).",
                     kReview, "line67830", "T691");
   if (deductions && t691("line67860"))
     add_review_list("You entered line 22100 (carrying charges and interest expenses) or line 23200 (other "

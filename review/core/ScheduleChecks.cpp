@@ -170,7 +170,7 @@ bool EPSS14() {
     add_review_list("To claim line 60101 of Schedule 14, you need to be married or living common-law.", kError,
                     "line60101", "S14");
   if (amount("S14", "line60102") != 0 && spouseStatus() && !ticked("S14", "spouseNotEligible"))
-    add_review_list("To claim line 60102 of Schedule 14, you cannot to be married or living common-law.", kError,
+    add_review_list("To claim line 60102 of Schedule 14, you cannot be married or living common-law.", kError,
                     "line60102", "S14");
   return true;
 }

@@ -288,7 +288,7 @@ bool EPST4() {
     slipStatement(c, {"box78", "box79", "box80"}, employer, "T2121", "fishing");
     slipStatement(c, {"box81", "box82", "box83"}, employer, "T2125", "business");
     if (box("box85") != 0)
-      add_review_list("You have entered box 85 of T4. Please conform that you have used form MEDICAL to enter premiums "
+      add_review_list("You have entered box 85 of T4. Please confirm that you have used form MEDICAL to enter premiums "
                       "for private health services plans.",
                       kReview, "add_box1_num", "T4", n);
   }

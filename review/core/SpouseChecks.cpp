@@ -130,6 +130,10 @@ bool EPSSpouseIncome() {
 
 bool EPSSpouseUCCB() {
   if (!spouseStatusOrChange() || couple()) return true;
+  // The benefit has not been paid since 2016: only a return that still
+  // reports some (a late payment on line 11700, or a repayment on line 21300)
+  // asks for the spouse's amounts of it.
+  if (amount("T1", "line11700") == 0 && amount("T1", "line21300") == 0) return true;
   if (shownIn(0, "ID", "spouse_UCCB").empty())
     add_review_list("Your marital status is married or living common-law, or you designate marital status change "
                     "on form APPENDIX. But you don't enter Universal Child Care Benefit (UCCB) claimed by spouse or "
@@ -164,7 +168,7 @@ bool EPSDivorced() {
                     "status is married or living common law.\nTo claim the credit, you need to indicate at least "
                     "one of the following situations on form APPENDIX:\nMarital status change: you were single, "
                     "divorced, separated or widowed at any time during year " +
-                        kYear + ".\nCurrent year separation: your marital status is married or living common-low "
+                        kYear + ".\nCurrent year separation: your marital status is married or living common-law "
                                 "on December 31, " +
                         kLastYear + " and you have separated but reconciled in the year " + kYear +
                         ". Or, at any time during the year " + kYear +

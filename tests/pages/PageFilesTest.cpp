@@ -286,7 +286,7 @@ TEST_F(PageFilesTest, IdentificationPage2ShowsEachJurisdictionsOwnSectionOnItsVa
   const Section sections[] = {
       {"ID-2-YT", "Yukon First Nations", "YT_first_nation_ID"},
       {"ID-2-NL", "Newfoundland and Labrador: Labrador Inuit Lands", "NL_Inuit_land_yes"},
-      {"ID-2-NT", "Northwest Territories: Tlicho lands", "NT_first_nation2_no"},
+      {"ID-2-NT", "Northwest Territories: Tlicho and Deline lands", "NT_first_nation2_no"},
       {"ID-2-BC", "British Columbia: Nisga&#39;a Lands", "BC_Nisgaa_citizen_yes"},
   };
   for (const char* page : {"ID-2", "ID-2-YT", "ID-2-NL", "ID-2-NT", "ID-2-BC", "ID-2-ON", "ID-2-QC"}) {

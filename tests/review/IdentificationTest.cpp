@@ -141,6 +141,7 @@ TEST_F(IdentificationTest, NoIncomeMustBeConfirmedAndOnlyThen) {
 }
 
 TEST_F(IdentificationTest, ForeignPropertyAndInstalmentQuestions) {
+  EXPECT_TRUE(enter("T1", "line48400", "200"));  // a refund to transfer
   EXPECT_EQ(targets("Did you own or hold foreign property"), (Targets{"ID/foreign_property_yes#0"}));
   EXPECT_EQ(targets("Instalments are periodic"), (Targets{"APPENDIX/refundCarry#0"}));
   EXPECT_TRUE(enter("ID", "foreign_property_no", "X"));

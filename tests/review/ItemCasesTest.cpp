@@ -117,7 +117,7 @@ TEST_F(ItemCasesTest, EachItemByTheEntriesThatRaiseIt) {
       {"ON",
        0,
        {{"ID", "married", "X"}, {"S14", "line60100", "1"}, {"S14", "line60102", "1"}},
-       "To claim line 60102 of Schedule 14, you cannot to be married or living common-law.",
+       "To claim line 60102 of Schedule 14, you cannot be married or living common-law.",
        "Error",
        {"S14/line60102#0"},
        {{"S14", "spouseNotEligible", "X"}},

@@ -1,6 +1,9 @@
 // Review messages a filer reads once carried misspelt words ("Eneter",
-// "revoation", "have designate", "APPENIX", "Nigsa'a"): each is raised here
-// by the return that raises it and read whole, as the review list shows it.
+// "revoation", "have designate", "APPENIX", "Nigsa'a", "conform" for
+// confirm) and names mis-encoded or spelt two ways ("Tåîchô" for Tlicho
+// beside "Délinê" and "Délînê"): each is raised here by the return that
+// raises it and read whole, as the review list shows it. ("common-low" and
+// "cannot to be" are read whole with their checks' other cases.)
 #include "tests/review/ReviewFixture.h"
 
 namespace ledger::testing {
@@ -45,7 +48,44 @@ INSTANTIATE_TEST_SUITE_P(
              "You have designated marital status change on form APPENDIX. Please enter line 68030 on form T1032."},
         Case{"BC",
              {{"ID", "BC_Nisgaa_citizen_yes", "X"}},
-             "Select if you are a citizen of the Nisga'a Nation only if you reside within Nisga'a Lands."}));
+             "Select if you are a citizen of the Nisga'a Nation only if you reside within Nisga'a Lands."},
+        Case{"",
+             {{"T4", "box85", "240"}},
+             "You have entered box 85 of T4. Please confirm that you have used form MEDICAL to enter premiums for "
+             "private health services plans."},
+        // The Northwest Territories' names as the identification form writes them.
+        Case{"NT",
+             {{"ID", "NT_first_nation_yes", "X"}, {"ID", "NT_first_nation1_yes", "X"}},
+             "You can reside either in a Tlicho community or on Tlicho lands or, on Deline Settlement Lands or in "
+             "the community of Deline. But not both."},
+        Case{"NT",
+             {{"ID", "NT_first_nation1_yes", "X"}},
+             "If yes, are you a Deline First Nation (DFN) Citizen represented by the Deline Got'ine Government?"},
+        Case{"NT",
+             {{"ID", "NT_first_nation2_no", "X"}},
+             "Answer the question if you are a Deline First Nation (DFN) Citizen only if you reside on Deline "
+             "Settlement Lands or in the community of Deline."}));
+
+// The identification form asks the three questions the review's messages
+// answer, in the same words: the community or lands of Tlicho, then the
+// settlement lands of Deline, then the Deline citizen.
+class NorthwestTerritoriesWords : public ReviewTest {};
+
+TEST_F(NorthwestTerritoriesWords, TheIdentificationFormAsksWhatTheReviewChecks) {
+  const struct {
+    const char* field;
+    const char* label;
+  } questions[] = {
+      {"NT_first_nation_yes", "Resided in a Tlicho community or on Tlicho lands: yes"},
+      {"NT_first_nation1_yes", "Resided on Deline Settlement Lands or in the community of Deline: yes"},
+      {"NT_first_nation2_yes", "Deline First Nation (DFN) Citizen: yes"},
+  };
+  for (const auto& q : questions) {
+    const FieldData* f = findField(q.field, "ID", "0", "0");
+    ASSERT_NE(f, nullptr) << q.field;
+    EXPECT_EQ(labelOf(f), q.label);
+  }
+}
 
 }  // namespace
 }  // namespace ledger::testing

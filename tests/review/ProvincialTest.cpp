@@ -185,7 +185,7 @@ TEST_F(ProvincialTest, YukonAndNorthwestTerritoriesQuestions) {
   EXPECT_TRUE(enter("ID", "NT_first_nation1_yes", "X"));
   const auto rows = reviewFor("You can reside either");
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_NE(rows[0].message.find("T\u00e5\u00eech\u00f4 community"), std::string::npos);
+  EXPECT_NE(rows[0].message.find("Tlicho community"), std::string::npos);
   EXPECT_EQ(targets("If yes, are you a D"), (Targets{"ID/NT_first_nation2_yes#0"}));
 }
 

@@ -120,7 +120,7 @@ TEST_F(SpouseTest, SpouseAmountAndEligibleDependant) {
             "married or living common law.\nTo claim the credit, you need to indicate at least one of the following "
             "situations on form APPENDIX:\nMarital status change: you were single, divorced, separated or widowed "
             "at any time during year 2019.\nCurrent year separation: your marital status is married or living "
-            "common-low on December 31, 2018 and you have separated but reconciled in the year 2019. Or, at any time "
+            "common-law on December 31, 2018 and you have separated but reconciled in the year 2019. Or, at any time "
             "during the year 2019, was not living with, supporting, or being supported by that person.");
   EXPECT_EQ(rows[0].field, "currYearSeparation");
   EXPECT_TRUE(enter("T1", "line30400", "2000"));
