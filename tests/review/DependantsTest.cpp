@@ -74,6 +74,26 @@ TEST_F(BenefitTest, MayBeEligibleByProvincialLimits) {
   EXPECT_TRUE(reviewFor(may).empty());
 }
 
+// The limits of a return with an eligible dependant are those Schedule 6
+// works it out with: line 38100's answer, or while it is unanswered the
+// child claimed on line 30400 (here Leo, born 2014). Adjusted net income
+// 30,000 is past a single filer's 24,111 but within a family's 36,483.
+TEST_F(BenefitTest, MayBeEligibleAsTheFamilyScheduleSixCounts) {
+  answeredNo();
+  EXPECT_TRUE(enter("S6", "line38102_yes", ""));
+  province("MB");
+  EXPECT_TRUE(enter("S6", "line8", "5000"));
+  EXPECT_TRUE(enter("S6", "line15", "30000"));
+  const char* may = "This return may be eligible for the WITB.";
+  EXPECT_TRUE(reviewFor(may).empty());
+  given({{"S5A", "chart2_year", "2014"}, {"S5A", "line30400_line1", "12069"}});
+  EXPECT_EQ(reviewFor(may).size(), 1u);
+  EXPECT_TRUE(enter("S6", "line38100_no", "X"));
+  EXPECT_TRUE(reviewFor(may).empty());
+  EXPECT_TRUE(enter("S6", "line38100_yes", "X"));
+  EXPECT_EQ(reviewFor(may).size(), 1u);
+}
+
 TEST_F(BenefitTest, WorkingIncomeOf910) {
   answeredNo();
   claimed();
