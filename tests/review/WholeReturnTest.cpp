@@ -141,22 +141,19 @@ TEST_F(WholeReturnReview, AMedicalExpenseOutsideTheTwelveMonthsClaimedIsNamed) {
 TEST_F(WholeReturnReview, ASingleParentWhoLeavesLine38100UnansweredIsWorkedOutAndAskedAsAFamily) {
   single("MB");
   employed("32000");
-  EXPECT_TRUE(enter("T4", "box16", "1453.50"));
-  EXPECT_TRUE(enter("T4", "box18", "518.40"));
-  EXPECT_TRUE(enter("T4", "box22", "3500"));
-  EXPECT_TRUE(enter("T4E", "box14", "4000"));
-  EXPECT_TRUE(enter("T4E", "box22", "400"));
   use("T778");
-  EXPECT_TRUE(enter("T778", "name_child1", "Leo Ray"));
-  EXPECT_TRUE(enter("T778", "year_child1", "2014"));
-  EXPECT_TRUE(enter("T778", "expense_child1", "6000"));
-  EXPECT_TRUE(enter("T778", "name_child2", "Maya Ray"));
-  EXPECT_TRUE(enter("T778", "year_child2", "2009"));
-  EXPECT_TRUE(enter("T778", "expense_child2", "3000"));
-  for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
-           {"chart2_first_name", "Leo"}, {"chart2_last_name", "Ray"}, {"chart2_relationship", "child"},
-           {"chart2_year", "2014"}, {"chart2_net_income", "0"}, {"chart2_claim30400", "X"}})
-    EXPECT_TRUE(enter("S5A", field, value)) << field;
+  const struct {
+    const char *form, *field, *value;
+  } entries[] = {{"T4", "box16", "1453.50"},          {"T4", "box18", "518.40"},
+                 {"T4", "box22", "3500"},             {"T4E", "box14", "4000"},
+                 {"T4E", "box22", "400"},             {"T778", "name_child1", "Leo Ray"},
+                 {"T778", "year_child1", "2014"},     {"T778", "expense_child1", "6000"},
+                 {"T778", "name_child2", "Maya Ray"}, {"T778", "year_child2", "2009"},
+                 {"T778", "expense_child2", "3000"},  {"S5A", "chart2_first_name", "Leo"},
+                 {"S5A", "chart2_last_name", "Ray"},  {"S5A", "chart2_relationship", "child"},
+                 {"S5A", "chart2_year", "2014"},      {"S5A", "chart2_net_income", "0"},
+                 {"S5A", "chart2_claim30400", "X"}};
+  for (const auto& e : entries) EXPECT_TRUE(enter(e.form, e.field, e.value)) << e.form << " " << e.field;
   ASSERT_DOUBLE_EQ(num("line21400", "T1"), 9000);
   ASSERT_DOUBLE_EQ(num("line23600", "T1"), 26957.25);
   EXPECT_DOUBLE_EQ(num("line15", "S6"), 26957.25);
