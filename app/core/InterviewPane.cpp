@@ -380,6 +380,7 @@ void Controller::editorFollowUp() {
     e.currCopy = 0;
     host_.setCurrPageIndex(1);
     loadFormLocal("BLANK", 0);
+    s.editorOnLinePage = false;
     return;
   }
   if (s.srcFieldSpouse) {
@@ -387,12 +388,20 @@ void Controller::editorFollowUp() {
     s.noEditReload = true;
     return;
   }
-  const bool moved = e.currForm != page->formName || s.pageIndexChanged || e.currTaxpayer != s.localTaxpayer;
+  // The page of the form the interview page needs shown: the one holding
+  // the line it asks about, or the first once the editor stands on a line's
+  // page an earlier interview page asked for.
+  const int formPage = formPageOf(*page);
+  const bool otherFormPage =
+      host_.currPageIndex() != formPage && (!page->formLine.empty() || s.editorOnLinePage);
+  const bool moved = e.currForm != page->formName || s.pageIndexChanged || e.currTaxpayer != s.localTaxpayer ||
+                     otherFormPage;
   if (moved && s.loadByNavigate && !page->childForm) {
     e.currForm = page->formName;
+    int shownPage = formPage;
     if (!s.interviewFormIndex) {
       e.currCopy = 0;
-      host_.setCurrPageIndex(1);
+      host_.setCurrPageIndex(formPage);
     } else {
       const int index = *s.interviewFormIndex;
       FormBase* type = e.current().form(e.currForm);
@@ -406,6 +415,7 @@ void Controller::editorFollowUp() {
           for (FormData* c : child->parent->formDatas) {
             if (c == child && k == e.currCopy) {
               e.currCopy = index;
+              shownPage = 1;
               host_.setCurrPageIndex(1);
               found = true;
             }
@@ -414,26 +424,28 @@ void Controller::editorFollowUp() {
       }
       if (!found) {
         e.currCopy = type && type->formMultiFormData && page->fixFormIndex ? index : 0;
-        host_.setCurrPageIndex(1);
+        host_.setCurrPageIndex(formPage);
       }
     }
-    loadFormLocal(e.currForm, e.currCopy);
+    loadFormLocal(e.currForm, e.currCopy, shownPage);
+    s.editorOnLinePage = shownPage > 1;
     return;
   }
   if (e.currForm == page->formName && page->fixFormIndex && s.interviewFormIndex &&
       e.currCopy != *s.interviewFormIndex) {
     e.currCopy = *s.interviewFormIndex;
-    host_.setCurrPageIndex(1);
-    loadFormLocal(e.currForm, e.currCopy);
+    host_.setCurrPageIndex(formPage);
+    loadFormLocal(e.currForm, e.currCopy, formPage);
+    s.editorOnLinePage = formPage > 1;
     return;
   }
   if (page->childForm && s.loadByNavigate) loadFormLocal(page->formName, formIndexOrFirst());
 }
 
-void Controller::loadFormLocal(const std::string& form, int copy) {
+void Controller::loadFormLocal(const std::string& form, int copy, int formPage) {
   InterviewPages* page = currentPage();
   if (!page || !page->childForm) {
-    host_.loadForm(form, copy, 0);
+    host_.loadForm(form, copy, formPage > 1 ? formPage : 0);
     return;
   }
   Engine& e = engine();

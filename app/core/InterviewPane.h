@@ -143,7 +143,9 @@ class Controller {
   void pageLoaded(const std::string& pageName);
   void fillFromSnapshot(const std::string& pageName, const std::vector<MarkedElement>& marks);
   // Shows the page's form copy in the editor (a child copy for a child page).
-  void loadFormLocal(const std::string& form, int copy);
+  // Shows copy `copy` of `form` in the editor, at page `formPage` (the
+  // first: 1), or the child copy the current page works on.
+  void loadFormLocal(const std::string& form, int copy, int formPage = 1);
 
   // ---- the page bridge
   void eventLinkClick(const PageElement& element);

@@ -64,7 +64,23 @@ bool relationshipIs(std::initializer_list<const char*> names) {
   const std::string r = knownRelationship(fieldValue("chart2_relationship").text());
   return !r.empty() && std::any_of(names.begin(), names.end(), [&](const char* n) { return r == n; });
 }
+bool Relatives::has(std::string_view known) const {
+  return !known.empty() && std::any_of(values.begin(), values.end(), [&](const char* v) { return known == v; });
+}
+bool relationshipIs(const Relatives& relatives) {
+  return relatives.has(knownRelationship(fieldValue("chart2_relationship").text()));
+}
 int ageAtYearEnd() { return currTaxYear - birthYear(); }
+bool eligibleDependantRelative() {
+  return relationshipIs({"parent", "grandparent"}) ||
+         (relationshipIs({"child", "grandchild", "brother", "sister"}) &&
+          (ticked("chart2_infirmity_yes") || birthYear() >= currTaxYear - 18));
+}
+bool infirmAdultClaim() {
+  const int y = birthYear();
+  return y != 0 && y <= currTaxYear - 18 && relationshipIs(kDependantRelatives) && ticked("chart2_infirmity_yes") &&
+         ticked("chart2_claim30450");
+}
 
 }  // namespace s5a
 
@@ -279,10 +295,7 @@ void FormS5A::chart2_net_income_2_cal() {
 // ------------------------------------------------------------ line 30400
 
 void FormS5A::line30400_line1_cal() {
-  const bool relative = relationshipIs({"parent", "grandparent"}) ||
-                        (relationshipIs({"child", "grandchild", "brother", "sister"}) &&
-                         (ticked("chart2_infirmity_yes") || birthYear() >= kAdultBirthYear));
-  if (ticked("chart2_claim30400") && relative)
+  if (ticked("chart2_claim30400") && eligibleDependantRelative())
     store(kEligibleDependantAmount);
   else
     storeWhole(0);
@@ -331,9 +344,7 @@ void FormS5A::line30425_line5_cal() {
 
 // No line 30450 amount for a dependant who already yields a line 30400 amount.
 void FormS5A::line30450_line1_cal() {
-  const int y = birthYear();
-  if (y != 0 && !fieldValue("chart2_relationship").text().empty() && y <= kAdultBirthYear &&
-      ticked("chart2_infirmity_yes") && ticked("chart2_claim30450") && amount("line30400_line5") == 0)
+  if (infirmAdultClaim() && amount("line30400_line5") == 0)
     store(kCaregiverBase * rate());
   else
     storeWhole(0);

@@ -136,6 +136,42 @@ double limitedBy(double value, const char* limit);
 // The relationship of the copy is one of these values of the list
 // (`kRelationships`), read as `knownRelationship` reads it.
 bool relationshipIs(std::initializer_list<const char*> names);
+
+// The relatives an amount that tests the relationship is given for, as the
+// list's values, and the words a message names them with.
+struct Relatives {
+  std::span<const char* const> values;
+  const char* named;
+  bool has(std::string_view known) const;
+};
+inline constexpr const char* kEligibleDependantValues[] = {"parent", "grandparent", "child",
+                                                           "grandchild", "brother", "sister"};
+inline constexpr const char* kDependantValues[] = {"child",  "grandchild", "parent", "grandparent", "brother",
+                                                   "sister", "uncle",      "aunt",   "niece",       "nephew"};
+inline constexpr const char* kDependantOrSpouseValues[] = {
+    "child", "grandchild", "parent", "grandparent", "brother", "sister", "uncle",
+    "aunt",  "niece",      "nephew", "spouse",      "common-law partner"};
+// Line 30400 (and line 30425, which follows it): a parent or grandparent,
+// or a child, grandchild, brother or sister under 18 or infirm.
+inline constexpr Relatives kEligibleDependantRelatives{
+    kEligibleDependantValues, "a parent, grandparent, child, grandchild, brother or sister"};
+// Line 30450 and the provincial amounts for an infirm dependant 18 or older
+// and the caregiver amounts (58200, 58400, Ontario's 58185 through line
+// 30450): a dependant as the Income Tax Act has it, the filer's child or
+// grandchild, or parent, grandparent, brother, sister, uncle, aunt, niece or
+// nephew. A spouse or common-law partner is claimed on line 30300 or 30425.
+inline constexpr Relatives kDependantRelatives{
+    kDependantValues,
+    "a child or grandchild, or a parent, grandparent, brother, sister, uncle, aunt, niece or nephew"};
+// British Columbia's caregiver amount (line 58175) is for those and for a
+// spouse or common-law partner too.
+inline constexpr Relatives kCaregiverBCRelatives{
+    kDependantOrSpouseValues,
+    "a spouse or common-law partner, a child or grandchild, or a parent, grandparent, brother, sister, uncle, "
+    "aunt, niece or nephew"};
+// The copy's relationship, read as `knownRelationship` reads it, is one of
+// `relatives`.
+bool relationshipIs(const Relatives& relatives);
 // The value of the relationship list that `text` names, ignoring case, the
 // blanks around it and a leading "my" ("Child", " CHILD " give "child"), or
 // a word an older file holds for one ("Son", "my son" give "child",
@@ -145,6 +181,14 @@ std::string knownRelationship(std::string_view text);
 // Whole years of age at the end of the year, from the year of birth alone
 // (an empty year gives the tax year itself).
 int ageAtYearEnd();
+// The relationship and age that line 30400 asks of the dependant: a parent
+// or grandparent, or a child, grandchild, brother or sister born in the
+// last 18 years or infirm.
+bool eligibleDependantRelative();
+// The copy claims line 30450 for a dependant it is given for: a relative
+// of `kDependantRelatives`, born 18 or more years before the year's end,
+// infirm.
+bool infirmAdultClaim();
 
 }  // namespace s5a
 

@@ -92,10 +92,9 @@ double line5(const char* line3, const char* line4, const char* limit) {
   return atLeastZero(limitedBy(amount(line3) - amount(line4), limit));
 }
 
-bool caregiverClaim(const char* claim) {
+bool caregiverClaim(const char* claim, const Relatives& relatives) {
   const int y = birthYear();
-  return y != 0 && y <= kAdultBirthYear && !fieldValue("chart2_relationship").text().empty() &&
-         ticked(claim) &&
+  return y != 0 && y <= kAdultBirthYear && relationshipIs(relatives) && ticked(claim) &&
          ((relationshipIs({"parent", "grandparent"}) && y <= kSeniorBirthYear) || ticked("chart2_infirmity_yes"));
 }
 
@@ -163,7 +162,7 @@ void FormS5A::chart58200_line5_cal() { store(line5("chart58200_line3", "chart582
 // ------------------------------------------------------------ line 58400
 
 void FormS5A::chart58400_line1_cal() {
-  if (caregiverClaim("chart2_claim58400"))
+  if (caregiverClaim("chart2_claim58400", kDependantRelatives))
     store(residence().caregiverBase * rate());
   else
     storeWhole(0);
@@ -179,7 +178,7 @@ void FormS5A::chart2_amount58400_cal() { store(amount("chart58400_line5")); }
 // ------------------------------------------------------------ British Columbia, line 58175
 
 void FormS5A::chart58175_line1_cal() {
-  if (caregiverClaim("chart2_claim58175"))
+  if (caregiverClaim("chart2_claim58175", kCaregiverBCRelatives))
     store(kBCCaregiverBase * rate());
   else
     storeWhole(0);

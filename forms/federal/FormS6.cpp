@@ -174,6 +174,8 @@ bool spouseColumnOpenFromSpouse() {
 
 using F = FormS6;
 
+// What `s6::eligibleDependant` reads.
+#define DEPENDANT "line38100_yes", "line38100_no", "S5A+line30400_line1", "S5A+chart2_year"
 #define OPEN "line38101_yes", "spouseNonEligible"
 #define OPEN_FROM_SPOUSE "spouse_line38101_yes", "spouse_spouseNonEligible"
 
@@ -183,7 +185,7 @@ const Calc<F> kCalcs[] = {
       "APPENDIX+spouseNonResident"}},
     {"eligible", &F::eligible_cal,
      {"self_in_prison", "ID+entry_month", "ID+entry_day", "ID+departure_month",
-      "ID+departure_day", "ID+DOB_year", "line38100_yes", "line38101_yes", "S11+line32020"}},
+      "ID+departure_day", "ID+DOB_year", DEPENDANT, "line38101_yes", "S11+line32020"}},
     {"spouse_line38101_yes", &F::spouse_line38101_yes_cal, {"line38101_yes"}},
     {"spouse_spouseNonEligible", &F::spouse_spouseNonEligible_cal, {"spouseNonEligible"}},
     {"line38105_yes_spouse", &F::line38105_yes_spouse_cal, {"line38105_yes"}},
@@ -221,15 +223,15 @@ const Calc<F> kCalcs[] = {
     {"line16", &F::line16_cal, {"line38102_yes", "eligible", "line8"}},
     {"line17", &F::line17_cal, {kResidenceSource, "line38101_yes"}},
     {"line18", &F::line18_cal, {"line16", "line17"}},
-    {"line19", &F::line19_cal, {kResidenceSource, "line38100_yes", "line38101_yes"}},
+    {"line19", &F::line19_cal, {kResidenceSource, DEPENDANT, "line38101_yes"}},
     {"line20", &F::line20_cal, {"line18", "line19"}},
-    {"line21", &F::line21_cal, {kResidenceSource, "line38100_yes", "line38101_yes"}},
+    {"line21", &F::line21_cal, {kResidenceSource, DEPENDANT, "line38101_yes"}},
     {"line22_1", &F::line22_1_cal, {"line20", "line21"}},
     {"line22", &F::line22_cal, {"line22_1"}},
     {"line23", &F::line23_cal, {"line15"}},
-    {"line24", &F::line24_cal, {kResidenceSource, "line38100_yes", "line38101_yes"}},
+    {"line24", &F::line24_cal, {kResidenceSource, DEPENDANT, "line38101_yes"}},
     {"line25", &F::line25_cal, {"line23", "line24"}},
-    {"line26", &F::line26_cal, {kResidenceSource, "line38100_yes", "line38101_yes"}},
+    {"line26", &F::line26_cal, {kResidenceSource, DEPENDANT, "line38101_yes"}},
     {"line27_1", &F::line27_1_cal, {"line25", "line26"}},
     {"line27", &F::line27_cal, {"line27_1"}},
     {"line28", &F::line28_cal, {"line22", "line27"}},
@@ -241,7 +243,7 @@ const Calc<F> kCalcs[] = {
     {"line34_1", &F::line34_1_cal, {kResidenceSource, "line33"}},
     {"line34", &F::line34_cal, {"line34_1"}},
     {"line35", &F::line35_cal, {"line38103_yes", "eligible", "line15"}},
-    {"line36", &F::line36_cal, {kResidenceSource, "line38100_yes", "line38101_yes"}},
+    {"line36", &F::line36_cal, {kResidenceSource, DEPENDANT, "line38101_yes"}},
     {"line37", &F::line37_cal, {"line35", "line36"}},
     {"line38", &F::line38_cal, {kResidenceSource, "line38104_yes"}},
     {"line39_1", &F::line39_1_cal, {"line37", "line38"}},
@@ -251,6 +253,7 @@ const Calc<F> kCalcs[] = {
     {"line42", &F::line42_cal, {"line40", "line41"}},
 };
 
+#undef DEPENDANT
 #undef OPEN
 #undef OPEN_FROM_SPOUSE
 
@@ -310,12 +313,30 @@ void FormS6::eligible_cal() {
   const int entryDay = static_cast<int>(amount("entry_day", "ID"));
   if (entryMonth != 0 && entryDay != 0 && !(entryMonth == 1 && entryDay == 1)) return fail();
   if (amount("departure_month", "ID") != 0 && amount("departure_day", "ID") != 0) return fail();
-  const bool dependant = ticked("line38100_yes");
+  const bool dependant = s6::eligibleDependant();
   if (amount("DOB_year", "ID") > currTaxYear - 19 && !dependant && !ticked("line38101_yes"))
     return fail();
   if (!dependant && amount("line32020", "S11") > kMaximumStudyMonths) return fail();
   storeWhole(1);
 }
+
+namespace s6 {
+
+bool countsAsEligibleDependant(double line30400Base, int birthYear) {
+  return line30400Base != 0 && birthYear > currTaxYear - 19;
+}
+
+bool eligibleDependant() {
+  if (ticked("line38100_yes")) return true;
+  if (ticked("line38100_no")) return false;
+  for (int c = 0, n = formCopyCount("S5A"); c < n; ++c)
+    if (countsAsEligibleDependant(fieldValueOfCopy("line30400_line1", "S5A", c).num(),
+                                  static_cast<int>(fieldValueOfCopy("chart2_year", "S5A", c).num())))
+      return true;
+  return false;
+}
+
+}  // namespace s6
 
 void FormS6::spouse_line38101_yes_cal() { storeText(fieldValue("line38101_yes").text()); }
 void FormS6::spouse_spouseNonEligible_cal() { storeText(fieldValue("spouseNonEligible").text()); }

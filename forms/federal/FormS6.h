@@ -93,4 +93,23 @@ class FormS6 : public FormData {
   void line42_cal();
 };
 
+namespace s6 {
+
+// The dependant of a Schedule 5A copy that the benefit counts as the
+// return's eligible dependant while line 38100 is unanswered: the one the
+// return claims on line 30400 (the worksheet's base stands: `line30400Base`
+// of line30400_line1), under 19 at the end of the year, so the filer's
+// child as the benefit has it (who lived with the filer, as line 30400
+// asks). A single parent who leaves the question unanswered is not worked
+// out as a single filer.
+bool countsAsEligibleDependant(double line30400Base, int birthYear);
+
+// Inside a calculation of Schedule 6 that declares what it reads (both
+// answers of line 38100, S5A line30400_line1 and chart2_year): the return
+// has an eligible dependant, by line 38100's answer, or while it is
+// unanswered by a dependant of Schedule 5A the benefit counts.
+bool eligibleDependant();
+
+}  // namespace s6
+
 }  // namespace ledger

@@ -88,10 +88,11 @@ const WorkersBenefit& parameters() {
   return kGeneral;
 }
 
-// Read only by the lines that declare both answers.
+// Read only by the lines that declare both answers and what the eligible
+// dependant is read from.
 Situation situation() {
   const bool spouse = ticked("line38101_yes");
-  const bool dependant = ticked("line38100_yes");
+  const bool dependant = s6::eligibleDependant();
   if (spouse) return dependant ? kSpouseAndDependant : kSpouseOnly;
   return dependant ? kDependantOnly : kNeither;
 }

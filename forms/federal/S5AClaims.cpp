@@ -43,19 +43,19 @@ class Claim {
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // The relationship as the reason of a claim's shortfall, or "" when the
-// relationship is one of `allowed` (nullptr: any relationship of the list).
-std::string relationshipReason(const std::string& given, const std::string& known,
-                               std::initializer_list<const char*> allowed, const char* forWhom) {
+// relationship is one of `allowed`.
+std::string relationshipReason(const std::string& given, const std::string& known, const Relatives& allowed) {
   if (given.find_first_not_of(" \t") == std::string::npos)
     return "no relationship to you is given; choose it from the list of the relationship row";
   if (known.empty())
     return "the relationship to you, " + quoted(given) +
            ", is none of the relationships of the list; choose it from the list of the relationship row";
-  for (const char* a : allowed)
-    if (known == a) return {};
-  if (allowed.size() == 0) return {};
-  return std::string("the amount is claimed for ") + forWhom + ", and the relationship to you is " + quoted(known);
+  if (allowed.has(known)) return {};
+  return std::string("the amount is claimed for ") + allowed.named + ", and the relationship to you is " +
+         quoted(known);
 }
+
+bool spouse(const std::string& known) { return known == "spouse" || known == "common-law partner"; }
 
 std::string money(double amount) { return "$" + formatNumber(amount, 2); }
 
@@ -70,9 +70,7 @@ std::vector<ClaimShortfall> claimShortfalls(const FormData& copy) {
   const int y = static_cast<int>(c.number("chart2_year"));
 
   if (c.ticked("chart2_claim30400") && c.ofReturn("line30400", "T1").num() == 0) {
-    const std::string relationship =
-        relationshipReason(given, known, {"parent", "grandparent", "child", "grandchild", "brother", "sister"},
-                           "a parent, grandparent, child, grandchild, brother or sister");
+    const std::string relationship = relationshipReason(given, known, kEligibleDependantRelatives);
     if (!relationship.empty()) {
       out.push_back({"30400", true, relationship, "chart2_relationship", "S5A"});
     } else if (c.number("line30400_line1") == 0) {
@@ -104,24 +102,28 @@ std::vector<ClaimShortfall> claimShortfalls(const FormData& copy) {
   }
 
   if (c.ticked("chart2_claim30450") && c.number("chart2_amount30450") == 0) {
-    const std::string relationship = relationshipReason(given, known, {}, "");
+    std::string relationship = relationshipReason(given, known, kDependantRelatives);
+    if (spouse(known))
+      relationship += "; a spouse or common-law partner is claimed on line 30300 or 30425 of form T1 instead";
     if (!relationship.empty()) out.push_back({"30450", true, relationship, "chart2_relationship", "S5A"});
   }
 
   // The provincial caregiver amounts, where the province gives one: an adult
   // parent or grandparent of 65 or older, or an infirm adult.
   const std::string province = c.province();
-  const auto caregiver = [&](const char* line, const char* claim, const char* amount, bool offered) {
+  const auto caregiver = [&](const char* line, const char* claim, const char* amount, bool offered,
+                             const Relatives& relatives) {
     if (!offered || !c.ticked(claim) || c.number(amount) != 0 || y == 0 || y > kAdultBirthYear) return;
     const bool senior = (known == "parent" || known == "grandparent") && y <= kSeniorBirthYear;
-    std::string relationship = relationshipReason(given, known, {}, "");
+    std::string relationship = relationshipReason(given, known, relatives);
     if (relationship.empty() && !senior && !infirm)
       relationship = "the amount is claimed for a parent or grandparent 65 or older, or for an infirm dependant, "
                      "and the relationship to you is " + quoted(known);
     if (!relationship.empty()) out.push_back({line, true, relationship, "chart2_relationship", "S5A"});
   };
-  caregiver("58400", "chart2_claim58400", "chart2_amount58400", amountsOf(province).caregiverBase != 0);
-  caregiver("58175", "chart2_claim58175", "chart2_amount58175", province == "BC");
+  caregiver("58400", "chart2_claim58400", "chart2_amount58400", amountsOf(province).caregiverBase != 0,
+            kDependantRelatives);
+  caregiver("58175", "chart2_claim58175", "chart2_amount58175", province == "BC", kCaregiverBCRelatives);
   return out;
 }
 

@@ -36,10 +36,10 @@ double cappedLine3(const char* line1, const char* line2, double cap);
 // Line 5 of every worksheet: line 3 less line 4, held to the entered limit,
 // then clamped at zero.
 double line5(const char* line3, const char* line4, const char* limit);
-// The caregiver conditions shared by lines 58400 and 58175: an adult with a
-// relationship, the claim ticked, and a parent or grandparent of 65 or older
+// The caregiver conditions shared by lines 58400 and 58175: an adult of
+// `relatives`, the claim ticked, and a parent or grandparent of 65 or older
 // or an infirm dependant.
-bool caregiverClaim(const char* claim);
+bool caregiverClaim(const char* claim, const Relatives& relatives);
 // Line 1 of the Ontario caregiver chart is due (an adult eligible dependant
 // or a caregiver amount).
 bool ontarioCaregiverDue();

@@ -14,10 +14,12 @@ using interview::PageRow;
 std::shared_ptr<InterviewPages> pageFromRow(const PageRow& row, InterviewPages* parent) {
   using namespace interview::page_attr;
   const auto on = [&](unsigned bit) { return (row.attrs & bit) != 0; };
-  return InterviewPages::newPage(std::string(row.page), std::string(row.form),
-                                 std::string(row.title), parent, on(S), on(M), on(F), on(T),
-                                 on(K) || on(V), on(B), on(J), on(K) ? 1 : on(V) ? 3 : 0, on(D),
-                                 on(Q));
+  auto page = InterviewPages::newPage(std::string(row.page), std::string(row.form),
+                                      std::string(row.title), parent, on(S), on(M), on(F), on(T),
+                                      on(K) || on(V), on(B), on(J), on(K) ? 1 : on(V) ? 3 : 0, on(D),
+                                      on(Q));
+  page->formLine = std::string(row.line);
+  return page;
 }
 
 // Makes the pages of the rows, in order: a level-1 page has the root as its

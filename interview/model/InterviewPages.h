@@ -31,6 +31,9 @@ class InterviewPages {
   bool multiCopy = false;            // stands for a form that takes several copies
   std::string pageName;              // the page's identity; empty on the root
   std::string formName;              // the form shown beside the page; empty for none
+  // The line of the form the page asks about, when the editor is to show the
+  // page of the form that holds it; empty: the form's first page.
+  std::string formLine;
   bool showed = false;               // visited in this return
   bool lastInChildren = false;       // reserved
   InterviewPages* currPage = nullptr;  // on the root: the page the interview stands on

@@ -8,6 +8,10 @@
 #include <optional>
 #include <string>
 
+namespace ledger {
+class InterviewPages;
+}
+
 namespace ledger::interview {
 
 struct Session {
@@ -22,6 +26,11 @@ struct Session {
   // of the interview changed it.
   int currPageIndex = 1;
   bool pageIndexChanged = false;
+  // The editor stands on the page of a line an interview page asked about
+  // (`InterviewPages::formLine`), past the form's first page: the next page
+  // about the same form that names no line takes the editor back to the
+  // first.
+  bool editorOnLinePage = false;
   // The return of the last completed page fill.
   int localTaxpayer = 0;
   // Where generated interview pages are written; the user's data folder when empty.
@@ -36,5 +45,10 @@ int formIndexOrFirst();
 
 // The editor position reset of a step: the first copy, the first page.
 void resetEditorPosition();
+
+// The page of its form an interview page shows in the editor: the one that
+// holds the line the page asks about (`InterviewPages::formLine`), the first
+// for a page that names none or a line its form does not have.
+int formPageOf(const InterviewPages& page);
 
 }  // namespace ledger::interview

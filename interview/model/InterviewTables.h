@@ -28,14 +28,16 @@ inline constexpr unsigned V = 1u << 9;
 
 // One page: its level below the root of the table (1 = top level; a row's
 // parent is the nearest row above it with a level one less), its name (also
-// its key), the form shown beside it ("" for none), its title and its
-// attributes.
+// its key), the form shown beside it ("" for none), its title, its
+// attributes, and the line of the form the page asks about when it lies past
+// the form's first page (the editor then shows the page holding it).
 struct PageRow {
   int level;
   std::string_view page;
   std::string_view form;
   std::string_view title;
   unsigned attrs;
+  std::string_view line = {};
 };
 
 // The federal pages in tree order, ending with the empty-named placeholder of

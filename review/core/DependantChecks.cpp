@@ -4,6 +4,7 @@
 
 #include "engine/model/Engine.h"
 #include "engine/model/FieldAccess.h"
+#include "forms/federal/FormS6.h"
 #include "forms/federal/S5AClaims.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewList.h"
@@ -32,6 +33,24 @@ const BenefitLimits& benefitLimits(const std::string& code) {
 }
 
 bool s6(const char* box) { return ticked("S6", box); }
+
+// The S5A copy whose dependant Schedule 6 counts as the eligible dependant
+// while line 38100 is unanswered (forms/federal/FormS6.h), or -1.
+int countedDependantCopy() {
+  for (int c = 0; c < copies("S5A"); ++c)
+    if (s6::countsAsEligibleDependant(copyAmount("S5A", c, "line30400_line1"),
+                                      static_cast<int>(copyAmount("S5A", c, "chart2_year"))))
+      return c;
+  return -1;
+}
+
+// The return has an eligible dependant for the benefit, as Schedule 6 works
+// it out.
+bool eligibleDependant() {
+  if (s6("line38100_yes")) return true;
+  if (s6("line38100_no")) return false;
+  return countedDependantCopy() >= 0;
+}
 
 // Column 2 of S6: the spouse's amounts.
 constexpr const char* kColumn2[] = {"line3_col2", "line38106", "line5_col2", "line38107", "line38109"};
@@ -133,7 +152,7 @@ void taxExemptIncome() {
 // within the benefit's range for its province: only then can it qualify.
 bool withinBenefitRange() {
   const BenefitLimits& b = benefitLimits(text("ID", "dec31_province"));
-  const bool disabled = s6("line38100_yes");
+  const bool disabled = eligibleDependant();
   return amount("S6", "line8") > (disabled ? b.minimumDisabled : b.minimum) &&
          amount("S6", "line15") < (disabled ? b.limitDisabled : b.limit);
 }
@@ -147,6 +166,16 @@ bool EPSS6() {
   // The claim box starts ticked on every return: the questions are asked
   // only of a return the schedule gives a benefit, not of every return.
   if ((claimed || s6("line38103_yes")) && benefitWorkedOut()) {
+    // A benefit worked out for a family the filer has not said is one: the
+    // dependant claimed on line 30400 is counted until line 38100 says.
+    if (const int c = countedDependantCopy(); c >= 0 && !answered("S6", "line38100_yes", "line38100_no")) {
+      const std::string name = copyText("S5A", c, "chart2_first_name") + " " + copyText("S5A", c, "chart2_last_name");
+      const std::string who = name.find_first_not_of(' ') == std::string::npos ? "" : " for " + name;
+      add_review_list("You claim line 30400" + who + " on form S5A (" + std::to_string(c + 1) +
+                          "), and line 38100 of S6 is not answered: Schedule 6 counts this dependant as your "
+                          "eligible dependant for the WITB.\nPlease answer line 38100 of S6.",
+                      kError, "line38100_yes", "S6");
+    }
     for (const char* q : {"q1", "q2", "q3"})
       if (!answered("S6", std::string(q) + "_yes", std::string(q) + "_no")) {
         add_review_list("Please answer the questions on S6 to determine your eligibility of WITB.", kError,

@@ -85,6 +85,22 @@ TEST_F(S5AMJTest, AlbertaCaregiverTakesThePlaceOfTheInfirmDependantAmount) {
   EXPECT_EQ(mj("AB_chart58400_line5"), 9038);
 }
 
+// The jurisdiction's copy asks the relationship as the dependant chart does:
+// a spouse is no infirm dependant 18 or older, for line 30450 nor for the
+// caregiver amount; an uncle is (Alberta: 29,038 less 5,000 is 24,038, held
+// to 11,212).
+TEST_F(S5AMJTest, TheInfirmDependantAndCaregiverAmountsAreForTheRelativesTheChartNames) {
+  dependant(0, "Pat", "Hale", "spouse", "1970", "5000", {"chart2_claim30450", "chart2_claim58400"}, true);
+  mjCopy(0, "Pat", "Hale", "AB");
+  EXPECT_EQ(mj("line30450_line1"), 0);
+  EXPECT_EQ(mj("chart58400_line1"), 0);
+  EXPECT_EQ(mj("chart58400_line5"), 0);
+  ASSERT_TRUE(enter("S5A", "chart2_relationship", "uncle"));
+  EXPECT_EQ(mj("line30450_line1"), 23906);
+  EXPECT_EQ(mj("chart58400_line1"), 29038);
+  EXPECT_EQ(mj("chart58400_line5"), 11212);
+}
+
 TEST_F(S5AMJTest, DisabilityMedicalAndAdoptionByJurisdiction) {
   const struct {
     const char* code;

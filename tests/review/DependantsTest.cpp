@@ -74,6 +74,26 @@ TEST_F(BenefitTest, MayBeEligibleByProvincialLimits) {
   EXPECT_TRUE(reviewFor(may).empty());
 }
 
+// The limits of a return with an eligible dependant are those Schedule 6
+// works it out with: line 38100's answer, or while it is unanswered the
+// child claimed on line 30400 (here Leo, born 2014). Adjusted net income
+// 30,000 is past a single filer's 24,111 but within a family's 36,483.
+TEST_F(BenefitTest, MayBeEligibleAsTheFamilyScheduleSixCounts) {
+  answeredNo();
+  EXPECT_TRUE(enter("S6", "line38102_yes", ""));
+  province("MB");
+  EXPECT_TRUE(enter("S6", "line8", "5000"));
+  EXPECT_TRUE(enter("S6", "line15", "30000"));
+  const char* may = "This return may be eligible for the WITB.";
+  EXPECT_TRUE(reviewFor(may).empty());
+  given({{"S5A", "chart2_year", "2014"}, {"S5A", "line30400_line1", "12069"}});
+  EXPECT_EQ(reviewFor(may).size(), 1u);
+  EXPECT_TRUE(enter("S6", "line38100_no", "X"));
+  EXPECT_TRUE(reviewFor(may).empty());
+  EXPECT_TRUE(enter("S6", "line38100_yes", "X"));
+  EXPECT_EQ(reviewFor(may).size(), 1u);
+}
+
 TEST_F(BenefitTest, WorkingIncomeOf910) {
   answeredNo();
   claimed();
@@ -176,6 +196,47 @@ TEST_F(DependantTest, CaregiverClaimsWithoutTheirRelationship) {
   EXPECT_EQ(targets("Line 58400 claimed on form S5A (1) is 0: the amount is claimed for a parent or grandparent 65"),
             (Targets{"S5A/chart2_relationship#0"}));
   given({{"S5A", "chart2_infirmity_yes", "X"}});
+  EXPECT_TRUE(reviewFor("Line 58400 claimed").empty());
+}
+
+// A spouse or common-law partner, or a relationship an older file holds that
+// names no relative, is no infirm dependant of line 30450 nor of the
+// caregiver amount: each ticked claim is a row on the relationship.
+TEST_F(DependantTest, CaregiverClaimsForASpouseSayWhyTheyAre0) {
+  province("NS");
+  given({{"S5A", "chart2_first_name", "Pat"},
+         {"S5A", "chart2_last_name", "Hale"},
+         {"S5A", "chart2_year", "1970"},
+         {"S5A", "chart2_infirmity_yes", "X"},
+         {"S5A", "chart2_claim30450", "X"},
+         {"S5A", "chart2_claim58400", "X"}});
+  const std::string forWhom =
+      "the amount is claimed for a child or grandchild, or a parent, grandparent, brother, sister, uncle, aunt, niece "
+      "or nephew, and the relationship to you is ";
+  for (const char* relationship : {"spouse", "common-law partner"}) {
+    given({{"S5A", "chart2_relationship", relationship}});
+    const std::string is = forWhom + "\"" + relationship + "\"";
+    auto rows = reviewFor("Line 30450 claimed for Pat Hale on form S5A (1) is 0: ");
+    ASSERT_EQ(rows.size(), 1u) << relationship;
+    EXPECT_EQ(rows[0].kind, "Review");
+    EXPECT_EQ(rows[0].form + "/" + rows[0].field, "S5A/chart2_relationship");
+    EXPECT_EQ(rows[0].message, "Line 30450 claimed for Pat Hale on form S5A (1) is 0: " + is +
+                                   "; a spouse or common-law partner is claimed on line 30300 or 30425 of form T1 "
+                                   "instead.");
+    rows = reviewFor("Line 58400 claimed for Pat Hale on form S5A (1) is 0: ");
+    ASSERT_EQ(rows.size(), 1u) << relationship;
+    EXPECT_EQ(rows[0].message, "Line 58400 claimed for Pat Hale on form S5A (1) is 0: " + is + ".");
+  }
+  given({{"S5A", "chart2_relationship", "friend"}});
+  EXPECT_EQ(targets("Line 30450 claimed for Pat Hale on form S5A (1) is 0: the relationship to you, \"friend\", is "
+                    "none of the relationships of the list"),
+            (Targets{"S5A/chart2_relationship#0"}));
+  EXPECT_EQ(targets("Line 58400 claimed for Pat Hale on form S5A (1) is 0: the relationship to you, \"friend\", is "
+                    "none of the relationships of the list"),
+            (Targets{"S5A/chart2_relationship#0"}));
+  // A nephew is one.
+  given({{"S5A", "chart2_relationship", "nephew"}});
+  EXPECT_TRUE(reviewFor("Line 30450 claimed").empty());
   EXPECT_TRUE(reviewFor("Line 58400 claimed").empty());
 }
 

@@ -129,5 +129,62 @@ TEST_F(WholeReturnReview, AMedicalExpenseOutsideTheTwelveMonthsClaimedIsNamed) {
   EXPECT_EQ(num("line33099", "T1"), 3400);
 }
 
+// A Manitoba single parent: T4 32,000 (CPP 1,453.50, EI 518.40, tax
+// 3,500), T4E 4,000 (tax 400), child care 9,000 for two children, and
+// line 30400 claimed for Leo, born 2014. Net income 36,000 - 9,000 - 42.75
+// (the enhanced CPP contributions, 0.15 % of 32,000 - 3,500) = 26,957.25.
+// Line 38100 unanswered, Schedule 6 works her out as a family: 2,335 - 12 % x
+// (26,957.25 - 17,025) = 1,143.13 (as a single filer, 1,355 - 12 % x
+// (26,957.25 - 12,820) is below 0), and the refund of 3,770.49 without it is
+// 4,913.62. The review asks the benefit's questions and line 38100; answered
+// Yes the figures stand, answered No they are the single filer's.
+TEST_F(WholeReturnReview, ASingleParentWhoLeavesLine38100UnansweredIsWorkedOutAndAskedAsAFamily) {
+  single("MB");
+  employed("32000");
+  use("T778");
+  const struct {
+    const char *form, *field, *value;
+  } entries[] = {{"T4", "box16", "1453.50"},          {"T4", "box18", "518.40"},
+                 {"T4", "box22", "3500"},             {"T4E", "box14", "4000"},
+                 {"T4E", "box22", "400"},             {"T778", "name_child1", "Leo Ray"},
+                 {"T778", "year_child1", "2014"},     {"T778", "expense_child1", "6000"},
+                 {"T778", "name_child2", "Maya Ray"}, {"T778", "year_child2", "2009"},
+                 {"T778", "expense_child2", "3000"},  {"S5A", "chart2_first_name", "Leo"},
+                 {"S5A", "chart2_last_name", "Ray"},  {"S5A", "chart2_relationship", "child"},
+                 {"S5A", "chart2_year", "2014"},      {"S5A", "chart2_net_income", "0"},
+                 {"S5A", "chart2_claim30400", "X"}};
+  for (const auto& e : entries) EXPECT_TRUE(enter(e.form, e.field, e.value)) << e.form << " " << e.field;
+  ASSERT_DOUBLE_EQ(num("line21400", "T1"), 9000);
+  ASSERT_DOUBLE_EQ(num("line23600", "T1"), 26957.25);
+  EXPECT_DOUBLE_EQ(num("line15", "S6"), 26957.25);
+  EXPECT_DOUBLE_EQ(num("line21", "S6"), 2335);
+  EXPECT_DOUBLE_EQ(num("line24", "S6"), 17025);
+  EXPECT_NEAR(num("line42", "S6"), 1143.13, 1e-9);
+  EXPECT_NEAR(num("line45300", "T1"), 1143.13, 1e-9);
+  EXPECT_NEAR(num("line48400", "T1"), 4913.62, 1e-9);
+
+  EXPECT_EQ(targets(kQuestions), (Targets{"S6/q1_yes#0"}));
+  const char* answer = "You claim line 30400 for Leo Ray on form S5A (1), and line 38100 of S6 is not answered";
+  std::vector<Found> rows = reviewFor(answer);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].kind, "Error");
+  EXPECT_EQ(rows[0].message, std::string(answer) +
+                                 ": Schedule 6 counts this dependant as your eligible dependant for the WITB.\nPlease "
+                                 "answer line 38100 of S6.");
+  EXPECT_EQ(targets(answer), (Targets{"S6/line38100_yes#0"}));
+
+  EXPECT_TRUE(enter("S6", "line38100_yes", "X"));
+  EXPECT_NEAR(num("line48400", "T1"), 4913.62, 1e-9);
+  EXPECT_TRUE(reviewFor(answer).empty());
+  EXPECT_EQ(targets(kQuestions), (Targets{"S6/q1_yes#0"}));
+
+  EXPECT_TRUE(enter("S6", "line38100_no", "X"));
+  EXPECT_DOUBLE_EQ(num("line42", "S6"), 0);
+  EXPECT_NEAR(num("line48400", "T1"), 3770.49, 1e-9);
+  EXPECT_TRUE(reviewFor(answer).empty());
+  EXPECT_TRUE(reviewFor(kQuestions).empty());
+}
+
 }  // namespace
 }  // namespace ledger::testing
+

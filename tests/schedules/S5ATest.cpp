@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <span>
@@ -509,6 +510,122 @@ TEST_F(S5A, EveryAmountReadsAnOlderFilesRelationshipWhateverItsCase) {
   EXPECT_TRUE(enter("S5A", "chart2_net_income", "0", 1));
   tick("chart2_claim58400", 1);
   EXPECT_DOUBLE_EQ(s5a("chart58400_line1", 1), 29038);
+}
+
+// Whom each amount that reads the relationship is given for. An infirm
+// dependant born in 1970 with a net income of 5,000, each amount claimed
+// alone in a province that has it; by hand:
+//   30450: min(23,906 - 5,000, 7,140) = 7,140, and T1 line 30450 with it;
+//   58200 (MB, through line 30450): min(8,720 - 5,000, 3,605) = 3,605;
+//   58185 (ON, through line 30450): min(22,051 - 5,000, 4,987) = 4,987;
+//   58400 (NS): min(18,575 - 5,000, 4,898) = 4,898;
+//   58175 (BC): min(20,494 - 5,000, 4,674) = 4,674 (for a spouse, the
+//     spouse's net income on form ID, none here: min(20,494, 4,674));
+//   30400: 12,069 - 5,000 = 7,069, and Yukon's 58180 with it:
+//     min(23,906 - 5,000, 7,140) = 7,140;
+//   the child markers of the T1 and the Nunavut form: 1.
+// The amount for an infirm dependant 18 or older and the caregiver amounts
+// follow the Income Tax Act's dependant (a child or grandchild, or a
+// parent, grandparent, brother, sister, uncle, aunt, niece or nephew): not a
+// spouse or common-law partner, nor a relationship an older file holds that
+// names no relative ("cousin", "friend").
+TEST_F(S5A, EachAmountThatReadsTheRelationshipIsForTheRelativesItNames) {
+  const std::vector<const char*> dependants = {"child", "grandchild", "parent", "grandparent", "brother",
+                                               "sister", "uncle", "aunt", "niece", "nephew"};
+  const std::vector<const char*> eligible = {"child", "grandchild", "parent", "grandparent", "brother", "sister"};
+  std::vector<const char*> dependantsAndSpouse = dependants;
+  for (const char* r : {"spouse", "common-law partner"}) dependantsAndSpouse.push_back(r);
+  struct Amount {
+    const char* line;
+    const char* form;
+    const char* province;
+    std::vector<const char*> claims;
+    double amount;
+    const std::vector<const char*>* givenFor;
+  };
+  const std::vector<const char*> child = {"child"};
+  const Amount amounts[] = {
+      {"chart2_amount30450", "S5A", "NS", {"chart2_claim30450"}, 7140, &dependants},
+      {"line30450", "T1", "NS", {"chart2_claim30450"}, 7140, &dependants},
+      {"chart58200_line5", "S5A", "MB", {"chart2_claim30450"}, 3605, &dependants},
+      {"chart58185_line5", "S5A", "ON", {"chart2_claim30450"}, 4987, &dependants},
+      {"chart2_amount58400", "S5A", "NS", {"chart2_claim58400"}, 4898, &dependants},
+      {"chart2_amount58175", "S5A", "BC", {"chart2_claim58175"}, 4674, &dependantsAndSpouse},
+      {"chart2_amount30400", "S5A", "NS", {"chart2_claim30400"}, 7069, &eligible},
+      {"line58180_YT", "S5A", "YT", {"chart2_claim30400"}, 7140, &eligible},
+      {"dependent_child", "S5A", "NU", {}, 1, &child},
+      {"disability_child", "T1", "NS", {"chart2_claim31800"}, 1, &child},
+  };
+  const char* relationships[] = {"child",  "grandchild", "parent", "grandparent", "brother", "sister",
+                                 "uncle",  "aunt",       "niece",  "nephew",      "spouse",  "common-law partner",
+                                 "Spouse", "Common-law partner", "Child", "cousin", "friend", ""};
+  for (const Amount& a : amounts) {
+    for (const char* relationship : relationships) {
+      SetUp();
+      province(a.province);
+      // As an older file holds it, whatever its case.
+      set("S5A", "chart2_relationship", relationship);
+      EXPECT_TRUE(enter("S5A", "chart2_year", "1970"));
+      EXPECT_TRUE(enter("S5A", "chart2_net_income", "5000"));
+      tick("chart2_infirmity_yes");
+      for (const char* claim : a.claims) tick(claim);
+      std::string lower = relationship;
+      for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      const bool given = std::find(a.givenFor->begin(), a.givenFor->end(), lower) != a.givenFor->end();
+      EXPECT_DOUBLE_EQ(num(a.line, a.form), given ? a.amount : 0) << a.line << " for \"" << relationship << "\"";
+    }
+  }
+}
+
+// A spouse given as the infirm dependant of line 30450 and of the caregiver
+// amount 58400 (the list offers "Spouse", for British Columbia's caregiver
+// amount): a Nova Scotia filer born 1970's spouse, net income 5,000, gets
+// neither, and is told why as each claim is ticked; a relationship an older
+// file holds that names no relative is told as well.
+TEST_F(S5A, AClaimForASpouseOnLine30450OrItsProvincialAmountsSaysWhyItIs0) {
+  province("NS");
+  EXPECT_TRUE(enter("S5A", "chart2_first_name", "Pat"));
+  EXPECT_TRUE(enter("S5A", "chart2_last_name", "Hale"));
+  dependant("Spouse", "1970", "5000");
+  tick("chart2_infirmity_yes");
+  EXPECT_EQ(disp("chart2_relationship", "S5A"), "spouse");
+  const char* forWhom =
+      "the amount is claimed for a child or grandchild, or a parent, grandparent, brother, sister, uncle, aunt, niece "
+      "or nephew, and the relationship to you is \"spouse\"";
+  std::size_t before = alertCount();
+  tick("chart2_claim30450");
+  EXPECT_DOUBLE_EQ(s5a("chart2_amount30450"), 0);
+  EXPECT_DOUBLE_EQ(num("line30450", "T1"), 0);
+  ASSERT_EQ(alertCount(), before + 1);
+  EXPECT_EQ(lastAlert(), std::string("Line 30450 claimed for Pat Hale on form S5A (1) is 0: ") + forWhom +
+                             "; a spouse or common-law partner is claimed on line 30300 or 30425 of form T1 instead.");
+  before = alertCount();
+  tick("chart2_claim58400");
+  EXPECT_DOUBLE_EQ(s5a("chart2_amount58400"), 0);
+  EXPECT_DOUBLE_EQ(s5a("chart58200_line5"), 0);
+  EXPECT_DOUBLE_EQ(num("line58400", "NS428"), 0);
+  ASSERT_EQ(alertCount(), before + 1);
+  EXPECT_EQ(lastAlert(), std::string("Line 58400 claimed for Pat Hale on form S5A (1) is 0: ") + forWhom + ".");
+
+  // Chosen again as a relative the amounts are for: 7,140 and 4,898, and
+  // nothing to say.
+  before = alertCount();
+  EXPECT_TRUE(enter("S5A", "chart2_relationship", "aunt"));
+  EXPECT_EQ(alertCount(), before);
+  EXPECT_DOUBLE_EQ(num("line30450", "T1"), 7140);
+  EXPECT_DOUBLE_EQ(num("line58400", "NS428"), 4898);
+
+  // A cousin, from an older file: the choice says both.
+  before = alertCount();
+  EXPECT_TRUE(enter("S5A", "chart2_relationship", "cousin"));
+  EXPECT_DOUBLE_EQ(num("line30450", "T1"), 0);
+  EXPECT_DOUBLE_EQ(num("line58400", "NS428"), 0);
+  ASSERT_EQ(alertCount(), before + 1);
+  EXPECT_EQ(lastAlert(),
+            "Line 30450 claimed for Pat Hale on form S5A (1) is 0: the relationship to you, \"cousin\", is none of the "
+            "relationships of the list; choose it from the list of the relationship row.\n"
+            "Line 58400 claimed for Pat Hale on form S5A (1) is 0: the relationship to you, \"cousin\", is none of the "
+            "relationships of the list; choose it from the list of the relationship row.");
 }
 
 // A ticked line 30400 that the return leaves at 0 for another reason than

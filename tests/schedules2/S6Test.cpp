@@ -199,6 +199,56 @@ INSTANTIATE_TEST_SUITE_P(
                         "4", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// While line 38100 is unanswered, the dependant the return claims on line
+// 30400 of Schedule 5A, under 19 at the end of the year, is the benefit's
+// eligible dependant: a single Ontario parent working 20,000 has the family
+// amounts, (20,000 - 3,000) x 26 % = 4,420 held to 2,335, less (20,000 -
+// 17,025) x 12 % = 357: 1,978 (single: 1,355 - (20,000 - 12,820) x 12 % =
+// 493.40). An answer, Yes or No, is taken as given; a dependant of 19 or
+// more, or one the worksheet gives no base, is not counted.
+TEST_F(S6, TheDependantClaimedOnLine30400CountsUntilLine38100IsAnswered) {
+  province("ON");
+  employed("20000");
+  EXPECT_TRUE(enter("S5A", "chart2_relationship", "child"));
+  EXPECT_TRUE(enter("S5A", "chart2_year", "2014"));
+  EXPECT_TRUE(enter("S5A", "chart2_net_income", "0"));
+  EXPECT_DOUBLE_EQ(s6("line42"), 493.40);  // nothing claimed for the child yet
+  EXPECT_TRUE(enter("S5A", "chart2_claim30400", "X"));
+  EXPECT_DOUBLE_EQ(s6("line21"), 2335);
+  EXPECT_DOUBLE_EQ(s6("line24"), 17025);
+  EXPECT_DOUBLE_EQ(s6("line36"), 36483);
+  EXPECT_DOUBLE_EQ(s6("line42"), 1978);
+  EXPECT_DOUBLE_EQ(num("line45300", "T1"), 1978);
+  EXPECT_TRUE(enter("S6", "line38100_no", "X"));
+  EXPECT_DOUBLE_EQ(s6("line42"), 493.40);
+  EXPECT_TRUE(enter("S6", "line38100_yes", "X"));
+  EXPECT_DOUBLE_EQ(s6("line42"), 1978);
+  EXPECT_TRUE(enter("S6", "line38100_yes", ""));
+  EXPECT_DOUBLE_EQ(s6("line42"), 1978);
+
+  const struct {
+    const char* year;
+    const char* relationship;
+    double line42;
+  } cases[] = {{"2001", "child", 1978},      // 18 at the end of the year
+               {"2000", "child", 493.40},    // 19
+               {"1950", "parent", 493.40},   // a parent claimed on line 30400
+               {"2014", "cousin", 493.40}};  // no base on the worksheet
+  for (const auto& c : cases) {
+    EXPECT_TRUE(enter("S5A", "chart2_relationship", c.relationship));
+    EXPECT_TRUE(enter("S5A", "chart2_year", c.year));
+    EXPECT_DOUBLE_EQ(s6("line42"), c.line42) << c.year << " " << c.relationship;
+  }
+
+  // Born in 2002 and under 19 himself, he is eligible with his child, not
+  // without.
+  EXPECT_TRUE(enter("ID", "DOB_year", "2002"));
+  EXPECT_DOUBLE_EQ(s6("eligible"), 0);
+  EXPECT_TRUE(enter("S5A", "chart2_relationship", "child"));
+  EXPECT_TRUE(enter("S5A", "chart2_year", "2018"));
+  EXPECT_DOUBLE_EQ(s6("eligible"), 1);
+}
+
 TEST_F(S6, PrisonMakesTheReturnIneligible) {
   province("ON");
   employed("10000");

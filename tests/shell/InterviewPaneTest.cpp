@@ -7,6 +7,7 @@
 #include "app/core/InterviewPane.h"
 #include "engine/cascade/Access.h"
 #include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormList.h"
 #include "engine/model/Helpers.h"
@@ -418,6 +419,76 @@ TEST_F(InterviewPaneTest, AnAddedCopyIsShownInTheEditor) {
     ASSERT_EQ(t4->formDatas.size(), step.copies);
     ASSERT_FALSE(host.loads.empty());
     EXPECT_EQ(host.loads.back(), (Load{"T4", step.shown, 0})) << step.copies;
+  }
+}
+
+// The interview's page about a dependant's disability amount shows the
+// worksheet it asks about: the care expenses claimed for the child
+// (line31600_line2) are on page 2 of Schedule 5A, so the editor goes there
+// from the chart on page 1, on the copy the page is about; the next page
+// about the dependant names no line and takes the editor back to page 1.
+// The other pages whose line lies past their form's first page do the same.
+TEST_F(InterviewPaneTest, APageAboutALineShowsThePageOfItsFormThatHoldsIt) {
+  copies("S5A", 2);
+  EXPECT_TRUE(enter("S5A", "chart2_relationship", "child", 1));
+  EXPECT_TRUE(enter("S5A", "chart2_year", "2009", 1));
+  EXPECT_TRUE(enter("S5A", "chart2_claim31800", "X", 1));
+  const auto pageOf = [](const char* form, const char* line) {
+    engine().current().formList->completeDeferred(form);
+    const FieldData* f = engine().current().form(form)->copy(0)->field(line);
+    return f ? pageNumOf(*f) : 0;
+  };
+  const int carePage = pageOf("S5A", "line31600_line2");
+  ASSERT_EQ(carePage, 2);
+
+  // The dependant's credits, on the chart.
+  interview::session().interviewFormIndex = 1;
+  interview::session().loadByNavigate = true;
+  standOn("I4mn3");
+  fill({mark(0, "BODY")});
+  ASSERT_FALSE(host.loads.empty());
+  EXPECT_EQ(host.loads.back(), (Load{"S5A", 1, 0}));
+  EXPECT_EQ(host.currPageIndex(), 1);
+
+  // A step of the walk to the next page about the dependant.
+  standOn("I4mn7");
+  fill({mark(0, "BODY")});
+  EXPECT_EQ(host.loads.back(), (Load{"S5A", 1, carePage}));
+  EXPECT_EQ(host.currPageIndex(), carePage);
+  // Typed there, the 3,000 of child care claimed for her takes the part
+  // above 2,875 off the supplement: 8,416 + 4,909 - (3,000 - 2,875) = 13,200
+  // on line 31800 (13,325 without it).
+  EXPECT_DOUBLE_EQ(num("line31800", "T1"), 13325);
+  EXPECT_TRUE(enter("S5A", "line31600_line2", "3000", 1));
+  EXPECT_DOUBLE_EQ(num("line31800", "T1"), 13200);
+  // Shown again, the page leaves the editor where it is.
+  const std::size_t loads = host.loads.size();
+  fill({mark(0, "BODY")});
+  EXPECT_EQ(host.loads.size(), loads);
+
+  standOn("I4mn9");
+  fill({mark(0, "BODY")});
+  EXPECT_EQ(host.loads.back(), (Load{"S5A", 1, 0}));
+  EXPECT_EQ(host.currPageIndex(), 1);
+
+  // Every page's line is one its form holds, on the page the editor goes to.
+  struct Line {
+    const char* page;
+    const char* form;
+    const char* line;
+  } lines[] = {{"I4mn7", "S5A", "line31600_line2"},
+               {"I4mn8", "S5A", "line33199_line1"},
+               {"I3mn0322", "T778", "partC_situation_a"},
+               {"I3mn321", "T778", "line16_1"}};
+  for (const Line& l : lines) {
+    const InterviewPages* page = tree().findPage2(l.page);
+    ASSERT_NE(page, nullptr) << l.page;
+    EXPECT_EQ(page->formName, l.form) << l.page;
+    EXPECT_EQ(page->formLine, l.line) << l.page;
+    // Worked out before the form's first use, as the walk reaches it.
+    const int shown = interview::formPageOf(*page);
+    EXPECT_GT(shown, 1) << l.page;
+    EXPECT_EQ(shown, pageOf(l.form, l.line)) << l.page;
   }
 }
 

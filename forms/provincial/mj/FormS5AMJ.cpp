@@ -305,18 +305,9 @@ class FormS5AMJ : public FormData {
 
   // ---- federal bases
   void line30400_line1_cal() {
-    const int y = birthYear();
-    const bool relative = relationshipIs({"parent", "grandparent"}) ||
-                          (relationshipIs({"child", "grandchild", "brother", "sister"}) &&
-                           (ticked("chart2_infirmity_yes") || y >= kAdultBirthYear));
-    storeOrZero(ticked("chart2_claim30400") && relative, kEligibleDependantAmount);
+    storeOrZero(ticked("chart2_claim30400") && eligibleDependantRelative(), kEligibleDependantAmount);
   }
-  void line30450_line1_cal() {
-    const int y = birthYear();
-    storeOrZero(y != 0 && !fieldValue("chart2_relationship").text().empty() && y <= kAdultBirthYear &&
-                    ticked("chart2_infirmity_yes") && ticked("chart2_claim30450"),
-                kCaregiverBase * rate());
-  }
+  void line30450_line1_cal() { storeOrZero(infirmAdultClaim(), kCaregiverBase * rate()); }
   void line31600_line1_cal() {
     storeOrZero(ticked("chart2_claim31800") && birthYear() > kAdultBirthYear, kDisabilitySupplement);
   }
@@ -363,7 +354,9 @@ class FormS5AMJ : public FormData {
   void chart58200_line5_cal() { store(line5("chart58200_line3", "chart58200_line4", "chart58200_line5_1")); }
 
   // ---- chart 58175, British Columbia
-  void chart58175_line1_cal() { storeOrZero(caregiverClaim("chart2_claim58175"), kBCCaregiverBase * rate()); }
+  void chart58175_line1_cal() {
+    storeOrZero(caregiverClaim("chart2_claim58175", kCaregiverBCRelatives), kBCCaregiverBase * rate());
+  }
   void chart58175_line2_cal() {
     store(spouseRelationship() ? atLeastZero(amount("spouse_net_income", "ID")) : netIncome());
   }
@@ -381,7 +374,7 @@ class FormS5AMJ : public FormData {
 
   // ---- chart 58400
   void chart58400_line1_cal() {
-    storeOrZero(caregiverClaim("chart2_claim58400"), jurisdiction().caregiverBase * rate());
+    storeOrZero(caregiverClaim("chart2_claim58400", kDependantRelatives), jurisdiction().caregiverBase * rate());
   }
   void chart58400_line2_cal() { store(netIncome()); }
   void chart58400_line3_cal() {
