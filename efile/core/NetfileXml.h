@@ -6,6 +6,7 @@
 // quotes, lengths as filed).
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,11 @@ void addText(xmlNode* element, const std::string& text);
 // Appends a new child holding `text`.
 xmlNode* addChild(xmlDoc* doc, xmlNode* scope, xmlNode* parent, const std::string& prefix,
                   const std::string& name, const std::string& text);
+// The text of an element that holds no element (its text and sections
+// together, comments passed over); none when it holds one. A code, a token
+// or an amount is such a text: all the text below an element would take in
+// what an element nested inside it says.
+std::optional<std::string> leafText(const xmlNode* element);
 // The element has a child of any kind.
 bool hasContent(const xmlNode* element);
 // An attribute's text; nothing when it is absent.
