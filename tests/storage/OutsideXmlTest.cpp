@@ -26,13 +26,26 @@ std::string attributes(int n) {
   return out;
 }
 
+// A document at the door and what the door does with it.
+struct Case {
+  const char* what;
+  std::string text;
+  Refusal refusal;
+  std::string reason;  // "" for any
+};
+
+// The door's answer to a case, the document read as UTF-8 as the caller
+// asks (nullptr: as the document says).
+void expectDoor(const Case& c, const char* encoding) {
+  SCOPED_TRACE(c.what);
+  const OutsideXml read = readOutsideXml(c.text, encoding, false);
+  EXPECT_EQ(read.refusal, c.refusal) << read.reason;
+  EXPECT_EQ(read.doc != nullptr, c.refusal == Refusal::None);
+  EXPECT_EQ(read.reason.empty(), c.refusal == Refusal::None) << read.reason;
+  if (!c.reason.empty()) EXPECT_EQ(read.reason, c.reason);
+}
+
 TEST(OutsideXml, TheDoorRefusesEntitiesOutsideTypesAndManyAttributesBeforeTheParser) {
-  struct Case {
-    const char* what;
-    std::string text;
-    Refusal refusal;
-    std::string reason;  // "" for any
-  };
   const Case cases[] = {
       {"a plain document", "<?xml version=\"1.0\"?><a x=\"1\"><b>t&amp;t&#124;</b></a>", Refusal::None, ""},
       {"a document type declaring nothing", "<!DOCTYPE a><a/>", Refusal::None, ""},
@@ -54,14 +67,7 @@ TEST(OutsideXml, TheDoorRefusesEntitiesOutsideTypesAndManyAttributesBeforeThePar
       {"not XML", "<a><b></a>", Refusal::NotXml, ""},
       {"nothing", "", Refusal::NotXml, ""},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const OutsideXml read = readOutsideXml(c.text, "UTF-8", false);
-    EXPECT_EQ(read.refusal, c.refusal) << read.reason;
-    EXPECT_EQ(read.doc != nullptr, c.refusal == Refusal::None);
-    EXPECT_EQ(read.reason.empty(), c.refusal == Refusal::None) << read.reason;
-    if (!c.reason.empty()) EXPECT_EQ(read.reason, c.reason);
-  }
+  for (const Case& c : cases) expectDoor(c, "UTF-8");
   // What is read keeps its text, blanks dropped when asked.
   const OutsideXml read = readOutsideXml("<a> <b>x&#124;y</b> </a>", nullptr, true);
   ASSERT_TRUE(read.doc);
@@ -90,12 +96,6 @@ TEST(OutsideXml, TheLookReadsEncodingsAndTheDocumentTypeAsTheParserDoes) {
   const std::string many = "<x" + attributes(17) + "/>";
   const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
   const std::string tooMany = "An element of the file has more than 16 attributes.";
-  struct Case {
-    const char* what;
-    std::string text;
-    Refusal refusal;
-    std::string reason;  // "" for any
-  };
   const Case cases[] = {
       // Encodings: only UTF-8 is read, whatever names another.
       {"UTF-7, its '<' encoded", "<?xml version=\"1.0\" encoding=\"UTF-7\"?><r>+ADw-x" + attributes(17) + "/></r>",
@@ -146,15 +146,8 @@ TEST(OutsideXml, TheLookReadsEncodingsAndTheDocumentTypeAsTheParserDoes) {
       {"a second declaration", "<r><?xml version=\"1.0\" encoding=\"UTF-7\"?></r>", Refusal::NotXml, ""},
       {"a double dash in a comment", "<r><!-- -- -->" + many + "</r>", Refusal::NotXml, ""},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    for (const char* encoding : {static_cast<const char*>(nullptr), "UTF-8"}) {
-      const OutsideXml read = readOutsideXml(c.text, encoding, false);
-      EXPECT_EQ(read.refusal, c.refusal) << read.reason;
-      EXPECT_EQ(read.doc != nullptr, c.refusal == Refusal::None);
-      if (!c.reason.empty()) EXPECT_EQ(read.reason, c.reason);
-    }
-  }
+  for (const Case& c : cases)
+    for (const char* encoding : {static_cast<const char*>(nullptr), "UTF-8"}) expectDoor(c, encoding);
 }
 
 // The program's sources, below the repository's root.
