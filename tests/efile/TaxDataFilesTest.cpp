@@ -141,8 +141,8 @@ TEST_F(NoticeDisplay, ANoticeThatHidesAnElementFromTheLookIsRefusedBeforeItIsPar
   };
   const Case cases[] = {
       {"a comment holding a quote",
-       "<?xml version=\"1.0\"?><!DOCTYPE s:Envelope [<!-- ' -->]>" +
-           std::string(body).insert(body.find("<Intro") + 6, many),
+       "<?xml version=\"1.0\"?><!DOCTYPE s:Envelope [<!-- \" -->]>" +
+           std::string(body).insert(body.find("<Intro") + 6, many + " zz=\"]>\""),
        "an element of the file has more than 16 attributes"},
       {"UTF-7", "<?xml version=\"1.0\" encoding=\"UTF-7\"?>" +
                     std::string(body).insert(body.find("<Intro"), "+ADw-x" + many + "/>"),

@@ -343,15 +343,18 @@ TEST_F(TaxDataImport, AFileThatHidesAnElementFromTheLookIsRefusedBeforeItIsParse
     std::string text;
     std::string why;
   };
+  // A value closing what the quote opened, as a look that took the quote
+  // for one of the declaration read it.
+  const std::string closing = " zz=\"]>\"";
   const std::string tooMany = "an element of the file has more than 16 attributes";
   const std::string inUtf7 = "the file is written in UTF-7; the program reads only files written in UTF-8";
   const Case cases[] = {
       {"UTF-7, 17 attributes", utf7, inUtf7},
       {"UTF-7, 104,000 attributes", std::string(utf7).insert(utf7.find(" a0="), manyAttributes(104000)), inUtf7},
       {"a comment holding a quote, 17 attributes",
-       std::string(commented).insert(commented.find("<T4Slip") + 7, manyAttributes(17)), tooMany},
+       std::string(commented).insert(commented.find("<T4Slip") + 7, manyAttributes(17) + closing), tooMany},
       {"a comment holding a quote, 104,000 attributes",
-       std::string(commented).insert(commented.find("<T4Slip") + 7, manyAttributes(104000)), tooMany},
+       std::string(commented).insert(commented.find("<T4Slip") + 7, manyAttributes(104000) + closing), tooMany},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

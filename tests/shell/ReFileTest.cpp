@@ -195,7 +195,9 @@ TEST_F(ReFileTest, ASnapshotThatHidesAnElementFromTheLookIsRefusedBeforeItIsPars
   // UTF-7, hid a field's 104,000 attributes from the look: 32 s before the
   // page was made.
   file(0);
-  const std::string field = "<field name=\"box14\"" + manyAttributes(104000) + ">5</field>";
+  // The last value closes what the comment's quote opened for a look that
+  // took the quote for one of the declaration.
+  const std::string field = "<field name=\"box14\"" + manyAttributes(104000) + " zz=\"]>\">5</field>";
   for (const std::string& snapshot :
        {"1=<?xml version=\"1.0\"?><!DOCTYPE formData [<!-- \" -->]><formData>" + field + "</formData>",
         "1=<?xml version=\"1.0\" encoding=\"UTF-7\"?><formData>+ADw-" + field.substr(1) + "</formData>"}) {
