@@ -173,7 +173,7 @@ TEST_F(CarryTest, ABadFileChangesNothingAndSaysWhy) {
            "/></return></file>",
        "written in UTF-7"},
       {"commentquote", "<!DOCTYPE file [<!-- \" -->]><file><return><form name=\"ID\"" + manyAttributes(104000) +
-           " zz=\"]>\"/></return></file>",
+           " zz=\"]>\"/><form name=\"T1\"/></return></file>",
        "more than 16 attributes"},
       {"noreturn", "<file/>", ""},
       {"three", threeReturns, "more than two returns"},

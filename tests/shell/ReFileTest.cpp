@@ -197,7 +197,8 @@ TEST_F(ReFileTest, ASnapshotThatHidesAnElementFromTheLookIsRefusedBeforeItIsPars
   file(0);
   // The last value closes what the comment's quote opened for a look that
   // took the quote for one of the declaration.
-  const std::string field = "<field name=\"box14\"" + manyAttributes(104000) + " zz=\"]>\">5</field>";
+  const std::string field =
+      "<field name=\"box14\"" + manyAttributes(104000) + " zz=\"]>\">5</field><field name=\"box22\">6</field>";
   for (const std::string& snapshot :
        {"1=<?xml version=\"1.0\"?><!DOCTYPE formData [<!-- \" -->]><formData>" + field + "</formData>",
         "1=<?xml version=\"1.0\" encoding=\"UTF-7\"?><formData>+ADw-" + field.substr(1) + "</formData>"}) {

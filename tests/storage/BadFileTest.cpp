@@ -120,7 +120,7 @@ std::vector<BadFile> badFiles() {
        "The file is written in UTF-7; the program reads only files written in UTF-8.", true},
       {"QuoteInADocumentTypesComment",
        file(oneReturn("<form name=\"TOT\"><formData><field name=\"note\" type=\"0\"" + manyAttributes(104000) +
-                      " zz=\"]>\">x</field></formData></form>"),
+                      " zz=\"]>\">x</field><field name=\"line10100\" type=\"0\">1</field></formData></form>"),
             "<!DOCTYPE file [<!-- \" -->]>"),
        "more than 16 attributes", false},
       {"LongElementName", file(oneReturn("<" + std::string(2000, 'f') + "/>")), "longer than 256 characters",
