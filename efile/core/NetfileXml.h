@@ -39,8 +39,9 @@ Doc readText(const std::string& text, const std::string& name);
 // one, is refused whole (`declaresEntities` set), so no node of what is
 // returned ever leads into a document type. Any other refusal of the door
 // (an element with more attributes than the agency's documents carry, a name
-// too long) leaves `refusal` saying why, as a phrase to go on a sentence
-// ("an element of the file has more than 16 attributes").
+// too long, an encoding other than UTF-8) leaves `refusal` saying why, as a
+// phrase to go on a sentence ("an element of the file has more than 16
+// attributes").
 Doc readAgencyXml(std::string_view bytes, const char* encoding, bool& declaresEntities, std::string& refusal);
 
 // The whole document with its declaration, UTF-8; "(null)" for none.
