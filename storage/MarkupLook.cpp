@@ -4,9 +4,10 @@
 // uncounted. So it takes only UTF-8 (the one encoding in which it and the
 // parser see the same bytes), and it tells comments, processing
 // instructions, sections, quoted strings and the declarations of a document
-// type apart as XML does. What it cannot be sure the parser reads the same
-// way it refuses; the parser refuses all of that too, so no document the
-// program took before is refused for it.
+// type apart as XML does. Markup after which it cannot be sure the parser
+// reads on from the same place it refuses: the parser refuses nearly all of
+// it too (a '<' in a notation's literal aside), and the program writes none
+// of it, nor any encoding but UTF-8.
 
 #include <algorithm>
 #include <cstdint>

@@ -73,7 +73,7 @@ bool readFileBytes(const std::string& path, std::string& bytes, std::string& mes
 // instructions, sections, strings and the declarations of the document
 // type are told apart as XML tells them; markup the look cannot be sure the
 // parser reads the same way (a "<" in a value, a "--" in a comment, an end
-// tag with more than a name) is refused, as the parser refuses it too.
+// tag with more than a name) is refused; the parser refuses it too.
 // Gives "" when the document may be parsed, else the reason;
 // `parseFailure` tells whether the reason is one of form (the file is not
 // XML the program reads) rather than of layout.
