@@ -161,9 +161,6 @@ class ScopedNoOutsideInput {
   xmlExternalEntityLoader previous_;
 };
 
-constexpr const char* kOutsideDocumentType = "The file refers to an outside document type.";
-constexpr const char* kDeclaresEntities = "The file declares entities.";
-
 // Tax files never use entities or an outside document type; a file that
 // declares them is refused before anything reads its content.
 std::string entityTrick(const xmlDoc* doc) {
@@ -207,46 +204,19 @@ XmlDocPtr createXMLDocumentFromMemory(const std::string& bytes, const std::strin
     message = parseFailed + "The file is larger than a tax file can be.";
     return nullptr;
   }
-  Markup markup;
-  bool formFailure = false;
-  if (std::string why = precheckMarkup(bytes, markup, formFailure); !why.empty()) {
-    message = (formFailure ? parseFailed : invalid) + why;
+  // Through the door of every document from outside: the same look, the
+  // same parse and the same refusal of entities; then the tax file's own
+  // checks.
+  OutsideXml read = readOutsideXml(bytes, nullptr, false);
+  if (!read.doc) {
+    message = (read.refusal == OutsideXml::Refusal::NotXml ? parseFailed : invalid) + read.reason;
     return nullptr;
   }
-  xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
-  if (!ctxt) {
-    message = "Failed to allocate parser context\n";
-    return nullptr;
-  }
-  ErrorSink sink;
-  XmlDocPtr doc;
-  {
-    ScopedErrors route(sink);
-    ScopedNoOutsideInput closed;
-    // No network, no outside document type, entities kept as references
-    // (never replaced), no default attributes from a document type.
-    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    doc.reset(xmlCtxtReadMemory(ctxt, bytes.data(), static_cast<int>(bytes.size()), nullptr,
-                                nullptr, options));
-  }
-  xmlFreeParserCtxt(ctxt);
-  if (!doc) {
-    message = parseFailed + (sink.first.empty() ? "The file is not an XML document." : sink.first);
-    return nullptr;
-  }
-  if (std::string trick = entityTrick(doc.get()); !trick.empty()) {
-    message = invalid + trick;
-    return nullptr;
-  }
+  XmlDocPtr doc = std::move(read.doc);
   const xmlNode* root = xmlDocGetRootElement(doc.get());
-  if (!root || !isElement(root, "file")) {
+  if (!isElement(root, "file")) {
     message = invalid + "The file is not a tax file: its root element is \"" +
-              (root ? std::string(reinterpret_cast<const char*>(root->name)) : std::string()) +
-              "\", not \"file\".";
-    return nullptr;
-  }
-  if (holdsEntityReference(root)) {
-    message = invalid + "The file uses entities.";
+              std::string(reinterpret_cast<const char*>(root->name)) + "\", not \"file\".";
     return nullptr;
   }
   const xmlDtd* dtd = programDtd();
@@ -313,12 +283,11 @@ OutsideXml readOutsideXml(std::string_view bytes, const char* encoding, bool dro
   if (bytes.size() > kMaxTaxFileBytes) return refuse(OutsideXml::Refusal::Layout, "The file is larger than a tax file can be.");
   // The look first, so that no document makes the parser slow or large.
   Markup markup;
-  bool formFailure = false;
-  if (std::string why = precheckMarkup(bytes, markup, formFailure); !why.empty()) {
-    const bool documentType = why == kOutsideDocumentType || why == kDeclaresEntities;
-    return refuse(formFailure      ? OutsideXml::Refusal::NotXml
-                  : documentType ? OutsideXml::Refusal::DocumentType
-                                 : OutsideXml::Refusal::Layout,
+  LookRefusal kind = LookRefusal::None;
+  if (std::string why = precheckMarkup(bytes, markup, kind); !why.empty()) {
+    return refuse(kind == LookRefusal::NotXml        ? OutsideXml::Refusal::NotXml
+                  : kind == LookRefusal::DocumentType ? OutsideXml::Refusal::DocumentType
+                                                      : OutsideXml::Refusal::Layout,
                   std::move(why));
   }
   xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
@@ -337,7 +306,7 @@ OutsideXml readOutsideXml(std::string_view bytes, const char* encoding, bool dro
   if (std::string trick = entityTrick(read.doc.get()); !trick.empty())
     return refuse(OutsideXml::Refusal::DocumentType, std::move(trick));
   if (holdsEntityReference(xmlDocGetRootElement(read.doc.get())))
-    return refuse(OutsideXml::Refusal::DocumentType, "The file uses entities.");
+    return refuse(OutsideXml::Refusal::DocumentType, kUsesEntities);
   return read;
 }
 
@@ -393,186 +362,6 @@ std::string readableName(std::string_view name) {
     if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80 && chars++ == kShown) break;
   }
   return std::string(name.substr(0, i)) + "\xE2\x80\xA6";  // an ellipsis
-}
-
-// ------------------------------------------------------------ the markup check
-
-namespace {
-
-// What ends a run of a tag's bytes, looked up once a byte: a blank, and
-// (for a name) '/' or '>', and (for an attribute's name) '='.
-enum TagByte : std::uint8_t { kBlank = 1, kEndsName = 2, kEndsAttributeName = 4 };
-struct TagBytes {
-  std::uint8_t of[256];
-};
-constexpr TagBytes tagBytes() {
-  TagBytes t{};
-  for (const char c : {' ', '\t', '\n', '\r'}) t.of[static_cast<unsigned char>(c)] = kBlank | kEndsName | kEndsAttributeName;
-  for (const char c : {'/', '>'}) t.of[static_cast<unsigned char>(c)] = kEndsName | kEndsAttributeName;
-  t.of[static_cast<unsigned char>('=')] = kEndsAttributeName;
-  return t;
-}
-constexpr TagBytes kTagBytes = tagBytes();
-bool is(char c, TagByte kind) { return kTagBytes.of[static_cast<unsigned char>(c)] & kind; }
-bool isSpace(char c) { return is(c, kBlank); }
-
-}  // namespace
-
-std::size_t doctypeEnd(std::string_view bytes, std::size_t begin) {
-  // Its '>' outside quotes and outside the internal subset.
-  int depth = 0;
-  char quote = 0;
-  for (std::size_t k = begin + 9; k < bytes.size(); ++k) {
-    const char c = bytes[k];
-    if (quote) {
-      if (c == quote) quote = 0;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (c == '[') {
-      ++depth;
-    } else if (c == ']') {
-      --depth;
-    } else if (c == '>' && depth <= 0) {
-      return k + 1;
-    }
-  }
-  return std::string_view::npos;
-}
-
-std::string doctypeRefusal(std::string_view decl) {
-  const std::string_view head = decl.substr(0, decl.find('['));
-  if (head.find("SYSTEM") != std::string_view::npos || head.find("PUBLIC") != std::string_view::npos)
-    return kOutsideDocumentType;
-  if (decl.find("<!ENTITY") != std::string_view::npos) return kDeclaresEntities;
-  return {};
-}
-
-namespace {
-
-class MarkupScan {
- public:
-  MarkupScan(std::string_view b, Markup& m) : b_(b), m_(m) {}
-
-  // "" when fine; else the reason, with parseFailure_ telling its kind.
-  std::string run() {
-    if (b_.find('\0') != std::string_view::npos) return form("The file is not an XML document.");
-    std::size_t i = b_.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    bool rootSeen = false;
-    bool placed = false;
-    while ((i = b_.find('<', i)) != std::string_view::npos) {
-      // Most markup is a start tag: what follows the '<' tells it.
-      const char next = i + 1 < b_.size() ? b_[i + 1] : '\0';
-      if (next != '!' && next != '?' && next != '/') {
-        if (!rootSeen && !placed) {
-          m_.doctypeBegin = m_.doctypeEnd = i;
-          placed = true;
-        }
-        if (!rootSeen) {
-          std::size_t k = i + 1;
-          while (k < b_.size() && k - i <= kMaxNameLength && !isSpace(b_[k]) && b_[k] != '/' && b_[k] != '>') ++k;
-          m_.rootName = std::string(b_.substr(i + 1, k - i - 1));
-        }
-        rootSeen = true;
-        if (++elements_ > kMaxElements) return layout("The file holds more elements than a tax file can.");
-        std::string why = startTag(i);
-        if (!why.empty()) return why;
-      } else if (next == '/') {
-        const std::size_t end = b_.find('>', i);
-        if (end == std::string_view::npos) return form("The file ends inside a tag.");
-        if (end - i - 2 > kMaxNameLength) return layout(longName());
-        i = end + 1;
-      } else if (starts(i, "<!--")) {
-        i = after(i + 4, "-->");
-      } else if (starts(i, "<![CDATA[")) {
-        i = after(i + 9, "]]>");
-      } else if (starts(i, "<?")) {
-        i = after(i + 2, "?>");
-      } else if (starts(i, "<!DOCTYPE")) {
-        if (rootSeen || placed) return form("The document type is declared in the wrong place.");
-        const std::size_t end = doctypeEnd(b_, i);
-        if (end == std::string_view::npos) return form("The document type declaration is not closed.");
-        const std::string_view decl = b_.substr(i, end - i);
-        if (std::string why = doctypeRefusal(decl); !why.empty()) return layout(std::move(why));
-        m_.doctypeBegin = i;
-        m_.doctypeEnd = end;
-        m_.doctypeLineBreaks = static_cast<std::size_t>(std::count(decl.begin(), decl.end(), '\n'));
-        placed = true;
-        i = end;
-      } else if (starts(i, "<!")) {
-        return form("The file holds markup a tax file never has.");
-      }
-      if (i == std::string_view::npos) return form("The file ends inside markup.");
-    }
-    if (!rootSeen) return form("The file is not an XML document.");
-    return {};
-  }
-
-  bool parseFailure = false;
-
- private:
-  bool starts(std::size_t i, std::string_view what) const { return b_.compare(i, what.size(), what) == 0; }
-  std::size_t after(std::size_t from, std::string_view what) const {
-    const std::size_t at = b_.find(what, from);
-    return at == std::string_view::npos ? at : at + what.size();
-  }
-  std::string form(std::string why) {
-    parseFailure = true;
-    return why;
-  }
-  std::string layout(std::string why) {
-    parseFailure = false;
-    return why;
-  }
-  static std::string longName() {
-    return "A name in the file is longer than " + std::to_string(kMaxNameLength) + " characters.";
-  }
-
-  // A start tag at i: its name, then each attribute name and quoted value.
-  std::string startTag(std::size_t& i) {
-    std::size_t k = i + 1;
-    const std::size_t nameBegin = k;
-    while (k < b_.size() && !is(b_[k], kEndsName)) ++k;
-    if (k - nameBegin > kMaxNameLength) return layout(longName());
-    std::size_t attributes = 0;
-    for (;;) {
-      while (k < b_.size() && isSpace(b_[k])) ++k;
-      if (k >= b_.size()) return form("The file ends inside a tag.");
-      if (b_[k] == '>') break;
-      if (b_[k] == '/') {
-        ++k;
-        continue;
-      }
-      const std::size_t attrBegin = k;
-      while (k < b_.size() && !is(b_[k], kEndsAttributeName)) ++k;
-      if (k - attrBegin > kMaxNameLength) return layout(longName());
-      while (k < b_.size() && isSpace(b_[k])) ++k;
-      if (k >= b_.size() || b_[k] != '=') return form("An attribute in the file has no value.");
-      ++k;
-      while (k < b_.size() && isSpace(b_[k])) ++k;
-      if (k >= b_.size() || (b_[k] != '"' && b_[k] != '\'')) return form("An attribute value is not quoted.");
-      const std::size_t close = b_.find(b_[k], k + 1);
-      if (close == std::string_view::npos) return form("The file ends inside a tag.");
-      k = close + 1;
-      if (++attributes > kMaxAttributesPerElement)
-        return layout("An element of the file has more than " + std::to_string(kMaxAttributesPerElement) +
-                      " attributes.");
-    }
-    i = k + 1;
-    return {};
-  }
-
-  std::string_view b_;
-  Markup& m_;
-  std::size_t elements_ = 0;
-};
-
-}  // namespace
-
-std::string precheckMarkup(std::string_view bytes, Markup& markup, bool& parseFailure) {
-  MarkupScan scan(bytes, markup);
-  std::string why = scan.run();
-  parseFailure = scan.parseFailure;
-  return why;
 }
 
 // ------------------------------------------------------------ the streaming read
@@ -740,7 +529,7 @@ bool streamTaxFile(const std::string& bytes, const std::string& name,
         const char* local = reinterpret_cast<const char*>(xmlTextReaderConstName(r));
         refusal = visitor.end(depth, local ? local : "");
       } else if (type == XML_READER_TYPE_ENTITY_REFERENCE) {
-        refusal = "The file uses entities.";
+        refusal = kUsesEntities;
       }
       if (!refusal.empty() || !errors.first.empty()) break;
     }

@@ -67,9 +67,16 @@ bool readFileBytes(const std::string& path, std::string& bytes, std::string& mes
 // file can make the parser slow or large: the number of elements, the
 // attributes of one element and the length of names are bounded, and a
 // document type that declares entities or refers to an outside one is
-// refused. Gives "" when the document may be parsed, else the reason;
+// refused. The look reads what the parser will read: a document in any
+// encoding but UTF-8 (by its byte-order mark, its first bytes or its XML
+// declaration) is refused before anything else, and comments, processing
+// instructions, sections, strings and the declarations of the document
+// type are told apart as XML tells them; markup the look cannot be sure the
+// parser reads the same way (a "<" in a value, a "--" in a comment, an end
+// tag with more than a name) is refused; the parser refuses it too.
+// Gives "" when the document may be parsed, else the reason;
 // `parseFailure` tells whether the reason is one of form (the file is not
-// XML) rather than of layout.
+// XML the program reads) rather than of layout.
 struct Markup {
   // Where the file's own document type declaration lies, or where the
   // program's goes (before the root element) when the file has none.
@@ -79,12 +86,27 @@ struct Markup {
   std::string rootName;  // the first element's name
 };
 std::string precheckMarkup(std::string_view bytes, Markup& markup, bool& parseFailure);
-// The index past the document type declaration that begins at `begin`
-// ("<!DOCTYPE"), or npos when it is not closed; why the look refuses the
-// declaration `decl` (an outside document type, entities), or "". The look
-// and the quick read of a document ask both.
-std::size_t doctypeEnd(std::string_view bytes, std::size_t begin);
-std::string doctypeRefusal(std::string_view decl);
+
+// What the look refuses a document for, by kind: not XML, an encoding other
+// than UTF-8, a document type that declares or uses entities or refers to
+// an outside one, or a layout beyond the limits.
+enum class LookRefusal { None, NotXml, Encoding, DocumentType, Layout };
+inline constexpr const char* kOutsideDocumentType = "The file refers to an outside document type.";
+inline constexpr const char* kDeclaresEntities = "The file declares entities.";
+inline constexpr const char* kUsesEntities = "The file uses entities.";
+std::string precheckMarkup(std::string_view bytes, Markup& markup, LookRefusal& kind);
+
+// The document type declaration that begins at `begin` ("<!DOCTYPE"), read
+// as XML reads it: `end` is the index past it, or the kind and reason it is
+// refused for (not closed, an outside document type, entities, markup a
+// document type never holds). The look and the quick read of a document
+// ask it alike.
+struct DoctypeLook {
+  std::size_t end = std::string_view::npos;
+  LookRefusal refusal = LookRefusal::None;
+  std::string reason;
+};
+DoctypeLook lookAtDoctype(std::string_view bytes, std::size_t begin);
 
 // The one door of every XML document read from outside the program other
 // than a tax file or last year's file (which take the reader above): a

@@ -371,11 +371,10 @@ class PlainReader {
   // does (no other byte the quick read takes can hold a nul); the index
   // past it.
   std::size_t doctype(std::size_t i) const {
-    const std::size_t end = doctypeEnd(b_, i);
-    if (end == std::string_view::npos) throw NotPlain{};
-    const std::string_view decl = b_.substr(i, end - i);
-    if (decl.find('\0') != std::string_view::npos || !doctypeRefusal(decl).empty()) throw NotPlain{};
-    return end;
+    const DoctypeLook d = lookAtDoctype(b_, i);
+    if (d.refusal != LookRefusal::None) throw NotPlain{};
+    if (b_.substr(i, d.end - i).find('\0') != std::string_view::npos) throw NotPlain{};
+    return d.end;
   }
 
   // Blanks and comments, up to `end`.

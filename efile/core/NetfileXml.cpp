@@ -120,6 +120,17 @@ xmlNode* addChild(xmlDoc* doc, xmlNode* scope, xmlNode* parent, const std::strin
   return e;
 }
 
+std::optional<std::string> leafText(const xmlNode* element) {
+  if (!element) return std::nullopt;
+  std::string out;
+  for (const xmlNode* c = element->children; c; c = c->next) {
+    if (c->type == XML_ELEMENT_NODE) return std::nullopt;
+    if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content)
+      out += reinterpret_cast<const char*>(c->content);
+  }
+  return out;
+}
+
 bool hasContent(const xmlNode* element) { return element && element->children; }
 
 bool attribute(const xmlNode* node, const char* name, std::string& out) {

@@ -6,6 +6,7 @@
 // quotes, lengths as filed).
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,8 +39,9 @@ Doc readText(const std::string& text, const std::string& name);
 // one, is refused whole (`declaresEntities` set), so no node of what is
 // returned ever leads into a document type. Any other refusal of the door
 // (an element with more attributes than the agency's documents carry, a name
-// too long) leaves `refusal` saying why, as a phrase to go on a sentence
-// ("an element of the file has more than 16 attributes").
+// too long, an encoding other than UTF-8) leaves `refusal` saying why, as a
+// phrase to go on a sentence ("an element of the file has more than 16
+// attributes").
 Doc readAgencyXml(std::string_view bytes, const char* encoding, bool& declaresEntities, std::string& refusal);
 
 // The whole document with its declaration, UTF-8; "(null)" for none.
@@ -62,6 +64,11 @@ void addText(xmlNode* element, const std::string& text);
 // Appends a new child holding `text`.
 xmlNode* addChild(xmlDoc* doc, xmlNode* scope, xmlNode* parent, const std::string& prefix,
                   const std::string& name, const std::string& text);
+// The text of an element that holds no element (its text and sections
+// together, comments passed over); none when it holds one. A code, a token
+// or an amount is such a text: all the text below an element would take in
+// what an element nested inside it says.
+std::optional<std::string> leafText(const xmlNode* element);
 // The element has a child of any kind.
 bool hasContent(const xmlNode* element);
 // An attribute's text; nothing when it is absent.

@@ -91,7 +91,8 @@ bool soapFields(const xmlNode* a, SoapAnswer& s, Fault& fault) {
       fault.what = "it lacks the confirmation code";
       return false;
     }
-    s.ConfirmationCode = contentOf(parts[at++]);
+    // A code holding an element is no code: the answer is then no filing.
+    s.ConfirmationCode = leafText(parts[at++]).value_or("");
   }
   if (!blockText(at < parts.size() ? parts[at] : nullptr, s.soapMsgTextEn, fault, "English")) return false;
   ++at;
@@ -104,7 +105,12 @@ bool soapFields(const xmlNode* a, SoapAnswer& s, Fault& fault) {
       fault.what = "an error in it lacks its code or texts";
       return false;
     }
-    s.errorCode[slot] = escapedForPage(contentOf(error[0]));
+    const std::optional<std::string> code = leafText(error[0]);
+    if (!code) {
+      fault.what = "an error code in it holds other elements";
+      return false;
+    }
+    s.errorCode[slot] = escapedForPage(*code);
     for (const xmlNode* t : elements(error[1])) s.errorMsgEn[slot] += "<br><br>" + escapedForPage(contentOf(t));
     for (const xmlNode* t : elements(error[2])) s.errorMsgFr[slot] += "<br><br>" + escapedForPage(contentOf(t));
   }

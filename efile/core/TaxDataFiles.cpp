@@ -122,12 +122,7 @@ netfile::Doc readTaxpayersFile(const std::string& path, const std::string& sinDi
 }
 
 std::string hashedSin(xmlDoc* doc) {
-  xmlNode* n = at(bodyOf(doc), {0, 1, 0, 2, 0});
-  if (!n) return {};
-  xmlChar* c = xmlNodeGetContent(n);
-  std::string out = c ? reinterpret_cast<const char*>(c) : "";
-  xmlFree(c);
-  return out;
+  return netfile::leafText(at(bodyOf(doc), {0, 1, 0, 2, 0})).value_or("");
 }
 
 xmlNode* noticeNode(xmlDoc* doc) {

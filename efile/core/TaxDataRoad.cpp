@@ -114,7 +114,7 @@ bool takeToken(xmlNode* returnCode, bool& named) {
     MsgBox("Undefined soap response element: " + nameOf(next));
     return false;
   }
-  const std::string token = contentOf(next);
+  const std::string token = netfile::leafText(next).value_or("");
   if (!isSignInToken(token)) return false;
   thisWorkBook().tokenFromCRA = token;
   return true;
@@ -143,7 +143,7 @@ void noticeResult(xmlNode* returnCode, std::string_view answer) {
   xmlNode* head = result ? netfile::elementChild(result, 0) : nullptr;
   xmlNode* codeHolder = lastElement(lastElement(head));
   if (!codeHolder) return unreadable("it lacks the notice's result code");
-  const std::string code = contentOf(codeHolder);
+  const std::string code = netfile::leafText(codeHolder).value_or("");
   if (code == "NO_DATA") {
     road().active = false;
     if (desk()) desk()->showHelpPage("enoa/noData.html", "", "");
@@ -180,7 +180,9 @@ void stageOrGet(xmlNode* a, bool stage, std::string_view answer) {
     }
     return endWith("Undefined soap response type: " + first);
   }
-  const std::string code = contentOf(rc);
+  const std::optional<std::string> held = netfile::leafText(rc);
+  if (!held) return unreadable("its return code holds other elements");
+  const std::string& code = *held;
   TaxDataDesk* d = desk();
   if (stage) {
     if (code != "0") return endWith("Server failure with return code: " + code);

@@ -1,15 +1,21 @@
 // libFuzzer target: any bytes given to the tax file reader are either
 // refused with a message or read into the returns; a file that was read is
 // written again and must read back. The quick read of plain markup takes
-// only what libxml2's validating read takes, and gives the same.
+// only what libxml2's validating read takes, and gives the same. What the
+// look before the parser passes, the parser reads with no element of more
+// attributes than the look counts.
 
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
+#include <libxml/tree.h>
+
 #include "app/core/CoreStartup.h"
 #include "engine/Start.h"
+#include "engine/field/Limits.h"
 #include "engine/model/Engine.h"
 #include "platform/Platform.h"
 #include "storage/TaxFileFormat.h"
@@ -38,6 +44,18 @@ void boot() {
   ledger::startEngine();
   ledger::resetWorkBook();
   ledger::thisWorkBook().Workbook_Open();
+}
+
+// The most attributes an element of the document holds.
+std::size_t mostAttributes(const xmlNode* n) {
+  std::size_t most = 0;
+  for (; n; n = n->next) {
+    if (n->type != XML_ELEMENT_NODE) continue;
+    std::size_t count = 0;
+    for (const xmlAttr* a = n->properties; a; a = a->next) ++count;
+    most = std::max({most, count, mostAttributes(n->children)});
+  }
+  return most;
 }
 
 }  // namespace
@@ -73,6 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (plain.record != full.record || once.record != plain.record) std::abort();
     }
   }
+  // The door reads what the look passed: the look saw every element the
+  // parser builds.
+  if (const ledger::OutsideXml door = ledger::readOutsideXml(bytes, nullptr, false); door.doc)
+    if (mostAttributes(xmlDocGetRootElement(door.doc.get())) > ledger::kMaxAttributesPerElement) std::abort();
   ledger::TaxFile file;
   std::string message;
   if (!ledger::readTaxFileFromMemory(bytes, "fuzz.X19", file, message)) {

@@ -18,6 +18,7 @@
 #include "storage/TaxFileFormat.h"
 #include "storage/WorkBook.h"
 #include "tests/carryforward/CarryFixture.h"
+#include "tests/support/ManyAttributes.h"
 
 namespace ledger::testing {
 namespace {
@@ -165,6 +166,15 @@ TEST_F(CarryTest, ABadFileChangesNothingAndSaysWhy) {
       {"outside", "<!DOCTYPE file SYSTEM \"file:///etc/passwd\"><file><return/></file>",
        "outside document type"},
       {"root", "<return>" + form("ID", field("first_name", "EVE")) + "</return>", "root element"},
+      // Last year's file goes through the door every outside document takes:
+      // its look reads what the parser reads.
+      {"utf7",
+       "<?xml version=\"1.0\" encoding=\"UTF-7\"?><file><return>+ADw-form name=\"ID\"" + manyAttributes(104000) +
+           "/></return></file>",
+       "written in UTF-7"},
+      {"commentquote", "<!DOCTYPE file [<!-- \" -->]><file><return><form name=\"ID\"" + manyAttributes(104000) +
+           " zz=\"]>\"/><form name=\"T1\"/></return></file>",
+       "more than 16 attributes"},
       {"noreturn", "<file/>", ""},
       {"three", threeReturns, "more than two returns"},
       {"twice", oneReturn(form("ID", field("first_name", "EVE")) + form("ID", field("last_name", "X"))),

@@ -3,6 +3,9 @@
 // what a confirmation records in the return.
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -16,6 +19,7 @@
 #include "review/core/ReviewClock.h"
 #include "storage/WorkBook.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ManyAttributes.h"
 
 namespace ledger::testing {
 namespace {
@@ -53,6 +57,12 @@ std::string error(int n) {
   const std::string k = std::to_string(n);
   return "<ns:Error><ns:Code>E" + k + "</ns:Code><ns:En><ns:T>first " + k + "</ns:T><ns:T>second " + k +
          "</ns:T></ns:En><ns:Fr><ns:T>premier " + k + "</ns:T></ns:Fr></ns:Error>";
+}
+
+// A file of the reproductions, as it came.
+std::string repro(const std::string& name) {
+  std::ifstream in(std::string(LEDGER_TEST_DATA_DIR) + "/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class SoapAnswers : public EngineTest {
@@ -238,6 +248,23 @@ TEST_F(SoapAnswers, AnswersThatEndTheFilingSayWhyAndChangeNothing) {
          return answer;
        }(),
        unread + "an element of the file has more than 16 attributes"},
+      // The look before the parser reads the document type as XML does: a
+      // comment holding a quote hides no element's attributes from it.
+      {"a document type's comment holding a quote, before 17 attributes", repro("answer-doctype-comment-quote-17-attributes.xml"),
+       unread + "an element of the file has more than 16 attributes"},
+      {"a document type's comment holding a quote, before 104,000 attributes",
+       [] {
+         std::string answer = repro("answer-doctype-comment-quote-17-attributes.xml");
+         return answer.insert(answer.find(" zz="), manyAttributes(104000));
+       }(),
+       unread + "an element of the file has more than 16 attributes"},
+      {"an answer in UTF-7", "<?xml version=\"1.0\" encoding=\"UTF-7\"?>" + confirmation("C1").substr(38),
+       unread + "the file is written in UTF-7; the program reads only files written in UTF-8"},
+      // A code is the text of an element that holds no element.
+      {"a rejection inside the confirmation's code", repro("answer-rejection-inside-code.xml"), noNumber},
+      {"an element inside an error's code",
+       fileAnswer("Rejection", en + fr + "<ns:Error><ns:Code>E1<ns:X>2</ns:X></ns:Code><ns:E/><ns:F/></ns:Error>"),
+       unread + "an error code in it holds other elements"},
       {"a confirmation code made of an entity", withEntity,
        unread + "it declares entities, which no answer of the agency does"},
       {"error of two parts", fileAnswer("Rejection", en + fr + "<ns:Error><ns:C>1</ns:C><ns:E/></ns:Error>"),

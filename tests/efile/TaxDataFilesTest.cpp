@@ -12,6 +12,7 @@
 #include "efile/core/TaxDataFiles.h"
 #include "storage/WorkBook.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ManyAttributes.h"
 
 namespace ledger::testing {
 namespace {
@@ -123,6 +124,45 @@ TEST_F(NoticeDisplay, AnotherTaxpayersNoticeIsRefusedBeforeAnythingIsMade) {
   EXPECT_FALSE(noticePage(file(na9(kHash, "<i/><T1Notice><x/></T1Notice>")), kHash));
   EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"The notice of assessment in " + dir_ +
                                                             "/notice.NA9 lacks the taxpayer's name or SIN."});
+}
+
+TEST_F(NoticeDisplay, ANoticeThatHidesAnElementFromTheLookIsRefusedBeforeItIsParsed) {
+  // 104,000 attributes behind a comment of the document type holding a
+  // quote, or behind a "<" written in UTF-7, took 78 s and 45 s before the
+  // page was made.
+  const std::string items = notice("Intro") + notice("T1Notice") + "<a/><b/>";
+  const std::string good = na9(kHash, items);
+  const std::string body = good.substr(good.find("?>") + 2);
+  const std::string many = manyAttributes(104000);
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string why;
+  };
+  const Case cases[] = {
+      {"a comment holding a quote",
+       "<?xml version=\"1.0\"?><!DOCTYPE s:Envelope [<!-- \" -->]>" +
+           std::string(body).insert(body.find("<Intro") + 6, many + " zz=\"]>\""),
+       "an element of the file has more than 16 attributes"},
+      {"UTF-7", "<?xml version=\"1.0\" encoding=\"UTF-7\"?>" +
+                    std::string(body).insert(body.find("<Intro"), "+ADw-x" + many + "/>"),
+       "the file is written in UTF-7; the program reads only files written in UTF-8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform.clear();
+    const std::string path = file(c.text);
+    EXPECT_FALSE(noticePage(path, kHash));
+    EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"The file " + path + " was not read: " + c.why +
+                                                              ", which no file from the agency has."});
+  }
+  // The SIN's hash is the text of an element that holds no element.
+  platform.clear();
+  std::string nested = good;
+  nested.replace(nested.find(kHash), 64, std::string(kHash).substr(0, 32) + "<x/>" + std::string(kHash).substr(32));
+  EXPECT_FALSE(noticePage(file(nested), kHash));
+  EXPECT_EQ(platform.alertTexts(),
+            std::vector<std::string>{"Different SIN found in file. You cannot show NOA for the return.\n"});
 }
 
 TEST_F(NoticeDisplay, NoEntityNoDocumentTypeAndNoFileReachTheOutside) {

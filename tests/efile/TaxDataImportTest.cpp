@@ -14,6 +14,7 @@
 #include "storage/WorkBook.h"
 #include "tests/efile/TaxDataPage.h"
 #include "tests/efile/TaxDataSample.h"
+#include "tests/support/ManyAttributes.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger::testing {
@@ -307,15 +308,8 @@ TEST_F(TaxDataImport, AFileWithAnElementOfManyAttributesIsRefusedBeforeItIsParse
   // by the look before the parser; 16 are still read.
   const std::string plain = td9(kHash, {{"T4Slip", {{"employer_name1", "Acme"}, {"box14", "5.00"}}, "Acme"}}, {});
   const auto withAttributes = [&plain](int n) {
-    std::string many;
-    // Short names, so that 103,000 fit in a file an answer's size.
-    for (int k = 0; k < n; ++k) {
-      many += " a";
-      for (int rest = k; rest > 0 || many.back() == 'a'; rest /= 36) many += "0123456789abcdefghijklmnopqrstuvwxyz"[rest % 36];
-      many += "=\"\"";
-    }
     std::string text = plain;
-    return text.insert(text.find("<T4Slip") + 7, many);
+    return text.insert(text.find("<T4Slip") + 7, manyAttributes(n));
   };
   for (const int n : {17, 103000}) {
     platform.clear();
@@ -331,6 +325,66 @@ TEST_F(TaxDataImport, AFileWithAnElementOfManyAttributesIsRefusedBeforeItIsParse
   const std::optional<std::string> html = taxdata::importPage(file(withAttributes(15)), kHash);
   ASSERT_TRUE(html) << ::testing::PrintToString(platform.alertTexts());
   EXPECT_NE(html->find("Acme"), std::string::npos);
+}
+
+TEST_F(TaxDataImport, AFileThatHidesAnElementFromTheLookIsRefusedBeforeItIsParsed) {
+  // Declared UTF-7, an element's "<" written "+ADw-" is no "<" to a look of
+  // the raw bytes; a comment of the document type holding a quote once made
+  // the look take the next tag for part of the declaration. Either way the
+  // attributes went uncounted, and 104,000 took the parser half a minute.
+  std::ifstream in(std::string(LEDGER_TEST_DATA_DIR) + "/td9-utf7-17-attributes.TD9", std::ios::binary);
+  const std::string utf7{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_NE(utf7.find("+ADw-T4Slip"), std::string::npos);
+  const std::string plain = td9(kHash, {{"T4Slip", {{"employer_name1", "Acme"}, {"box14", "5.00"}}, "Acme"}}, {});
+  const std::string commented =
+      plain.substr(0, plain.find("?>") + 2) + "<!DOCTYPE soapenv:Envelope [<!-- \" -->]>" + plain.substr(plain.find("?>") + 2);
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string why;
+  };
+  // A value closing what the quote opened, as a look that took the quote
+  // for one of the declaration read it.
+  const std::string closing = " zz=\"]>\"";
+  const std::string tooMany = "an element of the file has more than 16 attributes";
+  const std::string inUtf7 = "the file is written in UTF-7; the program reads only files written in UTF-8";
+  const Case cases[] = {
+      {"UTF-7, 17 attributes", utf7, inUtf7},
+      {"UTF-7, 104,000 attributes", std::string(utf7).insert(utf7.find(" a0="), manyAttributes(104000)), inUtf7},
+      {"a comment holding a quote, 17 attributes",
+       std::string(commented).insert(commented.find("<T4Slip") + 7, manyAttributes(17) + closing), tooMany},
+      {"a comment holding a quote, 104,000 attributes",
+       std::string(commented).insert(commented.find("<T4Slip") + 7, manyAttributes(104000) + closing), tooMany},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform.clear();
+    const std::string path = file(c.text);
+    EXPECT_FALSE(taxdata::importPage(path, kHash));
+    EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"The file " + path + " was not read: " + c.why +
+                                                              ", which no file from the agency has."});
+  }
+  // The comment alone hides nothing: the file is read.
+  platform.clear();
+  const std::optional<std::string> html = taxdata::importPage(file(commented), kHash);
+  ASSERT_TRUE(html) << ::testing::PrintToString(platform.alertTexts());
+  EXPECT_NE(html->find("Acme"), std::string::npos);
+}
+
+TEST_F(TaxDataImport, AnAmountIsTheTextOfAnElementThatHoldsNoElement) {
+  // An element nested in an amount's is not part of the amount: "5.00"
+  // and "00" below one box made 5.0000 of it. Such a box has no amount and
+  // is not imported; the boxes beside it are.
+  PageNode body = page(td9(kHash,
+                           {{"T4Slip", {{"employer_name1", "Acme"}, {"box14", "5.00<b>00</b>"}, {"box22", "40.00"}}}},
+                           {{"CARRY.provincialTuition1", "12<x>00</x>"}, {"LOSS.capital_amount1_1", "800.00"}}));
+  tick(body, "T4Slip");
+  import(body);
+  ASSERT_EQ(copiesOf("T4"), 1u);
+  EXPECT_EQ(disp("box14", "T4", 0), "");
+  EXPECT_DOUBLE_EQ(num("box22", "T4", 0), 40.00);
+  EXPECT_EQ(disp("provincialTuition1", "CARRY"), "");
+  EXPECT_DOUBLE_EQ(num("capital_amount1_1", "LOSS"), 800.00);
 }
 
 TEST_F(TaxDataImport, TheSlipKindsNameTheirForms) {

@@ -476,6 +476,13 @@ TEST_F(TaxDataRoadTest, TheStageAnswerOpensTheConnectWindowOrEndsTheRoad) {
        {"Undefined soap response element: Other"}, "old"},
       {"an empty token", coded("StageTDDNetfileResponse", "0", token("")), ended, {noToken}, "old"},
       {"a token of blanks", coded("StageTDDNetfileResponse", "0", token(" \t ")), ended, {noToken}, "old"},
+      // A token and a code are the text of an element that holds no element.
+      {"a token holding an element", coded("StageTDDNetfileResponse", "0", token("T7<t:X>8</t:X>")), ended, {noToken},
+       "old"},
+      {"a return code holding an element",
+       std::string(kEnvelope) + "<s:Body><t:StageTDDNetfileResponse><t:ReturnCode>0<t:X/></t:ReturnCode>" + token("T8") +
+           "</t:StageTDDNetfileResponse></s:Body></s:Envelope>",
+       ended, {"The agency's answer could not be read: its return code holds other elements."}, "old"},
       {"a token made of an entity",
        [] {
          std::string a = coded("StageTDDNetfileResponse", "0", token("&t;"));

@@ -12,6 +12,7 @@
 #include "engine/model/Taxpayer.h"
 #include "storage/TaxFileReader.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ManyAttributes.h"
 
 namespace ledger::testing {
 namespace {
@@ -187,6 +188,27 @@ TEST_F(ReFileTest, ASnapshotThatDeclaresAnEntityIsRefusedAndItsTextNeverShown) {
   EXPECT_LT(page.size(), 10000u);
   EXPECT_EQ(page.find("aaaaaaaaaa"), std::string::npos);
   EXPECT_EQ(error, "Failed to parse change log data for T4\n");
+}
+
+TEST_F(ReFileTest, ASnapshotThatHidesAnElementFromTheLookIsRefusedBeforeItIsParsed) {
+  // A comment of the document type holding a quote, or a "<" written in
+  // UTF-7, hid a field's 104,000 attributes from the look: 32 s before the
+  // page was made.
+  file(0);
+  // The last value closes what the comment's quote opened for a look that
+  // took the quote for one of the declaration.
+  const std::string field =
+      "<field name=\"box14\"" + manyAttributes(104000) + " zz=\"]>\">5</field><field name=\"box22\">6</field>";
+  for (const std::string& snapshot :
+       {"1=<?xml version=\"1.0\"?><!DOCTYPE formData [<!-- \" -->]><formData>" + field + "</formData>",
+        "1=<?xml version=\"1.0\" encoding=\"UTF-7\"?><formData>+ADw-" + field.substr(1) + "</formData>"}) {
+    SCOPED_TRACE(snapshot.substr(0, 60));
+    engine().current().form("T4")->delFormData4ReFile = snapshot;
+    std::string error;
+    const std::string page = refile::changeLogPage("", &error);
+    EXPECT_EQ(error, "Failed to parse change log data for T4\n");
+    EXPECT_EQ(page.find("box14"), std::string::npos);
+  }
 }
 
 TEST_F(ReFileTest, DeletingACopyOfAFiledReturnKeepsASnapshotWhoseBarsReadBack) {

@@ -13,6 +13,7 @@
 #include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"
 #include "tests/storage/StorageForms.h"
+#include "tests/support/ManyAttributes.h"
 
 namespace ledger::testing {
 namespace {
@@ -33,11 +34,6 @@ std::string totField(const std::string& field, const std::string& value, const s
 std::string idField(const std::string& field, const std::string& value) {
   return "<form name=\"ID\"><formData index=\"1\"><field name=\"" + field + "\" type=\"0\">" + value +
          "</field></formData></form>";
-}
-std::string manyAttributes(int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += " a" + std::to_string(i) + "=\"\"";
-  return out;
 }
 
 struct BadFile {
@@ -115,6 +111,17 @@ std::vector<BadFile> badFiles() {
       // Markup that would make the parser slow or large is refused before it runs.
       {"ManyAttributes", file(oneReturn("<form name=\"TOT\"><formData><field name=\"note\" type=\"0\"" +
                                         manyAttributes(80000) + ">x</field></formData></form>")),
+       "more than 16 attributes", false},
+      // The look reads what the parser reads: no encoding nor comment hides
+      // an element's attributes from it.
+      {"Utf7HidesAnElement",
+       "<?xml version=\"1.0\" encoding=\"UTF-7\"?><file><return><form name=\"TOT\"><formData>+ADw-field "
+       "name=\"note\" type=\"0\"" + manyAttributes(104000) + ">x</field></formData></form></return></file>",
+       "The file is written in UTF-7; the program reads only files written in UTF-8.", true},
+      {"QuoteInADocumentTypesComment",
+       file(oneReturn("<form name=\"TOT\"><formData><field name=\"note\" type=\"0\"" + manyAttributes(104000) +
+                      " zz=\"]>\">x</field><field name=\"line10100\" type=\"0\">1</field></formData></form>"),
+            "<!DOCTYPE file [<!-- \" -->]>"),
        "more than 16 attributes", false},
       {"LongElementName", file(oneReturn("<" + std::string(2000, 'f') + "/>")), "longer than 256 characters",
        false},

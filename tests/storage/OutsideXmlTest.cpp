@@ -26,13 +26,26 @@ std::string attributes(int n) {
   return out;
 }
 
+// A document at the door and what the door does with it.
+struct Case {
+  const char* what;
+  std::string text;
+  Refusal refusal;
+  std::string reason;  // "" for any
+};
+
+// The door's answer to a case, the document read as UTF-8 as the caller
+// asks (nullptr: as the document says).
+void expectDoor(const Case& c, const char* encoding) {
+  SCOPED_TRACE(c.what);
+  const OutsideXml read = readOutsideXml(c.text, encoding, false);
+  EXPECT_EQ(read.refusal, c.refusal) << read.reason;
+  EXPECT_EQ(read.doc != nullptr, c.refusal == Refusal::None);
+  EXPECT_EQ(read.reason.empty(), c.refusal == Refusal::None) << read.reason;
+  if (!c.reason.empty()) EXPECT_EQ(read.reason, c.reason);
+}
+
 TEST(OutsideXml, TheDoorRefusesEntitiesOutsideTypesAndManyAttributesBeforeTheParser) {
-  struct Case {
-    const char* what;
-    std::string text;
-    Refusal refusal;
-    std::string reason;  // "" for any
-  };
   const Case cases[] = {
       {"a plain document", "<?xml version=\"1.0\"?><a x=\"1\"><b>t&amp;t&#124;</b></a>", Refusal::None, ""},
       {"a document type declaring nothing", "<!DOCTYPE a><a/>", Refusal::None, ""},
@@ -54,14 +67,7 @@ TEST(OutsideXml, TheDoorRefusesEntitiesOutsideTypesAndManyAttributesBeforeThePar
       {"not XML", "<a><b></a>", Refusal::NotXml, ""},
       {"nothing", "", Refusal::NotXml, ""},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const OutsideXml read = readOutsideXml(c.text, "UTF-8", false);
-    EXPECT_EQ(read.refusal, c.refusal) << read.reason;
-    EXPECT_EQ(read.doc != nullptr, c.refusal == Refusal::None);
-    EXPECT_EQ(read.reason.empty(), c.refusal == Refusal::None) << read.reason;
-    if (!c.reason.empty()) EXPECT_EQ(read.reason, c.reason);
-  }
+  for (const Case& c : cases) expectDoor(c, "UTF-8");
   // What is read keeps its text, blanks dropped when asked.
   const OutsideXml read = readOutsideXml("<a> <b>x&#124;y</b> </a>", nullptr, true);
   ASSERT_TRUE(read.doc);
@@ -69,6 +75,79 @@ TEST(OutsideXml, TheDoorRefusesEntitiesOutsideTypesAndManyAttributesBeforeThePar
   ASSERT_TRUE(root->children);
   EXPECT_EQ(root->children, root->last) << "the blanks are dropped";
   EXPECT_EQ(textOf(root->children), "x|y");
+}
+
+// The same document in UTF-16 (little end first) or UTF-32 (big end
+// first), its characters ASCII.
+std::string utf16le(const std::string& ascii) {
+  std::string out;
+  for (const char c : ascii) out += std::string{c, '\0'};
+  return out;
+}
+std::string utf32be(const std::string& ascii) {
+  std::string out;
+  for (const char c : ascii) out += std::string{'\0', '\0', '\0', c};
+  return out;
+}
+
+TEST(OutsideXml, TheLookReadsEncodingsAndTheDocumentTypeAsTheParserDoes) {
+  // Each trick stands before an element of 17 attributes: the look either
+  // refuses the trick or counts the attributes, never lets them through.
+  const std::string many = "<x" + attributes(17) + "/>";
+  const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+  const std::string tooMany = "An element of the file has more than 16 attributes.";
+  const Case cases[] = {
+      // Encodings: only UTF-8 is read, whatever names another.
+      {"UTF-7, its '<' encoded", "<?xml version=\"1.0\" encoding=\"UTF-7\"?><r>+ADw-x" + attributes(17) + "/></r>",
+       Refusal::Layout, "The file is written in UTF-7; the program reads only files written in UTF-8."},
+      {"UTF-7 in single quotes and odd case", "<?xml version='1.0' encoding='uTf-7'?><r/>", Refusal::Layout, ""},
+      {"ISO-8859-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r/>", Refusal::Layout, ""},
+      {"UTF-16 with its mark", "\xFF\xFE" + utf16le("<?xml version=\"1.0\"?>" + many), Refusal::Layout,
+       "The file is written in UTF-16; the program reads only files written in UTF-8."},
+      {"UTF-16 without a mark", utf16le("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + many), Refusal::Layout, ""},
+      {"UTF-32", utf32be("<?xml version=\"1.0\"?>" + many), Refusal::Layout,
+       "The file is written in UTF-32; the program reads only files written in UTF-8."},
+      {"EBCDIC", "\x4C\x6F\xA7\x94", Refusal::Layout,
+       "The file is written in EBCDIC; the program reads only files written in UTF-8."},
+      {"a UTF-8 mark the declaration contradicts", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + many,
+       Refusal::Layout, ""},
+      {"a declaration without its version", "<?xml encoding=\"UTF-7\"?>" + many, Refusal::NotXml, ""},
+      {"a declaration after a blank", " <?xml version=\"1.0\" encoding=\"UTF-7\"?>" + many, Refusal::NotXml, ""},
+      {"UTF-8 in lower case and single quotes", "<?xml version='1.0' encoding='utf-8'?><x a=\"1\"/>", Refusal::None, ""},
+      {"UTF-8 after its mark", "\xEF\xBB\xBF" + head + "<x/>", Refusal::None, ""},
+      // The internal subset, read as XML reads it.
+      {"a comment holding a quote", head + "<!DOCTYPE x [<!-- \" -->]>" + many, Refusal::Layout, tooMany},
+      {"a comment holding '>' and ']'", "<!DOCTYPE x [<!-- ]> > ] -->]>" + many, Refusal::Layout, tooMany},
+      {"a processing instruction holding quotes and '>'", "<!DOCTYPE x [<?pi ' > \" ]> ?>]>" + many, Refusal::Layout,
+       tooMany},
+      {"an attribute list whose default holds ']>'", "<!DOCTYPE x [<!ATTLIST x a CDATA \"]>\">]>" + many,
+       Refusal::Layout, tooMany},
+      {"an attribute list whose default holds '<'", "<!DOCTYPE x [<!ATTLIST x a CDATA \"<y\">]>" + many, Refusal::NotXml,
+       ""},
+      {"a parameter entity declared with quotes", "<!DOCTYPE x [<!ENTITY % p \"]>\">]>" + many, Refusal::DocumentType,
+       "The file declares entities."},
+      {"a parameter entity used", "<!DOCTYPE x [%p;]>" + many, Refusal::DocumentType, "The file uses entities."},
+      {"an entity named only in a comment", "<!DOCTYPE x [<!-- <!ENTITY e 'x'> -->]><x/>", Refusal::None, ""},
+      {"an unterminated comment", "<!DOCTYPE x [<!-- ]>" + many, Refusal::NotXml, ""},
+      {"an unterminated string", "<!DOCTYPE x [<!ATTLIST x a CDATA \"]>" + many, Refusal::NotXml, ""},
+      {"a conditional section", "<!DOCTYPE x [<![INCLUDE[ ]]>]>" + many, Refusal::NotXml, ""},
+      {"a quote in an element declaration", "<!DOCTYPE x [<!ELEMENT x \"]>\">]>" + many, Refusal::NotXml, ""},
+      {"a document type of every kind of declaration, read",
+       "<!DOCTYPE x [\n<!-- \" ' ]> -->\n<?pi \" ?>\n<!ELEMENT x EMPTY>\n<!ATTLIST x a CDATA \"]>'\" b CDATA '\"'>\n"
+       "<!NOTATION n SYSTEM \"n\">\n]>\n<x" + attributes(16) + "/>",
+       Refusal::None, ""},
+      // The content, read as XML reads it.
+      {"a section holding quotes and '>'", "<r><![CDATA[ \" > ' ]]>" + many + "</r>", Refusal::Layout, tooMany},
+      {"a processing instruction holding a quote", "<r><?pi \" > ?>" + many + "</r>", Refusal::Layout, tooMany},
+      {"a comment holding a quote", "<r><!-- \" > -->" + many + "</r>", Refusal::Layout, tooMany},
+      {"a '<' in an attribute's value", "<r a=\"" + many + "\"/>", Refusal::NotXml, ""},
+      {"an end tag running on", "<r></r " + many + ">", Refusal::NotXml, ""},
+      {"a name running into a tag", "<r" + many + "</r>", Refusal::NotXml, ""},
+      {"a second declaration", "<r><?xml version=\"1.0\" encoding=\"UTF-7\"?></r>", Refusal::NotXml, ""},
+      {"a double dash in a comment", "<r><!-- -- -->" + many + "</r>", Refusal::NotXml, ""},
+  };
+  for (const Case& c : cases)
+    for (const char* encoding : {static_cast<const char*>(nullptr), "UTF-8"}) expectDoor(c, encoding);
 }
 
 // The program's sources, below the repository's root.

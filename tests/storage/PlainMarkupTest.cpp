@@ -103,8 +103,6 @@ std::vector<Case> takenCases() {
            "spouse_fields4ReFile=\"b\"><field name=\"x\"/><form name=\"child\"><formData index=\"3\">"
            "<field name=\"y\" type=\"1\">2</field></formData></form></formData></form></return><return/>")},
       // Left to libxml2, which takes them.
-      {"another encoding", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><file><return><form name=\"T1\"><formData>"
-                           "<field name=\"a\" type=\"0\">\xE9</field></formData></form></return></file>", false},
       {"a processing instruction", field("<?keep this?><field name=\"a\" type=\"0\">1</field>"), false},
       {"version 1.1", "<?xml version=\"1.1\"?><file><return/></file>", false},
   };
@@ -164,6 +162,10 @@ std::vector<Case> refusedCases() {
       {"content after the root", doc("<return/>") + "<file/>"},
       {"text after the root", doc("<return/>") + "x"},
       {"a space before the declaration", " " + doc("<return/>")},
+      // The look reads UTF-8 alone, as the program writes it: in another
+      // encoding the parser would see other bytes than the look.
+      {"another encoding", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><file><return><form name=\"T1\"><formData>"
+                           "<field name=\"a\" type=\"0\">\xE9</field></formData></form></return></file>"},
   };
 }
 

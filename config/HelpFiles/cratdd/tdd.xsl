@@ -93,7 +93,7 @@
                     <xsl:otherwise><xsl:value-of select="local-name()"/></xsl:otherwise>
                   </xsl:choose>
                 </td>
-                <td class="amount"><xsl:value-of select="normalize-space(.)"/></td>
+                <td class="amount"><xsl:value-of select="normalize-space(self::*[not(*)])"/></td>
               </tr>
             </xsl:for-each>
           </table>
@@ -104,22 +104,26 @@
 
   <!-- The destination of an amount: a slip's field by its element's name, or
        the "FORM.field" of an "Amount"; the value without the characters that
-       part the title. -->
+       part the title. An amount is the text of an element that holds no
+       element: one that holds another has no amount, gets no destination
+       and so is not imported. -->
   <xsl:template name="assign">
-    <xsl:attribute name="title">
-      <xsl:choose>
-        <xsl:when test="local-name() = 'Amount'"><xsl:value-of select="@key"/></xsl:when>
-        <xsl:otherwise><xsl:value-of select="local-name()"/></xsl:otherwise>
-      </xsl:choose>
-      <xsl:text>=</xsl:text>
-      <xsl:value-of select="translate(normalize-space(.), '|=', '')"/>
-    </xsl:attribute>
+    <xsl:if test="not(*)">
+      <xsl:attribute name="title">
+        <xsl:choose>
+          <xsl:when test="local-name() = 'Amount'"><xsl:value-of select="@key"/></xsl:when>
+          <xsl:otherwise><xsl:value-of select="local-name()"/></xsl:otherwise>
+        </xsl:choose>
+        <xsl:text>=</xsl:text>
+        <xsl:value-of select="translate(normalize-space(.), '|=', '')"/>
+      </xsl:attribute>
+    </xsl:if>
   </xsl:template>
 
   <xsl:template name="line">
     <xsl:value-of select="@label"/>
     <xsl:if test="not(@label)"><xsl:value-of select="@key"/></xsl:if>
     <xsl:text>: </xsl:text>
-    <xsl:value-of select="normalize-space(.)"/>
+    <xsl:value-of select="normalize-space(self::*[not(*)])"/>
   </xsl:template>
 </xsl:stylesheet>
