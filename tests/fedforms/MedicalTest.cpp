@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/fedforms/FedFormsFixture.h"
@@ -63,6 +64,10 @@ TEST_F(FedFormTest, MedicalCopiesReachLine33099) {
   EXPECT_DOUBLE_EQ(t1("line33099_2"), 300);
 }
 
+// Two rows of expenses paid 21 months apart.
+const std::pair<const char*, const char*> kRowsTwentyOneMonthsApart[] = {
+    {"date1", "2018-02-01"}, {"amount1", "2500"}, {"date2", "2019-11-15"}, {"amount2", "900"}};
+
 // Expenses paid over more than twelve months: only one period of twelve
 // months ending in 2019 is claimed. Rows of 2018-02-01 (2,500) and
 // 2019-11-15 (900), 21 months apart: the period from 2018-02-01 to
@@ -72,11 +77,7 @@ TEST_F(FedFormTest, MedicalCopiesReachLine33099) {
 // the threshold is 1,200 (3 %).
 TEST_F(FedFormTest, MedicalExpensesOverMoreThanTwelveMonthsClaimOnePeriod) {
   set("T1", "line10100", "40000");  // as the slips make it
-  use("MEDICAL");
-  EXPECT_TRUE(enter("MEDICAL", "date1", "2018-02-01"));
-  EXPECT_TRUE(enter("MEDICAL", "amount1", "2500"));
-  EXPECT_TRUE(enter("MEDICAL", "date2", "2019-11-15"));
-  EXPECT_TRUE(enter("MEDICAL", "amount2", "900"));
+  for (const auto& [field, value] : kRowsTwentyOneMonthsApart) EXPECT_TRUE(enter("MEDICAL", field, value));
   EXPECT_EQ(disp("period", "MEDICAL"), "2018-02-01 to 2019-01-31");
   EXPECT_DOUBLE_EQ(num("subtotal", "MEDICAL"), 2500);
   EXPECT_DOUBLE_EQ(t1("line33099"), 2500);
@@ -101,15 +102,12 @@ TEST_F(FedFormTest, MedicalExpensesOverMoreThanTwelveMonthsClaimOnePeriod) {
 }
 
 // A row's date that cannot be read, or names a day that does not exist, is
-// refused: kept in every period, "15/11/2019" once claimed the 900 of the
-// second row beside the 2,500 of the first, 3,400 on line 33099.
+// refused: kept in every period, "15/11/2019" in the second of the rows
+// above once claimed its 900 beside the 2,500 of the first, 3,400 on line
+// 33099.
 TEST_F(FedFormTest, AMedicalRowsDateIsRefusedWhenItCannotBeReadOrDoesNotExist) {
   set("T1", "line10100", "40000");  // as the slips make it
-  use("MEDICAL");
-  EXPECT_TRUE(enter("MEDICAL", "date1", "2018-02-01"));
-  EXPECT_TRUE(enter("MEDICAL", "amount1", "2500"));
-  EXPECT_TRUE(enter("MEDICAL", "date2", "2019-11-15"));
-  EXPECT_TRUE(enter("MEDICAL", "amount2", "900"));
+  for (const auto& [field, value] : kRowsTwentyOneMonthsApart) EXPECT_TRUE(enter("MEDICAL", field, value));
   struct Case {
     const char* typed;
     const char* message;
