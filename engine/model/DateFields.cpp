@@ -21,12 +21,11 @@ constexpr std::int16_t kPartTypes[] = {kYear, kMonth, kDay};
 bool small(char c) { return c >= 'a' && c <= 'z'; }
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
-// Where the part's word ends once the digits of a row number that follow it
-// are passed, when the word stands apart there: at the name's end, before
-// "_" or before a capital letter.
+// Whether a part's word ending at `end` stands apart there, past the digits
+// of a row number that may follow it: at the name's end or before "_".
 bool endsApart(std::string_view n, std::size_t end) {
   while (end < n.size() && digit(n[end])) ++end;
-  return end == n.size() || n[end] == '_' || (n[end] >= 'A' && n[end] <= 'Z');
+  return end == n.size() || n[end] == '_';
 }
 
 // A whole number of digits alone; -1 for any other text.
