@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/cascade/Access.h"
 #include "engine/field/Limits.h"
+#include "engine/model/DateFields.h"
 #include "engine/model/EditorHooks.h"
 #include "engine/model/Engine.h"
 #include "engine/model/FieldData.h"
@@ -250,69 +250,32 @@ namespace {
 
 // ------------------------------------------------------------ dates
 
-// The boxes of one date stand in one copy under one name, "year", "month" or
-// "day" in it ("DOB_year", "from_month1", "day_child3"): typed as the date's
-// parts, or text boxes on forms that take a date as text (T1-M, T4RIF).
-constexpr const char* kDateWords[] = {"year", "month", "day"};
-constexpr std::int16_t kDateTypes[] = {kYear, kMonth, kDay};
-
-int dateWordOfType(int fieldType) {
-  for (int w = 0; w < 3; ++w)
-    if (kDateTypes[w] == fieldType) return w;
-  return -1;
-}
-
-// A part's whole number as a date takes it; 0 when it is not known (empty,
-// or a text box holding anything but the digits of a day, month or year).
-int datePartNumber(std::string_view text, int fieldType, int word) {
-  if (fieldType != kText) return static_cast<int>(std::lround(leadingNumberOf(text)));
-  if (text.empty() || text.size() > 4 ||
-      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return 0;
-  const int n = std::stoi(std::string(text));
-  return word == 0 && n < 1000 ? 0 : n;
-}
-
-// A day entered, or the month or year of a day already there, that makes a
-// date no calendar has ("April 31") is refused with what is wrong. A date
-// whose form has no year box is one of the tax year (the date of entry into
-// Canada, of a change of marital status).
+// Every date a form takes goes through one check, whichever box or text is
+// entered last (engine/model/DateFields.h): a box whose text is no part of a
+// date, a whole date's text that cannot be read, and a day its month does
+// not have ("April 31") are refused with what is wrong. A date whose form
+// has no year box is one of the tax year (the date of entry into Canada, of
+// a change of marital status).
 bool dateValid(const FieldData& field, const std::string& entry) {
+  if (!field.parent || entry.empty()) return true;
+  if (isDateText(field)) {
+    const std::string wrong = dateTextRefusal(entry);
+    return wrong.empty() || refuse(wrong);
+  }
+  const DateBoxes boxes = dateBoxesOf(field);
+  if (!boxes.count()) return true;
   // A road that writes a whole date box by box (carry-forward in batch work,
   // a form import) passes through dates of a box new and a box old, which
-  // need not exist: such a date is the review's to name.
+  // need not exist: such a date is the review's to name. Each box still
+  // takes only what is a part of a date.
   const Engine& e = engine();
-  if (!field.parent || e.inBatch() || e.importing) return true;
-  const int ownType = field.fieldType;
-  if (ownType != kText && dateWordOfType(ownType) < 0) return true;
-  const std::string& name = field.fieldName;
-  for (int w = 0; w < 3; ++w) {
-    if (ownType != kText && dateWordOfType(ownType) != w) continue;
-    const std::size_t at = name.rfind(kDateWords[w]);
-    if (at == std::string::npos) continue;
-    const FieldData* boxes[3] = {nullptr, nullptr, nullptr};
-    bool others = false;
-    for (int o = 0; o < 3; ++o) {
-      if (o == w) continue;
-      const std::string sibling = name.substr(0, at) + kDateWords[o] + name.substr(at + std::strlen(kDateWords[w]));
-      const FieldData* box = field.parent->field(sibling);
-      if (box && (box->fieldType == kDateTypes[o] || box->fieldType == kText)) {
-        boxes[o] = box;
-        others = true;
-      }
-    }
-    if (!others) continue;
-    int parts[3] = {0, 0, 0};
-    parts[w] = datePartNumber(entry, ownType, w);
-    for (int o = 0; o < 3; ++o)
-      if (boxes[o]) parts[o] = datePartNumber(std::string_view(boxes[o]->value()), boxes[o]->fieldType, o);
-    if (w != 2 && !boxes[2]) return true;  // a month and year name no day
-    if (w != 0 && !boxes[0]) parts[0] = currTaxYear;
-    const std::string reason = missingDayReason(parts[0], parts[1], parts[2]);
-    if (reason.empty()) return true;
-    return refuse("There is no " + dateWords(parts[0], parts[1], parts[2]) + ": " + reason + ".");
+  if (e.inBatch() || e.importing) {
+    if (field.fieldType != kText) return true;
+    const std::string wrong = datePartRefusal(datePartName(field.fieldName).part, entry);
+    return wrong.empty() || refuse(wrong);
   }
-  return true;
+  const std::string wrong = dateBoxesRefusal(boxes, &field, entry);
+  return wrong.empty() || refuse(wrong);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ enum TextSubType : int {
   kTickBox = 17,        // "X" or nothing
   kProvinceCode = 18,   // a jurisdiction code ("ON"), or "NR" outside the country
   kProvinceOrMJ = 19,   // the same, or "MJ" for more than one jurisdiction
+  kDateText = 20,       // a whole date, "yyyy-mm-dd" (engine/model/DateFields.h)
 };
 
 // Amount sub-types (money, number, percent) choose the sign rule and, for

@@ -11,6 +11,7 @@
 //   box          a tick box ("X" or nothing)
 //   name, sin, postalCode  a person's name, social insurance number, postal code
 //   date         one part of a date: its type is kYear, kMonth or kDay
+//   dateText     a whole date as one text, "yyyy-mm-dd"
 // and two marks on any row: spouse(...) for a field whose sources are read in
 // the other return, chart(...) for a cell of a chart of repeated rows.
 // Every builder takes the name, the page (0: internal, on no page), then the
@@ -61,6 +62,10 @@ constexpr FieldSpec postalCode(const char* name, int page, const char* label = n
 }
 constexpr FieldSpec date(const char* name, int part, int page, const char* label = nullptr) {
   return {name, part, 0, nullptr, page, nullptr, label};
+}
+
+constexpr FieldSpec dateText(const char* name, int page, const char* label = nullptr) {
+  return {name, kText, kDateText, nullptr, page, nullptr, label};
 }
 
 constexpr FieldSpec spouse(FieldSpec row) {

@@ -116,6 +116,7 @@ namespace {
 using rows::money;
 using rows::number;
 using rows::text;
+using rows::dateText;
 
 constexpr int kRows = FormMEDICAL::kRows;
 
@@ -127,7 +128,7 @@ const FieldSpec kReadFields[] = {
 };
 
 const FieldRun kRowFields[] = {
-    {text("date", 1, "Date"), 1, kRows},
+    {dateText("date", 1, "Date"), 1, kRows},
     {text("name", 1, "Name"), 1, kRows},
     {text("desc", 1, "Description"), 1, kRows},
     {money("amount", 1, "Amount"), 1, kRows},
@@ -139,7 +140,7 @@ const FieldRun kRowFields[] = {
     {money("moving", 1, "Moving costs allowed (at most $2,000)")},
     {money("moving1", 1, "Moving costs paid")},
     {money("subtotal", 1, "Total of the expenses listed in the 12-month period")},
-    {text("period_end", 1, "Last day of the 12-month period claimed (yyyy-mm-dd; empty: the period that claims the most)")},
+    {dateText("period_end", 1, "Last day of the 12-month period claimed (yyyy-mm-dd; empty: the period that claims the most)")},
     {text("period", 1, "12-month period claimed")},
     {number("period_last", 0, "Last day of the 12-month period (days since 1970-01-01)")},
 };

@@ -89,6 +89,7 @@ using rows::wholeMoney;
 using rows::signedMoney;
 using rows::number;
 using rows::text;
+using rows::dateText;
 using rows::date;
 
 // Line 17900: at most one of its three boxes, kept so by the form.
@@ -149,7 +150,7 @@ struct Addend {
 // A row that describes a section's property, worded as the section's words
 // and `ending`.
 struct PropertyRow {
-  enum Kind { none, text, number, money } kind = none;
+  enum Kind { none, text, number, money, date } kind = none;
   const char* name = nullptr;
   const char* ending = nullptr;
 };
@@ -207,7 +208,7 @@ constexpr Section kSections[] = {
      kGift},
     {"6. Bonds, debentures, promissory notes and other similar properties", "Bonds, debentures and similar debt",
      {{{Row::money, "fifth_face_value", "face value"},
-       {Row::text, "fifth_matunity_date", "maturity date"},
+       {Row::date, "fifth_matunity_date", "maturity date"},
        {Row::text, "fifth_issuser", "name of issuer"}}},
      "fifth_year", "fifth_proceeds", "fifth_ACB", "fifth_expenses", "fifth_gain", "line15199", "line15300",
      {{{"T1170", "line68240"}}}, {{{"T1170", "line2"}}}, {}},
@@ -244,6 +245,7 @@ void addSectionRows(prov::FieldList& out) {
       const std::string label = words(row.ending);
       const FieldSpec spec = row.kind == Row::number ? number(row.name, 1, label.c_str())
                              : row.kind == Row::money ? money(row.name, 1, label.c_str())
+                             : row.kind == Row::date  ? dateText(row.name, 1, label.c_str())
                                                       : text(row.name, 1, label.c_str());
       auto added = out.add(spec);
       if (first) added.under(s.heading);

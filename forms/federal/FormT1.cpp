@@ -27,6 +27,7 @@ using rows::wholeMoney;
 using rows::number;
 using rows::percent;
 using rows::text;
+using rows::dateText;
 using rows::spouse;
 
 // The fee question: its two boxes are kept exclusive by the form.
@@ -348,7 +349,7 @@ const FieldSpec kFieldsAfterChart[] = {
     money("line46500", 5, "46500 Donation to the Ontario opportunities fund").within("Ontario opportunities fund"),
     money("line46600", 5, "46600 Refund left after the donation"),
     FieldSpec{"telephone", kPhone, 0, nullptr, 5, nullptr, "Telephone number"}.under("Certification"),
-    text("date", 5, "Date"),
+    dateText("date", 5, "Date"),
     text("fee_yes", 5, "49000 Were you charged a fee for the preparation of this return? Yes").answers(kFee, "Yes"),
     text("fee_no", 5, "49000 Were you charged a fee for the preparation of this return? No").answers(kFee, "No"),
     text("pro_name", 5, "Name of the preparer").within("For professional tax preparers only"),

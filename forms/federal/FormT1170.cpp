@@ -92,6 +92,7 @@ using rows::date;
 using rows::money;
 using rows::number;
 using rows::text;
+using rows::dateText;
 
 constexpr int kRows = FormT1170::kRows;
 
@@ -156,7 +157,7 @@ std::vector<FieldSpec> buildRowFields() {
     FieldSpec first = chart(money(keep(format("bond_face_value%d", row)), 1, keep(format("%s, row %d: face value", group, row))));
     if (row == 1) first = first.under("Bonds");
     rows.push_back(first);
-    rows.push_back(chart(text(keep(format("bond_maturity_date%d", row)), 1, keep(format("%s, row %d: maturity date", group, row)))));
+    rows.push_back(chart(dateText(keep(format("bond_maturity_date%d", row)), 1, keep(format("%s, row %d: maturity date", group, row)))));
     rows.push_back(chart(text(keep(format("bond_name%d", row)), 1, keep(format("%s, row %d: name of the issuer", group, row)))));
     rows.push_back(chart(date(keep(format("bond_year_line%d", row)), kYear, 1, keep(format("%s, row %d: year of acquisition", group, row)))));
     addColumns(rows, "bond", group, row, true);

@@ -49,6 +49,7 @@ namespace {
 using rows::money;
 using rows::number;
 using rows::text;
+using rows::dateText;
 using rows::freeText;
 
 const FieldSpec kReadFields[] = {money("line23100", 0, "23100 Clergy residence deduction")};
@@ -94,7 +95,7 @@ const FieldSpec kFields[] = {
     freeText("free_accommodation_no", 1, "Free accommodation: no"),
     text("name_of_employer", 2, "Name of the employer"),
     text("authorized_person", 2, "Authorized person"),
-    text("certification_date", 2, "Date"),
+    dateText("certification_date", 2, "Date"),
     text("telephone", 2, "Telephone"),
     text("signature_of_employer", 2, "Signature"),
     money("line23100_claim", 2, "Other amount claimed"),

@@ -25,6 +25,7 @@ namespace {
 
 using rows::money;
 using rows::text;
+using rows::dateText;
 
 // The old age security repayment takes this share of the adjusted net income
 // above the base amount of line 16.
@@ -199,7 +200,7 @@ std::vector<FieldSpec> buildFields() {
   add(kPage2);
   for (int i = 1; i <= kExpenseRows; ++i) {
     const std::string row = format("Expense %d: ", i);
-    const FieldSpec date = text(keep(format("%s%d", "date", i)), 3, keep(row + "date"));
+    const FieldSpec date = dateText(keep(format("%s%d", "date", i)), 3, keep(row + "date"));
     rows.push_back(i == 1 ? date.under("Line 31285 - Home accessibility expenses") : date);
     rows.push_back(text(keep(format("%s%d", "name", i)), 3, keep(row + "paid to")));
     rows.push_back(text(keep(format("%s%d", "GST", i)), 3, keep(row + "GST/HST registration number")));

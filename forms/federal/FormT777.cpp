@@ -204,7 +204,7 @@ const FieldSpec kAreaAClasses[] = {
 };
 
 const FieldSpec kAreaBRow[] = {
-    {"partB_date", kText, 0, nullptr, 3, nullptr, "Date acquired", true},
+    {"partB_date", kText, kDateText, nullptr, 3, nullptr, "Date acquired", true},
     chart(money("partB_cost_of_vehicle", 3, "Cost of the vehicle")),
     chart(money("partB_start_UCC", 3, "Undepreciated capital cost at the start of the year")),
     chart(money("partB_cost_of_acquisition", 3, "Cost of acquisition")),

@@ -1,42 +1,21 @@
 #include "forms/federal/MedicalPeriod.h"
 
 #include <algorithm>
-#include <charconv>
 
-#include "engine/model/Helpers.h"
+#include "engine/model/DateFields.h"
 
 namespace ledger::medical {
 
 namespace {
-
-// A number of one to `most` digits at the front of `text`, taken off it.
-std::optional<int> digits(std::string_view& text, std::size_t least, std::size_t most) {
-  std::size_t n = 0;
-  while (n < text.size() && n < most && text[n] >= '0' && text[n] <= '9') ++n;
-  if (n < least) return std::nullopt;
-  int value = 0;
-  std::from_chars(text.data(), text.data() + n, value);
-  text.remove_prefix(n);
-  return value;
-}
 
 Day dayOf(int year, int month, int day) { return DateSerial(year, month, day).dayNumber; }
 
 }  // namespace
 
 std::optional<Day> dayOf(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  const std::optional<int> year = digits(text, 4, 4);
-  if (!year || text.empty() || (text.front() != '-' && text.front() != '/')) return std::nullopt;
-  const char separator = text.front();
-  text.remove_prefix(1);
-  const std::optional<int> month = digits(text, 1, 2);
-  if (!month || text.empty() || text.front() != separator) return std::nullopt;
-  text.remove_prefix(1);
-  const std::optional<int> day = digits(text, 1, 2);
-  if (!day || !text.empty() || !isDate(*year, *month, *day)) return std::nullopt;
-  return dayOf(*year, *month, *day);
+  const std::optional<Date> date = readDateText(text);
+  if (!date) return std::nullopt;
+  return date->dayNumber;
 }
 
 std::string textOf(Day day) { return DateSerial(1970, 1, static_cast<int>(1 + day)).text(); }

@@ -2,8 +2,9 @@
 // The twelve-month period of a return's medical expenses. The expenses
 // claimed are those paid in any period of twelve months ending in the tax
 // year: the filer may name the period's last day, else the period that
-// claims the most is taken. An expense whose date cannot be read is kept in
-// every period, as the form kept it before it knew of periods.
+// claims the most is taken. A row's date is refused at entry when it cannot
+// be read; a row without a date, or with one a file brought that cannot be
+// read (the review names it), is kept in every period.
 
 #include <cstdint>
 #include <optional>
@@ -19,9 +20,9 @@ inline constexpr int kRows = 30;
 // A day as a number of days since 1970-01-01.
 using Day = std::int64_t;
 
-// The day a row's date names: "yyyy-mm-dd" or "yyyy/mm/dd" (one- or
-// two-digit month and day); nothing for another text or a day that does
-// not exist.
+// The day a row's date names, read as every whole date is
+// (`readDateText`, engine/model/DateFields.h): nothing for another text or a
+// day that does not exist.
 std::optional<Day> dayOf(std::string_view text);
 // "yyyy-mm-dd".
 std::string textOf(Day day);

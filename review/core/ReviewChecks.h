@@ -38,6 +38,7 @@ std::span<const ReviewCheck> investmentChecks();
 std::span<const ReviewCheck> selfEmploymentChecks();
 std::span<const ReviewCheck> fiscalPeriodChecks();
 std::span<const ReviewCheck> farmProgramChecks();
+std::span<const ReviewCheck> dateChecks();
 
 // ---- terms several families use, read in the return under review
 // Married or living common-law on December 31 (form ID).

@@ -43,8 +43,7 @@ bool deadlinePassed(int year, int month, int day) {
 }
 
 std::string noSuchDate(const std::string& what, int year, int month, int day) {
-  return what + " is " + dateWords(year, month, day) + ", which does not exist: " +
-         missingDayReason(year, month, day) + ".";
+  return what + ": " + noSuchDayMessage(year, month, day);
 }
 
 }  // namespace ledger::review

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/model/DateFields.h"
 #include "engine/model/Helpers.h"
 
 namespace ledger::review {
@@ -25,9 +26,9 @@ Date today();
 bool laterThanToday(int year, int month, int day);
 // The current moment is past 00:00:00 EST of that day.
 bool deadlinePassed(int year, int month, int day);
-// The item of a date that names no day of the calendar, saying what is
-// wrong with it: `what` ("Date of birth on form ID") + " is April 31, 1980,
-// which does not exist: April has 30 days."
+// The item of a date that names no day of the calendar, in the words its
+// entry is refused with: `what` ("Date of birth on form ID") + ": There is
+// no April 31, 1980: April has 30 days."
 std::string noSuchDate(const std::string& what, int year, int month, int day);
 
 }  // namespace ledger::review

@@ -41,7 +41,7 @@ constexpr std::string_view kGeneral[] = {
     "EPST2017"sv, "EPSNB428"sv, "EPSNL428"sv, "EPSNL428MJ"sv, "EPSLogging"sv,
     "EPST1032"sv, "EPSRC62"sv, "EPSRC267"sv, "EPSRC268"sv, "EPSRC269"sv,
     "EPSRCForms"sv, "EPSBC"sv, "EPSNT"sv, "EPSYT"sv, "EPSInstalment"sv,
-    "EPST2091_IND_"sv, "EPST1255"sv, "EPST2203"sv, "EPSS5AMJ"sv,
+    "EPST2091_IND_"sv, "EPST1255"sv, "EPST2203"sv, "EPSS5AMJ"sv, "EPSDates"sv,
 };
 
 constexpr std::string_view kNetfile[] = {
@@ -58,7 +58,7 @@ const std::unordered_map<std::string_view, CheckFn>& builtChecks() {
     for (auto family : {netfileChecks(), refileChecks(), identificationChecks(), spouseChecks(), t1LineChecks(),
                         cppChecks(), pensionChecks(), scheduleChecks(), dependantChecks(), provincialChecks(),
                         atlanticTerritorialChecks(), multiJurisdictionChecks(), investmentChecks(),
-                        selfEmploymentChecks(), fiscalPeriodChecks(), farmProgramChecks()})
+                        selfEmploymentChecks(), fiscalPeriodChecks(), farmProgramChecks(), dateChecks()})
       for (const ReviewCheck& c : family) map.emplace(c.name, c.run);
     return map;
   }();

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/fedforms/FedFormsFixture.h"
 
@@ -62,6 +64,10 @@ TEST_F(FedFormTest, MedicalCopiesReachLine33099) {
   EXPECT_DOUBLE_EQ(t1("line33099_2"), 300);
 }
 
+// Two rows of expenses paid 21 months apart.
+const std::pair<const char*, const char*> kRowsTwentyOneMonthsApart[] = {
+    {"date1", "2018-02-01"}, {"amount1", "2500"}, {"date2", "2019-11-15"}, {"amount2", "900"}};
+
 // Expenses paid over more than twelve months: only one period of twelve
 // months ending in 2019 is claimed. Rows of 2018-02-01 (2,500) and
 // 2019-11-15 (900), 21 months apart: the period from 2018-02-01 to
@@ -71,11 +77,7 @@ TEST_F(FedFormTest, MedicalCopiesReachLine33099) {
 // the threshold is 1,200 (3 %).
 TEST_F(FedFormTest, MedicalExpensesOverMoreThanTwelveMonthsClaimOnePeriod) {
   set("T1", "line10100", "40000");  // as the slips make it
-  use("MEDICAL");
-  EXPECT_TRUE(enter("MEDICAL", "date1", "2018-02-01"));
-  EXPECT_TRUE(enter("MEDICAL", "amount1", "2500"));
-  EXPECT_TRUE(enter("MEDICAL", "date2", "2019-11-15"));
-  EXPECT_TRUE(enter("MEDICAL", "amount2", "900"));
+  for (const auto& [field, value] : kRowsTwentyOneMonthsApart) EXPECT_TRUE(enter("MEDICAL", field, value));
   EXPECT_EQ(disp("period", "MEDICAL"), "2018-02-01 to 2019-01-31");
   EXPECT_DOUBLE_EQ(num("subtotal", "MEDICAL"), 2500);
   EXPECT_DOUBLE_EQ(t1("line33099"), 2500);
@@ -91,13 +93,51 @@ TEST_F(FedFormTest, MedicalExpensesOverMoreThanTwelveMonthsClaimOnePeriod) {
   EXPECT_TRUE(enter("MEDICAL", "period_end", ""));
   EXPECT_DOUBLE_EQ(t1("line33099"), 2500);
 
-  // Within one calendar year every row counts, and a row whose date cannot
-  // be read is never left out.
+  // Within one calendar year every row counts, and a row without a date is
+  // never left out.
   EXPECT_TRUE(enter("MEDICAL", "date1", "2019/3/1"));
-  EXPECT_TRUE(enter("MEDICAL", "date3", "last spring"));
   EXPECT_TRUE(enter("MEDICAL", "amount3", "100"));
   EXPECT_EQ(disp("period", "MEDICAL"), "2019-01-01 to 2019-12-31");
   EXPECT_DOUBLE_EQ(t1("line33099"), 3500);
+}
+
+// A row's date that cannot be read, or names a day that does not exist, is
+// refused: kept in every period, "15/11/2019" in the second of the rows
+// above once claimed its 900 beside the 2,500 of the first, 3,400 on line
+// 33099.
+TEST_F(FedFormTest, AMedicalRowsDateIsRefusedWhenItCannotBeReadOrDoesNotExist) {
+  set("T1", "line10100", "40000");  // as the slips make it
+  for (const auto& [field, value] : kRowsTwentyOneMonthsApart) EXPECT_TRUE(enter("MEDICAL", field, value));
+  struct Case {
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {"15/11/2019", "\"15/11/2019\" can't be read as a date: enter it as yyyy-mm-dd, for example 2019-11-15."},
+      {"Nov 15, 2019", "\"Nov 15, 2019\" can't be read as a date: enter it as yyyy-mm-dd, for example 2019-11-15."},
+      {"20191115", "\"20191115\" can't be read as a date: enter it as yyyy-mm-dd, for example 2019-11-15."},
+      {"00/00", "\"00/00\" can't be read as a date: enter it as yyyy-mm-dd, for example 2019-11-15."},
+      {"31/06", "\"31/06\" can't be read as a date: enter it as yyyy-mm-dd, for example 2019-11-15."},
+      {"2019-00-15", "\"2019-00-15\" can't be read as a date: enter it as yyyy-mm-dd, for example 2019-11-15."},
+      {"2019-02-29", "There is no February 29, 2019: February 2019 has 28 days."},
+      {"2019-04-31", "There is no April 31, 2019: April has 30 days."},
+      {"2019/13/01", "There is no day 1 of month 13, 2019: a year has 12 months."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    platform.clear();
+    EXPECT_FALSE(enter("MEDICAL", "date2", c.typed));
+    EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(disp("date2", "MEDICAL"), "2019-11-15");
+    EXPECT_DOUBLE_EQ(t1("line33099"), 2500);
+  }
+  // The period's last day is read the same way.
+  platform.clear();
+  EXPECT_FALSE(enter("MEDICAL", "period_end", "31/12/2019"));
+  EXPECT_EQ(platform.alertTexts(),
+            std::vector<std::string>{
+                "\"31/12/2019\" can't be read as a date: enter it as yyyy-mm-dd, for example 2019-11-15."});
+  EXPECT_TRUE(enter("MEDICAL", "date2", "2019/11/15"));
+  EXPECT_DOUBLE_EQ(t1("line33099"), 2500);
 }
 
 // The period is the return's, over every copy: a row of the second copy

@@ -25,6 +25,7 @@ class DateEntryTest : public EngineTest, public ::testing::WithParamInterface<Da
 
 TEST_P(DateEntryTest, ADateThatDoesNotExistIsRefusedAtEntry) {
   const DateCase& c = GetParam();
+  use(c.form);
   for (const auto& [field, value] : c.given) EXPECT_TRUE(enter(c.form, field, value)) << field << " " << value;
   const std::string before = valueOf(*findField(c.field, c.form, "0", "0"));
   platform.clear();
@@ -79,9 +80,33 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"MovingStartOfWork", "T1-M", {{"start_year", "2019"}, {"start_month", "9"}}, "start_day", "31",
                  "There is no September 31, 2019: September has 30 days."},
         DateCase{"MovingMonthThirteen", "T1-M", {{"move_year", "2019"}, {"move_day", "1"}}, "move_month", "13",
-                 "There is no day 1 of month 13, 2019: a year has 12 months."},
-        DateCase{"MovingMonthInWords", "T1-M", {{"move_year", "2019"}, {"move_month", "June"}}, "move_day", "31",
+                 "Not a valid month."},
+        // A text box of a date takes only what its part is: a month in words,
+        // a day and month in one box, a month 13 or a day 00 are refused at
+        // their own entry, not left for the day to meet.
+        DateCase{"MovingMonthInWords", "T1-M", {{"move_year", "2019"}}, "move_month", "June",
+                 "Month must be a number."},
+        DateCase{"MovingMonthThirteenAlone", "T1-M", {{"move_year", "2019"}}, "move_month", "13",
+                 "Not a valid month."},
+        DateCase{"MovingStartDayAndMonthInOneBox", "T1-M", {{"start_year", "2019"}}, "start_day", "31/06",
+                 "Day must be a number."},
+        DateCase{"MovingStartMonthZero", "T1-M", {}, "start_month", "00", "Not a valid month."},
+        DateCase{"MovingStartDayZero", "T1-M", {}, "start_day", "00", "Not a valid day."},
+        DateCase{"MovingStartJune31", "T1-M", {{"start_year", "2019"}, {"start_month", "06"}}, "start_day", "31",
+                 "There is no June 31, 2019: June has 30 days."},
+        DateCase{"MovingStartJune30", "T1-M", {{"start_year", "2019"}, {"start_month", "06"}}, "start_day", "30",
                  nullptr},
+        DateCase{"RetirementFundSlipDayZero", "T4RIF", {{"box30_year", "2019"}}, "box30_day", "00",
+                 "Not a valid day."},
+        DateCase{"RetirementFundSlipMonthZero", "T4RIF", {{"box30_year", "2019"}}, "box30_month", "00",
+                 "Not a valid month."},
+        DateCase{"RetirementFundSlipTwoDigitYear", "T4RIF", {}, "box30_year", "19", "Not a valid year."},
+        // A year and a month of text (a session of studies) name no day.
+        DateCase{"TuitionSessionMonthThirteen", "T2202", {{"fromYear1", "2019"}}, "fromMonth1", "13",
+                 "Not a valid month."},
+        DateCase{"TuitionSessionMonth", "T2202", {{"fromYear1", "2019"}}, "fromMonth1", "09", nullptr},
+        DateCase{"ChildBirthOnMB428", "MB428", {{"child2_year", "2016"}, {"child2_month", "2"}}, "child2_day", "30",
+                 "There is no February 30, 2016: February 2016 has 29 days."},
         DateCase{"HomeBuyersPlace", "T2222", {{"from_year1", "2019"}, {"from_month1", "4"}}, "from_day1", "31",
                  "There is no April 31, 2019: April has 30 days."},
         // The foreign property statement's tax year, filed on its own.

@@ -544,9 +544,12 @@ TEST_F(PageFilesTest, NoShownFieldIsWordedByItsOwnName) {
 // and once showed "Fiscal period to" twice, month and day far from the year.
 TEST_F(PageFilesTest, EachDateOfAPageStandsInOneRowWithItsOwnLabel) {
   // A date box's name with its part's word taken out: "fiscal_to_month" and
-  // "fiscal_to_year" are parts of "fiscal_to_#", "from_day1" of "from_#1".
-  static const std::regex part(R"re((^|_)(year|month|day)([0-9]*)(?=_|$))re");
-  static const std::regex dateInput(R"re(<input type="text" id="[^"]*" name="([^"]*)"[^>]*class="date")re");
+  // "fiscal_to_year" are parts of "fiscal_to_#", "from_day1" of "from_#1",
+  // "toMonth1" of "to#1". Boxes typed as dates and text boxes alike: T1-M's
+  // and T4RIF's dates, held in text boxes, once stood a part a row.
+  static const std::regex part(R"re((^|_)(year|month|day)([0-9]*)(?=_|$)|([a-z])(Year|Month|Day)([0-9]*)$)re");
+  static const std::regex dateInput(
+      R"re(<input type="text" id="[^"]*" name="([^"]*)"[^>]*class="(date|text)")re");
   static const std::regex label(R"re(<label for="[^"]*">([^<]*)</label>)re");
   int pages = 0, dates = 0;
   for (const auto& entry : fs::directory_iterator(formsDir())) {
@@ -556,7 +559,7 @@ TEST_F(PageFilesTest, EachDateOfAPageStandsInOneRowWithItsOwnLabel) {
     for (auto it = std::sregex_iterator(html.begin(), html.end(), dateInput); it != std::sregex_iterator(); ++it) {
       const std::string name = (*it)[1];
       if (!std::regex_search(name, part)) continue;
-      const std::string stem = std::regex_replace(name, part, "$1#$3");
+      const std::string stem = std::regex_replace(name, part, "$1$4#$3$6");
       const std::string row = rowOf(html, name);
       std::smatch l;
       ASSERT_TRUE(std::regex_search(row, l, label)) << entry.path().filename() << " " << name;
@@ -575,6 +578,7 @@ TEST_F(PageFilesTest, EachDateOfAPageStandsInOneRowWithItsOwnLabel) {
     const char* page;
     const char* label;
     std::vector<std::string> boxes;  // in the row's order
+    bool labelOnce = true;           // false: each of a slip's numbered rows has it
   };
   const Case cases[] = {
       {"T2125", "Fiscal period to", {"fiscal_to_year", "fiscal_to_month", "fiscal_to_day"}},
@@ -583,6 +587,12 @@ TEST_F(PageFilesTest, EachDateOfAPageStandsInOneRowWithItsOwnLabel) {
       {"T778", "Date of birth (row 3)", {"year_child3", "month_child3", "day_child3"}},
       {"T2222", "Second place: to", {"to_year2", "to_month2", "to_day2"}},
       {"T1232", "Date", {"year", "month", "day"}},
+      {"T1-M", "Date of move", {"move_year", "move_month", "move_day"}},
+      {"T1-M", "Start of work or studies", {"start_year", "start_month", "start_day"}},
+      {"T4RIF", "Date", {"box30_year", "box30_month", "box30_day"}},
+      {"MB428-3", "Child 2: date of birth", {"child2_year", "child2_month", "child2_day"}},
+      {"T2202", "Session period from", {"fromYear1", "fromMonth1"}, false},
+      {"T3", "Year end of the trust", {"trust_year_ending_year", "trust_year_ending_month"}},
   };
   for (const Case& c : cases) {
     const std::string html = pageText(c.page);
@@ -595,6 +605,7 @@ TEST_F(PageFilesTest, EachDateOfAPageStandsInOneRowWithItsOwnLabel) {
       at = found == std::string::npos ? at : found;
     }
     // The label is the date's own, standing once on its page.
+    if (!c.labelOnce) continue;
     std::size_t count = 0;
     for (std::size_t k = html.find(">" + std::string(c.label) + "</label>"); k != std::string::npos;
          k = html.find(">" + std::string(c.label) + "</label>", k + 1))

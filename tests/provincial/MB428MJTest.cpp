@@ -320,8 +320,10 @@ TEST_F(MB428MJ, TheFamilyTaxBenefitOfABankruptcyYear) {
 TEST_F(MB428MJ, TheChildrensRowsAreEntries) {
   for (int k = 1; k <= 5; ++k) {
     const std::string child = "child" + std::to_string(k);
+    // The year of birth is a year's four digits, as every date's year box takes.
     for (const char* suffix : {"_name", "_relationship", "_year", "_month", "_day", "_SIN"})
-      EXPECT_TRUE(enter("MB428MJ", child + suffix, "1")) << child << suffix;
+      EXPECT_TRUE(enter("MB428MJ", child + suffix, std::string(suffix) == "_year" ? "2010" : "1"))
+          << child << suffix;
   }
 }
 

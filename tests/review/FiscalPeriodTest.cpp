@@ -68,11 +68,11 @@ TEST_F(FiscalPeriodTest, PeriodsByTheirDates) {
   }
   period("T2125", 0, "2019-02-30", "2019-12-31");
   EXPECT_EQ(items().at(0).message,
-            "The fiscal period start date on form T2125 (1) is February 30, 2019, which does not exist: February "
+            "The fiscal period start date on form T2125 (1): There is no February 30, 2019: February "
             "2019 has 28 days.");
   period("T2125", 0, "2019-01-01", "2019-04-31");
   EXPECT_EQ(items().at(0).message,
-            "The fiscal period end date on form T2125 (1) is April 31, 2019, which does not exist: April has 30 "
+            "The fiscal period end date on form T2125 (1): There is no April 31, 2019: April has 30 "
             "days.");
   period("T2125", 0, "2017-06-01", "2018-05-31");
   const auto rows = items();

@@ -47,21 +47,21 @@ TEST_F(IdentificationTest, ADateThatDoesNotExistIsNamedWithWhatIsWrong) {
   } cases[] = {
       {"DOB", "1980", "2", "29", "Date of birth on form ID", nullptr},
       {"DOB", "1981", "2", "29", "Date of birth on form ID",
-       "Date of birth on form ID is February 29, 1981, which does not exist: February 1981 has 28 days."},
+       "Date of birth on form ID: There is no February 29, 1981: February 1981 has 28 days."},
       {"DOB", "1980", "4", "31", "Date of birth on form ID",
-       "Date of birth on form ID is April 31, 1980, which does not exist: April has 30 days."},
+       "Date of birth on form ID: There is no April 31, 1980: April has 30 days."},
       {"DOB", "1980", "4", "", "Date of birth on form ID", nullptr},
       // The clock says 2020-03-15 (Eastern time).
       {"move", "2020", "3", "15", "Date of move on form ID", nullptr},
       {"move", "2020", "3", "16", "Date of move on form ID", "Date of move on form ID can't be greater than today."},
       {"move", "2020", "2", "30", "Date of move on form ID",
-       "Date of move on form ID is February 30, 2020, which does not exist: February 2020 has 29 days."},
+       "Date of move on form ID: There is no February 30, 2020: February 2020 has 29 days."},
       {"move", "2021", "2", "30", "Date of move on form ID",
-       "Date of move on form ID is February 30, 2021, which does not exist: February 2021 has 28 days."},
+       "Date of move on form ID: There is no February 30, 2021: February 2021 has 28 days."},
       {"entry", nullptr, "2", "29", "Date of entry on form ID",
-       "Date of entry on form ID is February 29, 2019, which does not exist: February 2019 has 28 days."},
+       "Date of entry on form ID: There is no February 29, 2019: February 2019 has 28 days."},
       {"entry", nullptr, "6", "31", "Date of entry on form ID",
-       "Date of entry on form ID is June 31, 2019, which does not exist: June has 30 days."},
+       "Date of entry on form ID: There is no June 31, 2019: June has 30 days."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.form) + " " + (c.year ? c.year : "") + "-" + c.month + "-" + c.day);

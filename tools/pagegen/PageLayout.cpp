@@ -8,6 +8,7 @@
 
 #include "base/HtmlText.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/DateFields.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
@@ -127,34 +128,12 @@ std::string attr(const char* name, const std::string& value) {
   return std::string(" ") + name + "=\"" + htmlEscape(value) + "\"";
 }
 
-bool isDate(const FieldData& f) {
-  return fieldTypeOf(f) == kYear || fieldTypeOf(f) == kYear2 || fieldTypeOf(f) == kMonth ||
-         fieldTypeOf(f) == kDay;
-}
+// A box of a date: typed as a date's part, or a text box beside another
+// part of its date (engine/model/DateFields.h).
+bool isDate(const FieldData& f) { return typedDatePart(f) || dateBoxesOf(f).count() > 0; }
 
-// Which part of a date a date field holds, from its name: the word "year",
-// "month" or "day" standing apart in it ("DOB_year", "fiscal_to_month",
-// "from_day1", "year_child3", "month"); -1 for none.
-struct DatePart {
-  int part = -1;           // 0 year, 1 month, 2 day
-  std::string stem;        // the name with the part's word taken out
-};
-
-DatePart datePart(const FieldData& f) {
-  static const char* const kWords[] = {"year", "month", "day"};
-  const std::string& n = nameOf(f);
-  for (int part = 0; part < 3; ++part) {
-    const std::string word = kWords[part];
-    for (std::size_t at = n.find(word); at != std::string::npos; at = n.find(word, at + 1)) {
-      std::size_t end = at + word.size();
-      while (end < n.size() && std::isdigit(static_cast<unsigned char>(n[end]))) ++end;
-      const bool startsApart = at == 0 || n[at - 1] == '_';
-      const bool endsApart = end == n.size() || n[end] == '_';
-      if (startsApart && endsApart) return {part, n.substr(0, at) + "#" + n.substr(at + word.size())};
-    }
-  }
-  return {};
-}
+// Which part of a date a date box holds, and the name its date's boxes share.
+DatePartName datePart(const FieldData& f) { return datePartName(nameOf(f)); }
 
 // Whether a date field is named as one part of a date by a trailing word:
 // such a field has a date row of its own even when its other parts are not
@@ -167,33 +146,11 @@ bool endsWithPart(const FieldData& f) {
   return false;
 }
 
-// "Date of birth: year" -> "Date of birth", "First place: from, year" ->
-// "First place: from"; for a row of several parts, "Year of birth (row 1)"
-// -> "Date of birth (row 1)".
-std::string dateWording(const std::string& text, bool severalParts) {
-  for (const char* part : {"year", "month", "day"}) {
-    for (const char* mark : {": ", ", "}) {
-      const std::string tail = std::string(mark) + part;
-      if (text.size() > tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0)
-        return text.substr(0, text.size() - tail.size());
-    }
-  }
-  if (severalParts) {
-    for (const char* head : {"Year of ", "Month of ", "Day of "}) {
-      const std::string h = head;
-      if (text.rfind(h, 0) == 0) return "Date of " + text.substr(h.size());
-    }
-  }
-  return text;
-}
-
 const char* datePlaceholder(const FieldData& f) {
-  switch (fieldTypeOf(f)) {
-    case kYear: return "YYYY";
-    case kYear2: return "YY";
-    case kMonth: return "MM";
-    default: return "DD";
-  }
+  if (fieldTypeOf(f) == kYear2) return "YY";
+  static const char* const kParts[] = {"YYYY", "MM", "DD"};
+  const int part = datePart(f).part;
+  return kParts[part < 0 ? 2 : part];
 }
 
 std::span<const Choice> choicesOf(const FieldData& f) {
@@ -208,10 +165,11 @@ bool isTickBox(const FieldData& f) {
          showOf(f).tick;
 }
 
-std::string textInput(const FieldData& f, const std::string& extra = {}) {
+std::string textInput(const FieldData& f, const std::string& extra = {}, int size = 0,
+                      const char* kind = nullptr) {
   return "<input type=\"text\"" + attr("id", nameOf(f)) + attr("name", nameOf(f)) +
-         attr("size", std::to_string(inputSize(f))) + attr("class", typeClass(f)) + extra +
-         " autocomplete=\"off\">";
+         attr("size", std::to_string(size ? size : inputSize(f))) + attr("class", kind ? kind : typeClass(f)) +
+         extra + " autocomplete=\"off\">";
 }
 
 std::string optionsOf(std::span<const Choice> choices) {
@@ -239,7 +197,7 @@ class PageWriter {
     // A date's parts, wherever the form declares them on the page.
     for (std::size_t i = 0; i < fields_.size(); ++i)
       if (isDate(*fields_[i])) {
-        const DatePart d = datePart(*fields_[i]);
+        const DatePartName d = datePart(*fields_[i]);
         if (d.part >= 0) dates_[d.stem].push_back(i);
       }
   }
@@ -254,7 +212,7 @@ class PageWriter {
         out_ += "<tr class=\"subhead\"><td colspan=\"4\">" + htmlEscape(show.subheading) +
                 "</td></tr>\n";
       }
-      const DatePart d = isDate(f) ? datePart(f) : DatePart{};
+      const DatePartName d = isDate(f) ? datePart(f) : DatePartName{};
       const auto parts = d.part >= 0 ? dates_.find(d.stem) : dates_.end();
       if (showOf(f).group) {
         group(f);
@@ -318,8 +276,10 @@ class PageWriter {
     for (std::size_t j : parts) {
       const FieldData& d = *fields_[j];
       if (!inputs.empty()) inputs += " ";
-      inputs += textInput(d, attr("placeholder", datePlaceholder(d)) +
-                                 attr("aria-label", lineLabel(d).text));
+      // A date's text box is as wide as its part, like a typed one.
+      const int size = datePart(d).part == 0 ? 4 : 2;
+      inputs += textInput(d, attr("placeholder", datePlaceholder(d)) + attr("aria-label", lineLabel(d).text),
+                          fieldTypeOf(d) == kText ? size : 0, "date");
     }
     const LineLabel l = lineLabel(f);
     out_ += row("date", nameOf(f), dateWording(l.text, parts.size() > 1), l.line, wide(inputs));

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "forms/common/FieldRows.h"
+
 namespace ledger::prov {
 
 void addExpenditureRows(FieldList& out, int rows) {
   for (int row = 1; row <= rows; ++row) {
     const std::string n = std::to_string(row);
-    RowShow first = out.text("date" + n, 1, "Date of the invoice");
+    RowShow first = out.add(ledger::rows::dateText(("date" + n).c_str(), 1, "Date of the invoice"));
     if (row == 1) first.under("Eligible expenditures");
     first.within("Expenditure " + n);
     out.text("name" + n, 1, "Name of the supplier");
