@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchPipes.h"
 #include "bench/BenchReturns.h"
 #include "platform/Files.h"
 
@@ -34,17 +35,6 @@ const std::string& folder() {
     return made;
   }();
   return f;
-}
-
-bool readAll(int fd, void* into, std::size_t size) {
-  auto* at = static_cast<char*>(into);
-  while (size > 0) {
-    const ssize_t n = ::read(fd, at, size);
-    if (n <= 0) return false;
-    at += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 // One round: `processes` copies start together and each makes its saves;
@@ -67,7 +57,7 @@ bool round(int processes, bool sameFile, const std::string& bytes, std::vector<d
         if (!writeFileAtomically(file, bytes)) ::_exit(1);
         t = std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
       }
-      ::_exit(::write(results[1], took, sizeof took) == static_cast<ssize_t>(sizeof took) ? 0 : 1);
+      ::_exit(bench::writeAll(results[1], took, sizeof took) ? 0 : 1);
     }
     copies.push_back(pid);
   }
@@ -78,7 +68,7 @@ bool round(int processes, bool sameFile, const std::string& bytes, std::vector<d
   bool ok = true;
   for (int p = 0; p < processes; ++p) {
     double took[kSavesPerProcess];
-    if (!readAll(results[0], took, sizeof took)) {
+    if (!bench::readAll(results[0], took, sizeof took)) {
       ok = false;
       break;
     }

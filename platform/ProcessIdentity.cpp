@@ -1,20 +1,31 @@
 #include "platform/ProcessIdentity.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstddef>
 #include <string_view>
 
-#include "platform/Files.h"
 
 namespace ledger {
 
 namespace {
 
-std::string readSmallFile(const std::string& path) {
-  std::string text;
-  readRegularFile(path, 4096, text);
-  return text;
+// The text of a file of the process table: read at once, without the
+// checks of a user's file (these files tell no size, and are read often, by
+// a copy holding the record's lock).
+std::string readSmallFile(const char* path) {
+  char text[1024];
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return {};
+  ssize_t n;
+  do n = ::read(fd, text, sizeof text);
+  while (n < 0 && errno == EINTR);
+  ::close(fd);
+  return n > 0 ? std::string(text, static_cast<std::size_t>(n)) : std::string();
 }
 
 // The boot's identifier: a new one at every boot of the system.
@@ -34,7 +45,9 @@ std::string processIdentity(pid_t pid) {
   // "<pid> (<name>) <state> ..." where the name may hold spaces and
   // brackets: the fields are counted from the last ')'. The start time is
   // the 22nd field, the 20th after the name.
-  const std::string stat = readSmallFile("/proc/" + std::to_string(pid) + "/stat");
+  char path[32];
+  std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
+  const std::string stat = readSmallFile(path);
   const std::size_t name = stat.rfind(')');
   if (name == std::string::npos) return {};
   std::string_view rest = std::string_view(stat).substr(name + 1);

@@ -154,6 +154,7 @@ struct Line {
                          // temporaries were listed, which names the file saved
   std::string target;
   bool known = true;     // false: the file's folder cannot be told
+  bool real = false;     // the path was written through its folder's real path
   std::string asRead;    // a line of an earlier form, written back as it stands
 
   std::string temporary() const { return target + "." + suffix; }
@@ -229,6 +230,7 @@ bool parseLine(std::string_view line, Line& l) {
   l.identity = identity;
   l.suffix = suffix;
   l.known = unescapedPath(line.substr(second + 8), l.target) && !l.target.empty() && l.target.front() == '/';
+  l.real = l.known;
   return true;
 }
 
@@ -393,7 +395,8 @@ void removeUnlisted(const std::string& target, const std::vector<Line>& runningL
   // about this file: what it names is kept wherever it stands.
   std::set<std::string> keptNames;
   for (const Line& l : runningLines) {
-    const bool thisFile = l.known ? wholePath(l.target) == whole : lastPartOf(l.target) == base;
+    const bool thisFile = !l.known ? lastPartOf(l.target) == base
+                                   : (l.real ? l.target : wholePath(l.target)) == whole;
     if (!thisFile) continue;
     // A copy of the program that lists the file it saves, not its
     // temporary, may be making any of them.
@@ -420,6 +423,17 @@ std::vector<Line> runningOnly(const std::vector<Line>& lines, bool thisProcessTo
   std::vector<Line> out;
   for (const Line& l : lines)
     if (running(l, thisProcessToo)) out.push_back(l);
+  return out;
+}
+
+// The running writes that may make a temporary of `target`: those of a
+// file of its name. Only they are looked up in the process table, which
+// the lock's holder reads for every line it asks about.
+std::vector<Line> runningWritesOf(const std::string& target, const std::vector<Line>& lines) {
+  const std::string base = lastPartOf(target);
+  std::vector<Line> out;
+  for (const Line& l : lines)
+    if (lastPartOf(l.target) == base && running(l, true)) out.push_back(l);
   return out;
 }
 
@@ -486,7 +500,7 @@ TemporaryUnderWay::TemporaryUnderWay(const std::string& target, std::string& rea
     reason = problem + kNothingWritten;
     return;
   }
-  removeUnlisted(target_, runningOnly(lines, true));
+  removeUnlisted(target_, runningWritesOf(target_, lines));
   const int fd = makeTemporary(target_, lines, suffix, path_, reason);
   if (fd < 0) return;
   Line mine;
@@ -529,7 +543,7 @@ void removeUnlistedTemporaries(const std::string& target) {
   std::vector<Line> lines;
   // Without the record, what is there may be a running write's: it stays.
   if (!lock.held() || !readRecord(record, lines, problem)) return;
-  removeUnlisted(target, runningOnly(lines, true));
+  removeUnlisted(target, runningWritesOf(target, lines));
 }
 
 std::string removeInterruptedSaves() {

@@ -167,6 +167,19 @@ class SavesUnderWay : public StorageTest {
     ASSERT_EQ(::read(ready[0], &c, 1), 1);
   }
   static void letHeldWriteGoOn() { ASSERT_EQ(::write(go[1], "g", 1), 1); }
+  // Another program that holds the record's lock until the held write is
+  // let go on, once it holds it.
+  pid_t lockHeldByAnotherProgram() {
+    const pid_t holder = child([&] {
+      const int fd = ::open(lockFile().c_str(), O_RDWR | O_CREAT, 0600);
+      if (fd < 0 || ::flock(fd, LOCK_EX) != 0) return false;
+      (void)!::write(ready[1], "r", 1);
+      char c = 0;
+      return ::read(go[0], &c, 1) == 1;
+    });
+    awaitHeldWrite();
+    return holder;
+  }
 
  private:
   bool hadData_ = false;
@@ -311,14 +324,7 @@ TEST_F(SavesUnderWay, ARecordThatListsSavedFilesStillClearsWhatKilledSavesLeft) 
 TEST_F(SavesUnderWay, ALockHeldByAnotherProgramIsWaitedForABoundedTimeThenNamed) {
   const std::string file = path("kept.X19");
   writeFile(file, "old");
-  const pid_t holder = child([&] {
-    const int fd = ::open(lockFile().c_str(), O_RDWR | O_CREAT, 0600);
-    if (fd < 0 || ::flock(fd, LOCK_EX) != 0) return false;
-    (void)!::write(ready[1], "r", 1);
-    char c = 0;
-    return ::read(go[0], &c, 1) == 1;
-  });
-  awaitHeldWrite();
+  const pid_t holder = lockHeldByAnotherProgram();
   setSavesRecordWaitForTesting(200);
   const std::string locked = "The record of saves under way is locked: another program has kept " + lockFile() +
                              " locked for more than 0.2 seconds. Close the other copy of the program, or try again.";
@@ -538,14 +544,7 @@ TEST_F(SavesUnderWay, ALineWhoseNumberNowNamesAnotherProcessIsAKilledSaves) {
 // A copy waiting for the record's lock sleeps in the lock call, woken as the
 // system hands the lock on, rather than trying again on a clock.
 TEST_F(SavesUnderWay, AWriteWaitsForTheRecordsLockInTheLockCall) {
-  const pid_t holder = child([&] {
-    const int fd = ::open(lockFile().c_str(), O_RDWR | O_CREAT, 0600);
-    if (fd < 0 || ::flock(fd, LOCK_EX) != 0) return false;
-    (void)!::write(ready[1], "r", 1);
-    char c = 0;
-    return ::read(go[0], &c, 1) == 1;
-  });
-  awaitHeldWrite();
+  const pid_t holder = lockHeldByAnotherProgram();
   const std::string file = path("waiting.X19");
   const pid_t writer = child([&] { return writeFileAtomically(file, "saved once the lock is let go"); });
   // What the writer's thread is in, as the system tells it: the number of
