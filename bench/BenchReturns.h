@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -30,7 +31,8 @@ inline void startProgram(ScriptedPlatform& platform) {
 }
 
 // A private folder for the files of one benchmark program, made on first use
-// and removed with everything in it when the program ends.
+// in $TMPDIR (else /tmp) and removed with everything in it when the program
+// ends.
 inline const std::string& benchFolder(const char* name) {
   struct Folder {
     std::string path;
@@ -40,7 +42,8 @@ inline const std::string& benchFolder(const char* name) {
     }
   };
   static const Folder folder{[name] {
-    std::string templ = std::string("/tmp/ledger-bench-") + name + "-XXXXXX";
+    const char* tmp = std::getenv("TMPDIR");
+    std::string templ = std::string(tmp && *tmp == '/' ? tmp : "/tmp") + "/ledger-bench-" + name + "-XXXXXX";
     const char* made = ::mkdtemp(templ.data());
     return made ? std::string(made) : std::string();
   }()};

@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "app/core/CoreStartup.h"
+#include "bench/BenchPipes.h"
 #include "bench/BenchMemory.h"
 #include "engine/Start.h"
 #include "engine/cascade/Clearing.h"
@@ -48,28 +49,6 @@ Usage usageNow() {
   return {seconds(u.ru_utime) + seconds(u.ru_stime), static_cast<std::uint64_t>(u.ru_minflt + u.ru_majflt)};
 }
 
-bool writeAll(int fd, const void* data, std::size_t size) {
-  const char* p = static_cast<const char*>(data);
-  while (size > 0) {
-    const ssize_t n = ::write(fd, p, size);
-    if (n <= 0) return false;
-    p += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-bool readAll(int fd, void* data, std::size_t size) {
-  char* p = static_cast<char*>(data);
-  while (size > 0) {
-    const ssize_t n = ::read(fd, p, size);
-    if (n <= 0) return false;
-    p += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // Starts the engine in a child and reads back what the start took.
 bool startInChild(FreshStart& out) {
   int fds[2];
@@ -94,10 +73,10 @@ bool startInChild(FreshStart& out) {
     made.calculations = calculationsRun() - before;
     made.fields = shownFields();
     made.residentBytes = bench::residentBytes() - residentBefore;
-    ::_exit(writeAll(fds[1], &made, sizeof made) ? 0 : 1);
+    ::_exit(bench::writeAll(fds[1], &made, sizeof made) ? 0 : 1);
   }
   ::close(fds[1]);
-  const bool read = readAll(fds[0], &out, sizeof out);
+  const bool read = bench::readAll(fds[0], &out, sizeof out);
   ::close(fds[0]);
   int status = 0;
   ::waitpid(child, &status, 0);

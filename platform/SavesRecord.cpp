@@ -16,12 +16,13 @@
 #include <cstring>
 #include <random>
 #include <set>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/LockWait.h"
 #include "platform/Paths.h"
+#include "platform/ProcessIdentity.h"
 
 namespace ledger {
 
@@ -96,22 +97,17 @@ class RecordLock {
         release();
         return;
       }
-      for (;;) {
-        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) break;
-        const int error = errno;
-        if (error == EINTR) continue;
-        if (error != EWOULDBLOCK) {
-          problem = failedCall(path_, "locked", error);
-          release();
-          return;
-        }
-        if (Clock::now() >= deadline) {
-          problem = "The record of saves under way is locked: another program has kept " + path_ +
-                    " locked for more than " + waitText() + ". Close the other copy of the program, or try again.";
-          release();
-          return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+      if (const int error = lockExclusiveWithin(fd_, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
+          error == EWOULDBLOCK) {
+        problem = "The record of saves under way is locked: another program has kept " + path_ +
+                  " locked for more than " + waitText() + ". Close the other copy of the program, or try again.";
+        release();
+        return;
+      } else if (error != 0) {
+        problem = failedCall(path_, "locked", error);
+        release();
+        return;
       }
       struct stat named {};
       if (::lstat(path_.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev)
@@ -139,17 +135,125 @@ class RecordLock {
   int fd_ = -1;
 };
 
+// A line of the record. A line names the temporary by the whole path of
+// its file, through the real path of its folder, so that any copy finds it
+// whatever folder it runs in and whatever road named the file:
+//   "<process> <identity> <six letters or digits> <whole path>"
+// where the identity tells the process apart from a later one of the same
+// number ("@" when the writer could not read its own) and the path is
+// written with "%", line ends and other control characters as "%" and two
+// hexadecimal digits, so that any name keeps to its line. Lines of the
+// earlier forms are read as they were written and kept as they stand:
+// "<process> <six letters or digits> <file>", "<process> <file>" and
+// "<file>", whose file, when it is not a whole path, names a file of a
+// folder no longer known.
 struct Line {
-  long pid = 0;        // 0: a line written before writes noted their process
-  std::string suffix;  // the temporary's; empty in a line written before
-                       // temporaries were listed, which names the file saved
+  long pid = 0;          // 0: a line written before writes noted their process
+  std::string identity;  // empty in a line of an earlier form
+  std::string suffix;    // the temporary's; empty in a line written before
+                         // temporaries were listed, which names the file saved
   std::string target;
+  bool known = true;     // false: the file's folder cannot be told
+  bool real = false;     // the path was written through its folder's real path
+  std::string asRead;    // a line of an earlier form, written back as it stands
 
   std::string temporary() const { return target + "." + suffix; }
 };
 
+constexpr char kUnknownIdentity[] = "@";
+
 bool isSuffix(std::string_view s) {
   return s.size() == 6 && std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+bool isNumber(std::string_view s) {
+  return !s.empty() && s.size() < 20 && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::string escapedPath(const std::string& path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(path.size());
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '%' || byte < 0x20 || byte == 0x7f) {
+      out += '%';
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// The path as written; false on an escape that is not "%" and two
+// hexadecimal digits.
+bool unescapedPath(std::string_view text, std::string& path) {
+  const auto hex = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+  };
+  path.clear();
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (text[k] != '%') {
+      path += text[k];
+      continue;
+    }
+    if (k + 2 >= text.size()) return false;
+    const int high = hex(text[k + 1]), low = hex(text[k + 2]);
+    if (high < 0 || low < 0) return false;
+    path += static_cast<char>(high * 16 + low);
+    k += 2;
+  }
+  return true;
+}
+
+std::string lineText(const Line& l) {
+  if (!l.asRead.empty()) return l.asRead;
+  return std::to_string(l.pid) + " " + l.identity + " " + l.suffix + " " + escapedPath(l.target);
+}
+
+// A line of the present form, when `line` is one.
+bool parseLine(std::string_view line, Line& l) {
+  const std::size_t first = line.find(' ');
+  if (first == std::string_view::npos || !isNumber(line.substr(0, first))) return false;
+  const std::size_t second = line.find(' ', first + 1);
+  if (second == std::string_view::npos) return false;
+  const std::string_view identity = line.substr(first + 1, second - first - 1);
+  if (identity.find('@') == std::string_view::npos) return false;
+  const std::string_view suffix = line.substr(second + 1, 6);
+  if (!isSuffix(suffix) || line.size() < second + 9 || line[second + 7] != ' ') return false;
+  l.pid = std::strtol(std::string(line.substr(0, first)).c_str(), nullptr, 10);
+  l.identity = identity;
+  l.suffix = suffix;
+  l.known = unescapedPath(line.substr(second + 8), l.target) && !l.target.empty() && l.target.front() == '/';
+  l.real = l.known;
+  return true;
+}
+
+// A line of an earlier form.
+Line parseEarlierLine(const std::string& line) {
+  const std::size_t space = line.find(' ');
+  const bool numbered = space != std::string::npos && isNumber(std::string_view(line).substr(0, space));
+  Line l;
+  l.asRead = line;
+  std::string rest = line;
+  if (numbered) {
+    l.pid = std::strtol(line.c_str(), nullptr, 10);
+    rest = line.substr(space + 1);
+  }
+  if (l.pid > 0 && rest.size() > 7 && rest[6] == ' ' && isSuffix(std::string_view(rest).substr(0, 6))) {
+    l.suffix = rest.substr(0, 6);
+    rest = rest.substr(7);
+  }
+  l.target = rest;
+  // A file named from the folder its copy ran in: another copy's folder is
+  // not that one, so it stands for no file this copy can find.
+  l.known = !rest.empty() && rest.front() == '/';
+  return l;
 }
 
 std::vector<Line> parse(const std::string& text) {
@@ -160,23 +264,22 @@ std::vector<Line> parse(const std::string& text) {
     const std::string line = text.substr(at, end - at);
     at = end + 1;
     if (line.empty()) continue;
-    const std::size_t space = line.find(' ');
-    const bool numbered = space != std::string::npos && space > 0 && space < 20 &&
-                          line.find_first_not_of("0123456789") == space;
     Line l;
-    std::string rest = line;
-    if (numbered) {
-      l.pid = std::strtol(line.c_str(), nullptr, 10);
-      rest = line.substr(space + 1);
-    }
-    if (l.pid > 0 && rest.size() > 7 && rest[6] == ' ' && isSuffix(std::string_view(rest).substr(0, 6))) {
-      l.suffix = rest.substr(0, 6);
-      rest = rest.substr(7);
-    }
-    l.target = rest;
+    if (!parseLine(line, l)) l = parseEarlierLine(line);
     lines.push_back(std::move(l));
   }
   return lines;
+}
+
+// The whole path of `target` through the real path of its folder; empty
+// when the folder cannot be found.
+std::string wholePath(const std::string& target) {
+  char* folder = ::realpath(folderOf(target).c_str(), nullptr);
+  if (!folder) return {};
+  std::string whole = folder;
+  std::free(folder);
+  if (whole.back() != '/') whole += '/';
+  return whole + lastPartOf(target);
 }
 
 // Reads the record (none yet: no line); false, with the reason, when the
@@ -226,11 +329,7 @@ void removeRecordTemporaries(const std::string& record) {
 // Writes the lines back, or removes the record and its lock file when none is left.
 bool keepRecord(const std::string& record, RecordLock& lock, const std::vector<Line>& lines, std::string& problem) {
   std::string text;
-  for (const Line& l : lines) {
-    if (l.pid) text += std::to_string(l.pid) + " ";
-    if (!l.suffix.empty()) text += l.suffix + " ";
-    text += l.target + "\n";
-  }
+  for (const Line& l : lines) text += lineText(l) + "\n";
   if (text.empty()) {
     ::unlink(record.c_str());
     lock.removeLockFile();
@@ -246,11 +345,21 @@ bool keepRecord(const std::string& record, RecordLock& lock, const std::vector<L
   return replaced;
 }
 
-// Whether the write a line lists is still being made. A line of this
-// process is a former run's at start, and a write of this run after it.
+// Whether the write a line lists is still being made: its process runs and
+// is the one that wrote the line, not a later one given the same number
+// (after a reboot, or once the number was handed out again). A line of an
+// earlier form bears the number alone: a line of this process is a former
+// run's at start, and a write of this run after it.
 bool running(const Line& l, bool thisProcessToo) {
   if (l.pid <= 0) return false;
-  if (l.pid == static_cast<long>(::getpid())) return thisProcessToo;
+  const bool mine = l.pid == static_cast<long>(::getpid());
+  if (!l.identity.empty() && l.identity != kUnknownIdentity && !thisProcessIdentity().empty()) {
+    if (mine) return l.identity == thisProcessIdentity();
+    // Gone, ended, or another user's (whose process table this user may not
+    // read): no write of this user's copies.
+    return processIdentity(static_cast<pid_t>(l.pid)) == l.identity;
+  }
+  if (mine) return thisProcessToo;
   return ::kill(static_cast<pid_t>(l.pid), 0) == 0 || errno != ESRCH;
 }
 
@@ -271,7 +380,7 @@ std::set<FileId> temporariesOf(const std::vector<Line>& runningLines) {
   std::set<FileId> ids;
   for (const Line& l : runningLines) {
     FileId id;
-    if (!l.suffix.empty() && ourRegularFile(l.temporary(), &id)) ids.insert(id);
+    if (l.known && !l.suffix.empty() && ourRegularFile(l.temporary(), &id)) ids.insert(id);
   }
   return ids;
 }
@@ -279,20 +388,29 @@ std::set<FileId> temporariesOf(const std::vector<Line>& runningLines) {
 // Removes the temporaries beside `target` (its name, a dot and six letters
 // or digits; a regular file of this user) that no running write makes.
 void removeUnlisted(const std::string& target, const std::vector<Line>& runningLines) {
-  // A copy of the program that lists the file it saves, not its temporary,
-  // may be making any of them.
-  for (const Line& l : runningLines)
-    if (l.suffix.empty() && l.target == target) return;
-  const std::set<FileId> kept = temporariesOf(runningLines);
-  const std::string folder = folderOf(target);
+  const std::string whole = wholePath(target);
   const std::string base = lastPartOf(target);
-  if (base.empty()) return;
+  if (whole.empty() || base.empty()) return;
+  // A running copy's line that names no folder this copy can find may be
+  // about this file: what it names is kept wherever it stands.
+  std::set<std::string> keptNames;
+  for (const Line& l : runningLines) {
+    const bool thisFile = !l.known ? lastPartOf(l.target) == base
+                                   : (l.real ? l.target : wholePath(l.target)) == whole;
+    if (!thisFile) continue;
+    // A copy of the program that lists the file it saves, not its
+    // temporary, may be making any of them.
+    if (l.suffix.empty()) return;
+    if (!l.known) keptNames.insert(base + "." + l.suffix);
+  }
+  const std::set<FileId> kept = temporariesOf(runningLines);
+  const std::string folder = folderOf(whole);
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
   while (const dirent* d = ::readdir(dir)) {
     const std::string entry = d->d_name;
     if (entry.size() != base.size() + 7 || entry.compare(0, base.size(), base) != 0 || entry[base.size()] != '.' ||
-        !isSuffix(std::string_view(entry).substr(base.size() + 1)))
+        !isSuffix(std::string_view(entry).substr(base.size() + 1)) || keptNames.count(entry))
       continue;
     const std::string full = folder + "/" + entry;
     FileId id;
@@ -305,6 +423,17 @@ std::vector<Line> runningOnly(const std::vector<Line>& lines, bool thisProcessTo
   std::vector<Line> out;
   for (const Line& l : lines)
     if (running(l, thisProcessToo)) out.push_back(l);
+  return out;
+}
+
+// The running writes that may make a temporary of `target`: those of a
+// file of its name. Only they are looked up in the process table, which
+// the lock's holder reads for every line it asks about.
+std::vector<Line> runningWritesOf(const std::string& target, const std::vector<Line>& lines) {
+  const std::string base = lastPartOf(target);
+  std::vector<Line> out;
+  for (const Line& l : lines)
+    if (lastPartOf(l.target) == base && running(l, true)) out.push_back(l);
   return out;
 }
 
@@ -329,7 +458,9 @@ int makeTemporary(const std::string& target, const std::vector<Line>& lines, std
                   std::string& reason) {
   for (int tries = 0; tries < 100; ++tries) {
     suffix = randomSuffix();
-    if (std::any_of(lines.begin(), lines.end(), [&](const Line& l) { return l.suffix == suffix && l.target == target; }))
+    if (std::any_of(lines.begin(), lines.end(), [&](const Line& l) {
+          return l.suffix == suffix && (l.known ? l.target == target : lastPartOf(l.target) == lastPartOf(target));
+        }))
       continue;
     path = target + "." + suffix;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -349,13 +480,17 @@ const char kNothingWritten[] = " Nothing was written; the file that was there is
 
 void setSavesRecordWaitForTesting(int ms) { waitMs = ms > 0 ? ms : kDefaultWaitMs; }
 
-TemporaryUnderWay::TemporaryUnderWay(const std::string& target, std::string& reason) : target_(target) {
+TemporaryUnderWay::TemporaryUnderWay(const std::string& target, std::string& reason) : target_(wholePath(target)) {
+  if (target_.empty()) {
+    reason = "The folder cannot be written to.";
+    return;
+  }
   std::string suffix;
   const std::string record = recordPath();
   if (record.empty()) {
     // No private folder to keep the record in: the write goes unrecorded.
-    removeUnlisted(target, {});
-    fd_ = makeTemporary(target, {}, suffix, path_, reason);
+    removeUnlisted(target_, {});
+    fd_ = makeTemporary(target_, {}, suffix, path_, reason);
     return;
   }
   std::string problem;
@@ -365,10 +500,15 @@ TemporaryUnderWay::TemporaryUnderWay(const std::string& target, std::string& rea
     reason = problem + kNothingWritten;
     return;
   }
-  removeUnlisted(target, runningOnly(lines, true));
-  const int fd = makeTemporary(target, lines, suffix, path_, reason);
+  removeUnlisted(target_, runningWritesOf(target_, lines));
+  const int fd = makeTemporary(target_, lines, suffix, path_, reason);
   if (fd < 0) return;
-  lines.push_back({static_cast<long>(::getpid()), suffix, target});
+  Line mine;
+  mine.pid = static_cast<long>(::getpid());
+  mine.identity = thisProcessIdentity().empty() ? kUnknownIdentity : thisProcessIdentity();
+  mine.suffix = suffix;
+  mine.target = target_;
+  lines.push_back(std::move(mine));
   if (!keepRecord(record, lock, lines, problem)) {
     ::close(fd);
     ::unlink(path_.c_str());
@@ -389,7 +529,9 @@ TemporaryUnderWay::~TemporaryUnderWay() {
   // start forgets it.
   if (record.empty() || !lock.held() || !readRecord(record, lines, problem)) return;
   const long me = static_cast<long>(::getpid());
-  std::erase_if(lines, [&](const Line& l) { return l.pid == me && l.suffix == suffix_ && l.target == target_; });
+  std::erase_if(lines, [&](const Line& l) {
+    return l.asRead.empty() && l.pid == me && l.suffix == suffix_ && l.target == target_;
+  });
   keepRecord(record, lock, lines, problem);
 }
 
@@ -401,7 +543,7 @@ void removeUnlistedTemporaries(const std::string& target) {
   std::vector<Line> lines;
   // Without the record, what is there may be a running write's: it stays.
   if (!lock.held() || !readRecord(record, lines, problem)) return;
-  removeUnlisted(target, runningOnly(lines, true));
+  removeUnlisted(target, runningWritesOf(target, lines));
 }
 
 std::string removeInterruptedSaves() {
@@ -415,7 +557,10 @@ std::string removeInterruptedSaves() {
   const std::vector<Line> kept = runningOnly(lines, false);
   const std::set<FileId> keptTemporaries = temporariesOf(kept);
   for (const Line& l : lines) {
-    if (running(l, false)) continue;
+    // A line naming no folder this copy can find is forgotten, and nothing
+    // is removed on its account: the file it names, a same-named one here
+    // is not. An open or save of its file removes what it left there.
+    if (running(l, false) || !l.known) continue;
     FileId id;
     if (l.suffix.empty())
       removeUnlisted(l.target, kept);

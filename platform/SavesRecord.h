@@ -8,20 +8,26 @@
 // temporary of a write another running copy is making.
 //
 // The record is "saves-under-way" in the program's private data folder, one
-// line a temporary ("<process> <six letters or digits> <file>"); every copy
-// changes it under the lock of its companion file ("saves-under-way.lock",
-// flock), which it waits for a bounded time. A lock file or record that is
-// not a regular file of this user is refused, with a message, rather than
-// gone on without: a write is not made unrecorded.
+// line a temporary: the writing process's number and what tells it apart
+// from a later process of that number, the temporary's six letters or
+// digits, and its file's whole path through the real path of its folder
+// (escaped, so any name keeps to its line), so that any copy finds it from
+// any folder. Every copy changes the record under the lock of its companion
+// file ("saves-under-way.lock", flock), which it waits for a bounded time,
+// woken as soon as the holder lets go. A lock file or record that is not a
+// regular file of this user is refused, with a message, rather than gone on
+// without: a write is not made unrecorded.
 
 #include <string>
 
 namespace ledger {
 
 // At start, before this process writes anything: removes the temporaries
-// listed for processes that no longer run (a line bearing this process's
-// number is a former run's) and forgets them, leaving alone the writes of the
-// copies still running. Empty when done; otherwise the message saying why
+// listed for processes that no longer run (a line whose number now names
+// another process is a killed write's) and forgets them, leaving alone the
+// writes of the copies still running. A line of an earlier form that names
+// its file from the folder its copy ran in is forgotten, and nothing is
+// removed on its account. Empty when done; otherwise the message saying why
 // nothing could be removed (the record is locked too long, or refused).
 std::string removeInterruptedSaves();
 

@@ -92,8 +92,7 @@ struct ListenerRequest {
 };
 ListenerRequest readListenerRequest(std::string_view bytes, int port);
 // Whether `bytes`, the start of what a connection sent, is the start of an
-// HTTP/1.x request: the listener keeps such a connection to finish when a
-// flood makes it close others.
+// HTTP/1.x request: the listener closes a connection at once when it is not.
 bool beginsRequest(std::string_view bytes);
 
 // The page the local listener answers the browser with.

@@ -4,7 +4,9 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include <QHostAddress>
 #include <QTcpSocket>
@@ -21,21 +23,13 @@ namespace {
 // A browser's request header is a few hundred bytes: more is not a sign-in.
 constexpr qsizetype kMaxRequestBytes = 16 * 1024;
 
-// What a connection has sent so far, without taking it: what the listener
-// read, what the socket holds unread, and what waits in the system's buffer.
-QByteArray sentSoFar(QTcpSocket* connection, const QByteArray& read) {
-  constexpr int kLook = 256;
-  QByteArray bytes = read + connection->peek(kLook);
-  char waiting[kLook];
-  const ssize_t n = ::recv(static_cast<int>(connection->socketDescriptor()), waiting, sizeof waiting,
-                           MSG_PEEK | MSG_DONTWAIT);
-  if (n > 0) bytes.append(waiting, static_cast<qsizetype>(n));
-  return bytes;
-}
-
 }  // namespace
 
-SignInListener::SignInListener(QObject* parent) : QObject(parent) {}
+SignInListener::SignInListener(QObject* parent) : QObject(parent), turn_(new QTimer(this)) {
+  turn_->setSingleShot(true);
+  connect(turn_, &QTimer::timeout, this, &SignInListener::accept);
+  clock_.start();
+}
 
 SignInListener::~SignInListener() { stop(); }
 
@@ -60,11 +54,15 @@ bool SignInListener::start(int port) {
   const int deferSeconds = 1;
   ::setsockopt(static_cast<int>(server_->socketDescriptor()), IPPROTO_TCP, TCP_DEFER_ACCEPT, &deferSeconds,
                sizeof deferSeconds);
+  // Connections beyond the cap wait in the system's queue, not taken: the
+  // server itself holds at most one of them.
+  server_->setMaxPendingConnections(1);
   connect(server_, &QTcpServer::newConnection, this, &SignInListener::accept);
   return true;
 }
 
 void SignInListener::stop() {
+  turn_->stop();
   if (server_) {
     server_->close();
     server_->deleteLater();
@@ -81,16 +79,14 @@ void SignInListener::stop() {
 
 void SignInListener::accept() {
   while (server_ && server_->hasPendingConnections()) {
+    if (incoming_.size() >= kMaxConnections && !makeRoom()) return;
+    if (!server_ || !server_->hasPendingConnections()) return;
     QTcpSocket* connection = server_->nextPendingConnection();
-    if (incoming_.size() >= kMaxConnections && !makeRoomFor(connection)) {
-      connection->abort();
-      connection->deleteLater();
-      emit connectionEnded();
-      continue;
-    }
     // The answer outlives a listener that stops once it has the token.
     connection->setParent(this);
-    incoming_[connection].order = ++accepted_;
+    Pending& pending = incoming_[connection];
+    pending.order = ++accepted_;
+    pending.takenMs = clock_.elapsed();
     connect(connection, &QTcpSocket::readyRead, this, [this, connection] { read(connection); });
     connect(connection, &QTcpSocket::disconnected, this, [this, connection] { close(connection); });
     // The time-out belongs to the connection: it goes when the connection goes.
@@ -98,29 +94,30 @@ void SignInListener::accept() {
     timeOut->setSingleShot(true);
     connect(timeOut, &QTimer::timeout, this, [this, connection] { close(connection); });
     timeOut->start(idleMs);
+    // What it sent while it waited in line.
+    read(connection);
   }
 }
 
-bool SignInListener::makeRoomFor(QTcpSocket* connection) {
-  // The oldest connection that has sent nothing like a request goes first;
-  // one that has begun a request may finish it. When all have, the new
-  // connection goes unless it has begun one too, and then the oldest goes.
-  QTcpSocket* idle = nullptr;
-  QTcpSocket* oldest = nullptr;
-  std::uint64_t idleOrder = 0, oldestOrder = 0;
-  for (const auto& [held, pending] : incoming_) {
-    if (!oldest || pending.order < oldestOrder) oldest = held, oldestOrder = pending.order;
-    const QByteArray sent = sentSoFar(held, pending.bytes);
-    if (beginsRequest(std::string_view(sent.constData(), static_cast<std::size_t>(sent.size())))) continue;
-    if (!idle || pending.order < idleOrder) idle = held, idleOrder = pending.order;
+bool SignInListener::makeRoom() {
+  // A held connection whose request has come whole since it was last read
+  // is answered, never closed: what it sent is read now.
+  std::vector<QTcpSocket*> held;
+  for (const auto& [connection, pending] : incoming_) held.push_back(connection);
+  for (QTcpSocket* connection : held)
+    if (incoming_.count(connection)) connection->waitForReadyRead(0);
+  if (!server_) return false;
+  if (incoming_.size() < kMaxConnections) return true;
+  const auto longest = std::min_element(incoming_.begin(), incoming_.end(), [](const auto& a, const auto& b) {
+    return a.second.order < b.second.order;
+  });
+  const std::int64_t due = longest->second.takenMs + whileOthersWaitMs;
+  if (clock_.elapsed() >= due) {
+    close(longest->first);
+    return true;
   }
-  if (!idle) {
-    const QByteArray sent = sentSoFar(connection, {});
-    if (!beginsRequest(std::string_view(sent.constData(), static_cast<std::size_t>(sent.size())))) return false;
-    idle = oldest;
-  }
-  close(idle);
-  return true;
+  turn_->start(static_cast<int>(due - clock_.elapsed()));
+  return false;
 }
 
 void SignInListener::read(QTcpSocket* connection) {
@@ -128,10 +125,11 @@ void SignInListener::read(QTcpSocket* connection) {
   if (it == incoming_.end()) return;
   it->second.bytes += connection->readAll();
   const QByteArray& bytes = it->second.bytes;
-  const ListenerRequest request =
-      readListenerRequest(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), http_server_port);
+  const std::string_view sent(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  const ListenerRequest request = readListenerRequest(sent, http_server_port);
   if (!request.complete) {
-    if (bytes.size() > kMaxRequestBytes) close(connection);
+    // Bytes that begin no HTTP request will never make one.
+    if (bytes.size() > kMaxRequestBytes || (!bytes.isEmpty() && !beginsRequest(sent))) close(connection);
     return;
   }
   const bool awaited = request.token && tokenReceived && tokenReceived(*request.token);
@@ -145,6 +143,7 @@ void SignInListener::read(QTcpSocket* connection) {
   connect(connection, &QTcpSocket::disconnected, connection, &QObject::deleteLater);
   if (connection->state() == QAbstractSocket::UnconnectedState) connection->deleteLater();
   if (awaited) stop();
+  else takeNextInLine();
   emit connectionEnded();
 }
 
@@ -153,7 +152,13 @@ void SignInListener::close(QTcpSocket* connection) {
   connection->disconnect(this);
   connection->abort();
   connection->deleteLater();
+  takeNextInLine();
   emit connectionEnded();
+}
+
+void SignInListener::takeNextInLine() {
+  // Not from within the steps that free the room, which may be taking one.
+  if (server_ && server_->hasPendingConnections()) QTimer::singleShot(0, this, &SignInListener::accept);
 }
 
 }  // namespace ledger::taxdata

@@ -338,44 +338,89 @@ std::string askFromThread(int port, const std::string& bytes) {
   return got;
 }
 
-// Sixteen threads open connections as fast as the listener closes them,
-// half sending nothing, half a byte that begins no request, while a browser
-// makes thirty requests, the last with the token, each arriving in two
-// parts: a connection that has begun a request may finish it before idle
-// ones are closed, so each request is answered and the token is taken.
-TEST_F(ListenerTest, AConnectionFloodDoesNotKeepTheBrowsersRequestsOut) {
-  ASSERT_TRUE(listener_.start(port_));
-  const int port = port_;
-  std::atomic<bool> flooding{true};
-  std::vector<std::thread> flood;
-  for (int k = 0; k < 16; ++k)
-    flood.emplace_back([&, k] {
-      while (flooding) {
-        const int s = connectFromThread(port, 1);
-        if (s < 0) continue;
-        char c = 0;
-        if (k % 2 == 0 || ::send(s, "\x16", 1, MSG_NOSIGNAL) == 1) ::recv(s, &c, 1, 0);
-        ::close(s);
-      }
-    });
-  const std::string local = "localhost:" + std::to_string(port_);
-  std::atomic<int> answered{0};
-  std::atomic<bool> done{false};
-  std::thread browser([&] {
-    for (int r = 0; r < 30; ++r) {
-      const std::string target = r == 29 ? "/?t=good%2B%2F%3D" : r % 2 ? "/favicon.ico" : "/?t=other";
-      if (askFromThread(port, get(target, local)).find("<h1>Authorized</h1>") != std::string::npos) ++answered;
+// What a flooding connection sends: nothing, a byte that begins no request,
+// a request begun and stalled (its request line, or its first letter), or a
+// request sent a byte at a time that never ends.
+enum class Flood { Silence, TlsByte, RequestLine, FirstLetter, SlowSender };
+
+// Sends what `kind` sends on connections of its own, one after another, each
+// until the listener closes it (or a second passes), for as long as `flooding`.
+void flood(int port, Flood kind, const std::atomic<bool>& flooding) {
+  while (flooding) {
+    const int s = connectFromThread(port, 1);
+    if (s < 0) continue;
+    const auto send = [s](std::string_view bytes) {
+      return ::send(s, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    };
+    char c = 0;
+    switch (kind) {
+      case Flood::Silence:
+        ::recv(s, &c, 1, 0);
+        break;
+      case Flood::TlsByte:
+        if (send("\x16")) ::recv(s, &c, 1, 0);
+        break;
+      case Flood::RequestLine:
+        if (send("GET /?t=x HTTP/1.1\r\n")) ::recv(s, &c, 1, 0);
+        break;
+      case Flood::FirstLetter:
+        if (send("G")) ::recv(s, &c, 1, 0);
+        break;
+      case Flood::SlowSender:
+        if (send("GET /?t=x HTTP/1.1\r\nX-Slow: "))
+          while (flooding && send("a")) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        break;
     }
-    done = true;
-  });
-  waitFor([&] { return done.load(); }, 120000);
-  flooding = false;
-  browser.join();
-  for (std::thread& t : flood) t.join();
-  EXPECT_EQ(answered.load(), 30);
-  ASSERT_FALSE(tokens.empty());
-  EXPECT_EQ(tokens.back(), "good+/=");
-  EXPECT_FALSE(listener_.listening()) << "the listener stops once it has the token";
+    ::close(s);
+  }
+}
+
+// Sixteen threads open connections as fast as the listener closes them,
+// while a browser makes thirty requests, the last with the token, each
+// arriving in two parts 30 ms apart. Whatever the flood sends (nothing, a
+// byte that begins no request, requests begun and stalled, requests sent
+// slowly, or all of these), each of the browser's requests is answered and
+// the token is taken.
+TEST_F(ListenerTest, AConnectionFloodDoesNotKeepTheBrowsersRequestsOut) {
+  struct Case {
+    const char* what;
+    std::vector<Flood> kinds;  // thread k floods with kinds[k % size]
+  };
+  const Case cases[] = {
+      {"silence and a byte that begins no request", {Flood::Silence, Flood::TlsByte}},
+      {"requests begun and stalled", {Flood::RequestLine, Flood::FirstLetter}},
+      {"slow senders", {Flood::SlowSender}},
+      {"the mix", {Flood::Silence, Flood::TlsByte, Flood::RequestLine, Flood::FirstLetter, Flood::SlowSender}},
+  };
+  listener_.whileOthersWaitMs = 300;
+  for (const Case& c : cases) {
+    tokens.clear();
+    ASSERT_TRUE(listener_.start(port_)) << c.what;
+    const int port = port_;
+    std::atomic<bool> flooding{true};
+    std::vector<std::thread> flooders;
+    for (std::size_t k = 0; k < 16; ++k)
+      flooders.emplace_back([&, k] { flood(port, c.kinds[k % c.kinds.size()], flooding); });
+    const std::string local = "localhost:" + std::to_string(port_);
+    std::atomic<int> answered{0};
+    std::atomic<bool> done{false};
+    std::thread browser([&] {
+      for (int r = 0; r < 30; ++r) {
+        const std::string target = r == 29 ? "/?t=good%2B%2F%3D" : r % 2 ? "/favicon.ico" : "/?t=other";
+        if (askFromThread(port, get(target, local)).find("<h1>Authorized</h1>") != std::string::npos) ++answered;
+      }
+      done = true;
+    });
+    waitFor([&] { return done.load(); }, 120000);
+    flooding = false;
+    browser.join();
+    for (std::thread& t : flooders) t.join();
+    EXPECT_EQ(answered.load(), 30) << c.what;
+    ASSERT_FALSE(tokens.empty()) << c.what;
+    EXPECT_EQ(tokens.back(), "good+/=") << c.what;
+    EXPECT_FALSE(listener_.listening()) << c.what << ": the listener stops once it has the token";
+    listener_.stop();
+  }
 }
 
 TEST_F(ListenerTest, ThePortIsCheckedAndAFailedStartSaysSo) {

@@ -133,6 +133,10 @@ TEST(TaxDataTexts, TheListenerTakesATokenOnlyFromACompleteRequestToItsPort) {
       {"not HTTP", "GET /?t=tok\r\nHost: localhost:8080\r\n\r\n", 8080, true, {}},
       {"a header not yet ended", "GET /?t=tok HTTP/1.1\r\nHost: localhost:8080\r\n", 8080, false, {}},
       {"nothing yet", "", 8080, false, {}},
+      {"a request line, stalled", "GET /?t=x HTTP/1.1\r\n", 8080, false, {}},
+      {"its first letter, stalled", "G", 8080, false, {}},
+      {"a header sent slowly", "GET /?t=x HTTP/1.1\r\nHost: localhost:8080\r\nX-Slow: aaaa", 8080, false, {}},
+      {"the second part of a request come", "GET /?t=tok HTTP/1.1\r\n" "Host: localhost:8080\r\n\r\n", 8080, true, "tok"},
   };
   for (const Case& c : cases) {
     const ListenerRequest r = readListenerRequest(c.bytes, c.port);
@@ -141,8 +145,8 @@ TEST(TaxDataTexts, TheListenerTakesATokenOnlyFromACompleteRequestToItsPort) {
   }
 }
 
-// What a connection has sent so far begins a request, or cannot: only such a
-// connection is kept to finish while a flood fills the listener.
+// What a connection has sent so far begins a request, or cannot: one whose
+// bytes begin none is closed at once, the others wait for the rest.
 TEST(TaxDataTexts, TheStartOfARequestIsToldFromBytesThatBeginNone) {
   struct Case {
     const char* what;
@@ -163,6 +167,10 @@ TEST(TaxDataTexts, TheStartOfARequestIsToldFromBytesThatBeginNone) {
       {"a control byte in the header", "GET / HTTP/1.1\r\nHost: a\x01\r\n", false},
       {"a method longer than any", std::string(40, 'A'), false},
       {"binary bytes", std::string("\x16\x03\x01\x02\x00", 5), false},
+      {"a request line, stalled", "GET /?t=x HTTP/1.1\r\n", true},
+      {"a first letter, stalled", "G", true},
+      {"a header sent slowly", "GET /?t=x HTTP/1.1\r\nX-Slow: aaaa", true},
+      {"a TLS hello's first byte", "\x16", false},
   };
   for (const Case& c : cases) EXPECT_EQ(beginsRequest(c.bytes), c.begins) << c.what;
 }

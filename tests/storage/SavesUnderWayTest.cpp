@@ -11,6 +11,7 @@
 #include <sys/un.h>
 #include <sys/file.h>
 #include <sys/wait.h>
+#include <sys/syscall.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/model/Engine.h"
@@ -83,24 +85,51 @@ class SavesUnderWay : public StorageTest {
   }
   std::string record() const { return path("data/ledgerline/saves-under-way"); }
   std::string lockFile() const { return record() + ".lock"; }
-  // The temporaries the record lists, each "<file>.<six letters or digits>".
-  std::multiset<std::string> listed() const {
-    std::multiset<std::string> out;
+  // The record's lines: "<process> <identity> <suffix> <whole path>", the
+  // path with "%" and control characters as "%XX".
+  struct Listed {
+    std::string pid, identity, suffix, file;
+  };
+  std::vector<Listed> lines() const {
+    std::vector<Listed> out;
     if (!fs::exists(record())) return out;
     std::istringstream in(readFile(record()));
     for (std::string line; std::getline(in, line);) {
-      const std::size_t first = line.find(' ');
-      const std::size_t second = line.find(' ', first + 1);
-      out.insert(line.substr(second + 1) + "." + line.substr(first + 1, second - first - 1));
+      std::istringstream fields(line);
+      Listed l;
+      fields >> l.pid >> l.identity >> l.suffix;
+      // A line without what tells its process apart: "<process> <suffix> <file>".
+      if (l.identity.find('@') == std::string::npos) {
+        l.suffix = l.identity;
+        l.identity.clear();
+      }
+      std::string escaped = line.substr(std::min(line.size(), l.pid.size() + l.identity.size() + l.suffix.size() +
+                                                                   (l.identity.empty() ? 2 : 3)));
+      for (std::size_t k = 0; k < escaped.size(); ++k) {
+        if (escaped[k] != '%' || k + 2 >= escaped.size() || l.identity.empty()) {
+          l.file += escaped[k];
+          continue;
+        }
+        l.file += static_cast<char>(std::strtol(escaped.substr(k + 1, 2).c_str(), nullptr, 16));
+        k += 2;
+      }
+      out.push_back(l);
     }
     return out;
   }
+  // The temporaries the record lists, each "<file>.<six letters or digits>".
+  std::multiset<std::string> listed() const {
+    std::multiset<std::string> out;
+    for (const Listed& l : lines()) out.insert(l.file + "." + l.suffix);
+    return out;
+  }
   // The temporaries beside `file`.
-  std::vector<std::string> temporariesOf(const std::string& file) const {
+  static std::vector<std::string> temporariesOf(const std::string& file) {
     std::vector<std::string> out;
     const std::string name = fs::path(file).filename();
-    for (const std::string& entry : filesIn(dir_))
-      if (entry.size() == name.size() + 7 && entry.rfind(name + ".", 0) == 0) out.push_back(path(entry));
+    const std::string folder = fs::path(file).parent_path();
+    for (const std::string& entry : filesIn(folder))
+      if (entry.size() == name.size() + 7 && entry.rfind(name + ".", 0) == 0) out.push_back(folder + "/" + entry);
     return out;
   }
   // Runs `work` in a child process, which exits 0 when `work` holds.
@@ -138,6 +167,19 @@ class SavesUnderWay : public StorageTest {
     ASSERT_EQ(::read(ready[0], &c, 1), 1);
   }
   static void letHeldWriteGoOn() { ASSERT_EQ(::write(go[1], "g", 1), 1); }
+  // Another program that holds the record's lock until the held write is
+  // let go on, once it holds it.
+  pid_t lockHeldByAnotherProgram() {
+    const pid_t holder = child([&] {
+      const int fd = ::open(lockFile().c_str(), O_RDWR | O_CREAT, 0600);
+      if (fd < 0 || ::flock(fd, LOCK_EX) != 0) return false;
+      (void)!::write(ready[1], "r", 1);
+      char c = 0;
+      return ::read(go[0], &c, 1) == 1;
+    });
+    awaitHeldWrite();
+    return holder;
+  }
 
  private:
   bool hadData_ = false;
@@ -282,14 +324,7 @@ TEST_F(SavesUnderWay, ARecordThatListsSavedFilesStillClearsWhatKilledSavesLeft) 
 TEST_F(SavesUnderWay, ALockHeldByAnotherProgramIsWaitedForABoundedTimeThenNamed) {
   const std::string file = path("kept.X19");
   writeFile(file, "old");
-  const pid_t holder = child([&] {
-    const int fd = ::open(lockFile().c_str(), O_RDWR | O_CREAT, 0600);
-    if (fd < 0 || ::flock(fd, LOCK_EX) != 0) return false;
-    (void)!::write(ready[1], "r", 1);
-    char c = 0;
-    return ::read(go[0], &c, 1) == 1;
-  });
-  awaitHeldWrite();
+  const pid_t holder = lockHeldByAnotherProgram();
   setSavesRecordWaitForTesting(200);
   const std::string locked = "The record of saves under way is locked: another program has kept " + lockFile() +
                              " locked for more than 0.2 seconds. Close the other copy of the program, or try again.";
@@ -375,6 +410,161 @@ TEST_F(SavesUnderWay, AnOddLockFileOrRecordStopsTheWriteAndSaysWhatIsWrong) {
   }
   EXPECT_TRUE(writeFileAtomically(file, "new"));
   EXPECT_EQ(readFile(file), "new");
+}
+
+// One file named by every road a copy may take to it (from its own folder,
+// from another, through a link, by a name with spaces, a line end or a "%"
+// in it): a second copy saving it by another road while the first saves
+// leaves the first one's temporary alone, and a start from another folder
+// removes what the first one left when killed.
+TEST_F(SavesUnderWay, ASaveOfAFileNamedByAnyRoadIsFoundFromAnyFolder) {
+  for (const char* folder : {"a", "a/sub", "b", "x"}) fs::create_directories(path(folder));
+  fs::create_directory_symlink(path("a"), path("link"));
+  struct Case {
+    const char* what;
+    std::string file;                  // the file both copies save
+    std::string firstFolder, firstName;   // the first copy's folder and name for it
+    std::string secondFolder, secondName;
+  };
+  const Case cases[] = {
+      {"a bare name", "a/rel.X19", "a", "rel.X19", "b", "../a/rel.X19"},
+      {"a name from the folder itself", "a/dot.X19", "a", "./dot.X19", "a/sub", "../dot.X19"},
+      {"a name up and down", "x/rel.X19", "b", "../x/rel.X19", "x", "rel.X19"},
+      {"a folder through a link", "a/linked.X19", "", "link/linked.X19", "a", "linked.X19"},
+      {"a name given whole through a link", "a/whole.X19", "b", path("link/whole.X19"), "", "a/whole.X19"},
+      {"a name with spaces", "a/my return 2019.X19", "a", "my return 2019.X19", "b", "../a/my return 2019.X19"},
+      {"a name with a line end", "a/two\nlines.X19", "a", "two\nlines.X19", "b", "../a/two\nlines.X19"},
+      {"a name that looks escaped", "a/50%0A %.X19", "a", "50%0A %.X19", "b", "../a/50%0A %.X19"},
+  };
+  const auto in = [this](const std::string& folder, const std::function<bool()>& work) {
+    return [this, folder, work] { return ::chdir(path(folder).c_str()) == 0 && work(); };
+  };
+  for (const Case& c : cases) {
+    const std::string file = path(c.file);
+    const pid_t first = heldInChild(in(c.firstFolder, [&] { return writeFileAtomically(c.firstName, "the first copy's"); }));
+    const std::vector<std::string> temporaries = temporariesOf(file);
+    ASSERT_EQ(temporaries.size(), 1u) << c.what;
+    EXPECT_EQ(listed(), std::multiset<std::string>{temporaries[0]}) << c.what;
+    EXPECT_TRUE(ended(child(in(c.secondFolder, [&] { return writeFileAtomically(c.secondName, "the second copy's"); }))))
+        << c.what;
+    EXPECT_EQ(temporariesOf(file), temporaries) << c.what << ": the second copy removed the first one's temporary";
+    letHeldWriteGoOn();
+    EXPECT_TRUE(ended(first)) << c.what << ": the first copy's save failed";
+    EXPECT_EQ(readFile(file), "the first copy's") << c.what;
+
+    killed(heldInChild(in(c.firstFolder, [&] { return writeFileAtomically(c.firstName, "half a return"); })));
+    ASSERT_EQ(temporariesOf(file).size(), 1u) << c.what;
+    EXPECT_TRUE(ended(child(in(c.secondFolder, [] { return removeInterruptedSaves().empty(); })))) << c.what;
+    EXPECT_EQ(temporariesOf(file), std::vector<std::string>{}) << c.what << ": the killed save's temporary stayed";
+    EXPECT_EQ(filesIn(path("data/ledgerline")), std::vector<std::string>{}) << c.what;
+    EXPECT_EQ(readFile(file), "the first copy's") << c.what;
+  }
+}
+
+// A record written by a copy that named its files from its own folder: such
+// a line names no file another folder's copy can find. A start leaves the
+// same-named file of its own folder alone and forgets the line of a copy
+// that has gone; a running copy's line keeps its temporary from a save of
+// that file by another road.
+TEST_F(SavesUnderWay, AnEarlierLineNamingItsFileFromItsFolderIsReadAsUnknown) {
+  fs::create_directory(path("a"));
+  fs::create_directory(path("b"));
+  const pid_t gone = child([] { return true; });
+  ASSERT_TRUE(ended(gone));
+  const pid_t running = child([] {
+    char c = 0;
+    return ::read(go[0], &c, 1) == 1;
+  });
+  writeFile(record(), std::to_string(running) + " Qw12Er rel.X19\n" + std::to_string(gone) + " aB3xY9 rel.X19\n");
+  writeFile(path("a/rel.X19.Qw12Er"), "the running copy's save");
+  writeFile(path("b/rel.X19.aB3xY9"), "a file of the folder the start runs in");
+  writeFile(path("a/rel.X19"), "the user's file");
+
+  EXPECT_TRUE(ended(child([&] { return ::chdir(path("b").c_str()) == 0 && removeInterruptedSaves().empty(); })));
+  EXPECT_EQ(filesIn(path("b")), std::vector<std::string>{"rel.X19.aB3xY9"});
+  EXPECT_EQ(readFile(record()), std::to_string(running) + " Qw12Er rel.X19\n");
+  EXPECT_TRUE(ended(child([&] { return ::chdir(path("b").c_str()) == 0 && writeFileAtomically("../a/rel.X19", "saved"); })));
+  EXPECT_EQ(filesIn(path("a")), (std::vector<std::string>{"rel.X19", "rel.X19.Qw12Er"}));
+  EXPECT_EQ(readFile(path("a/rel.X19")), "saved");
+  letHeldWriteGoOn();
+  EXPECT_TRUE(ended(running));
+}
+
+// A killed save's line whose process number names, at the next start,
+// another process (one started since, or the same number and start after a
+// reboot) is a killed save's: its temporary goes. A line of the process
+// that still makes its write stays.
+TEST_F(SavesUnderWay, ALineWhoseNumberNowNamesAnotherProcessIsAKilledSaves) {
+  const std::string file = path("reused.X19");
+  killed(heldInChild([&] { return writeFileAtomically(file, "half a return"); }));
+  ASSERT_EQ(temporariesOf(file).size(), 1u);
+  const std::vector<Listed> killedLine = lines();
+  ASSERT_EQ(killedLine.size(), 1u);
+  // A process started after the killed one, still running.
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  const pid_t other = child([] {
+    char c = 0;
+    return ::read(go[0], &c, 1) == 1;
+  });
+  std::string otherStart;
+  {
+    std::istringstream stat(readFile("/proc/" + std::to_string(other) + "/stat").substr(
+        readFile("/proc/" + std::to_string(other) + "/stat").rfind(')') + 2));
+    for (int k = 0; k < 20; ++k) stat >> otherStart;
+  }
+  const std::string boot = killedLine[0].identity.substr(killedLine[0].identity.find('@') + 1);
+  ASSERT_EQ(boot.size(), 36u) << killedLine[0].identity;
+  std::string otherBoot = boot;
+  otherBoot[0] = otherBoot[0] == '0' ? '1' : '0';
+  const std::string rest = " " + killedLine[0].suffix + " " + killedLine[0].file + "\n";
+  struct Case {
+    const char* what;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"a number handed out again", std::to_string(other) + " " + killedLine[0].identity + rest},
+      {"the same number and start, after a reboot", std::to_string(other) + " " + otherStart + "@" + otherBoot + rest},
+  };
+  for (const Case& c : cases) {
+    writeFile(killedLine[0].file + "." + killedLine[0].suffix, "half a return");
+    writeFile(record(), c.line);
+    EXPECT_EQ(removeInterruptedSaves(), "") << c.what;
+    EXPECT_EQ(temporariesOf(file), std::vector<std::string>{}) << c.what;
+    EXPECT_EQ(filesIn(path("data/ledgerline")), std::vector<std::string>{}) << c.what;
+  }
+  // The other process's own line, as it would write it, stays.
+  writeFile(killedLine[0].file + "." + killedLine[0].suffix, "the save being made");
+  writeFile(record(), std::to_string(other) + " " + otherStart + "@" + boot + rest);
+  EXPECT_EQ(removeInterruptedSaves(), "");
+  EXPECT_EQ(temporariesOf(file).size(), 1u);
+  letHeldWriteGoOn();
+  EXPECT_TRUE(ended(other));
+}
+
+// A copy waiting for the record's lock sleeps in the lock call, woken as the
+// system hands the lock on, rather than trying again on a clock.
+TEST_F(SavesUnderWay, AWriteWaitsForTheRecordsLockInTheLockCall) {
+  const pid_t holder = lockHeldByAnotherProgram();
+  const std::string file = path("waiting.X19");
+  const pid_t writer = child([&] { return writeFileAtomically(file, "saved once the lock is let go"); });
+  // What the writer's thread is in, as the system tells it: the number of
+  // the call it sleeps in.
+  const auto inCall = [&] {
+    std::string call;
+    std::istringstream(readFile("/proc/" + std::to_string(writer) + "/syscall")) >> call;
+    return call;
+  };
+  const std::string flockCall = std::to_string(SYS_flock);
+  for (int k = 0; k < 200 && inCall() != flockCall; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  int seen = 0;
+  for (int k = 0; k < 20; ++k, std::this_thread::sleep_for(std::chrono::milliseconds(2)))
+    if (inCall() == flockCall) ++seen;
+  EXPECT_EQ(seen, 20) << "the writer was found out of the lock call";
+  letHeldWriteGoOn();
+  EXPECT_TRUE(ended(holder));
+  EXPECT_TRUE(ended(writer));
+  EXPECT_EQ(readFile(file), "saved once the lock is let go");
+  EXPECT_EQ(filesIn(path("data/ledgerline")), std::vector<std::string>{});
 }
 
 }  // namespace
