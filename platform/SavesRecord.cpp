@@ -327,7 +327,18 @@ void removeRecordTemporaries(const std::string& record) {
 }
 
 // Writes the lines back, or removes the record and its lock file when none is left.
-bool keepRecord(const std::string& record, RecordLock& lock, const std::vector<Line>& lines, std::string& problem) {
+// A record that only forgets lines need not reach the disk before the lock
+// goes: should the system stop first, the lines come back naming temporaries
+// that were renamed or removed, or processes of an earlier boot, and the next
+// start forgets them. Only a line added before its temporary is written must
+// stand on the disk, so that no crash leaves a temporary the record does not
+// name. Skipping the flush shortens the time each save holds the lock.
+enum class Flush { ToDisk, NotNeeded };
+
+int noSync(int) { return 0; }
+
+bool keepRecord(const std::string& record, RecordLock& lock, const std::vector<Line>& lines, std::string& problem,
+                Flush flush = Flush::ToDisk) {
   std::string text;
   for (const Line& l : lines) text += lineText(l) + "\n";
   if (text.empty()) {
@@ -339,7 +350,8 @@ bool keepRecord(const std::string& record, RecordLock& lock, const std::vector<L
   std::string temp = record + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
   bool replaced = false;
-  if (fd >= 0) finishAtomicWrite(fd, temp, record, text, nullptr, &replaced, nullptr, nullptr);
+  int (*sync)(int) = flush == Flush::ToDisk ? nullptr : noSync;
+  if (fd >= 0) finishAtomicWrite(fd, temp, record, text, nullptr, &replaced, sync, sync);
   // Once renamed, the record stands, even if the folder's flush failed.
   if (!replaced) problem = cannotKeep(record + " cannot be written");
   return replaced;
@@ -532,7 +544,7 @@ TemporaryUnderWay::~TemporaryUnderWay() {
   std::erase_if(lines, [&](const Line& l) {
     return l.asRead.empty() && l.pid == me && l.suffix == suffix_ && l.target == target_;
   });
-  keepRecord(record, lock, lines, problem);
+  keepRecord(record, lock, lines, problem, Flush::NotNeeded);
 }
 
 void removeUnlistedTemporaries(const std::string& target) {
