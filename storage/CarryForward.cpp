@@ -4,6 +4,8 @@
 
 #include "storage/CarryForward.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -486,16 +488,24 @@ void CarryForward::finish() {
   ui().navigatorGenerateFormList();
   const std::string province = getFieldValue("dec31_province", "ID", "0", r).text();
   if (!province.empty()) addProv(province);
+  // More than a message can show go into a file it names, every note there;
+  // when no file can be written, the message shows them all instead. A file
+  // an earlier carry wrote goes otherwise: the notes in the folder are only
+  // ever those of the carry whose message named them.
+  const std::string listed = notes_.size() > kNotesShown ? writeNotes() : std::string();
+  if (listed.empty()) forgetNotes();
   if (notes_.empty()) return;
   std::string message = "Carry-forward is done, but not everything of last year's file was taken over:";
-  // More than a message can show go into a file it names, every note there;
-  // when no file can be written, the message shows them all instead.
-  const std::string listed = notes_.size() > kNotesShown ? writeNotes() : std::string();
   const std::size_t shown = listed.empty() ? notes_.size() : kNotesShown;
   for (std::size_t i = 0; i < shown; ++i) message += "\n" + notes_[i];
   if (!listed.empty())
     message += format("\n... and %zu more; every note is in the file %s.", notes_.size() - shown, listed.c_str());
   MsgBox(message);
+}
+
+void CarryForward::forgetNotes() const {
+  const std::string folder = userDataDir();
+  if (!folder.empty()) ::unlink((folder + "/" + kNotesFile).c_str());
 }
 
 std::string CarryForward::writeNotes() const {

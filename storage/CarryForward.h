@@ -125,6 +125,8 @@ class CarryForward {
   // Writes the notes into a file of the user's data folder: its path, ""
   // when it cannot be written.
   std::string writeNotes() const;
+  // Removes the notes file an earlier carry wrote.
+  void forgetNotes() const;
   FormData* copy0(const std::string& form);
   bool formInUse(const std::string& form) const;
 

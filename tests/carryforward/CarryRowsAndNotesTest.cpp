@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -192,17 +193,37 @@ TEST_F(CarryTest, AYear2000BalanceTheRateCannotConvertIsNamed) {
   EXPECT_EQ(num("capital_amount4_1", "LOSS"), 0);
 }
 
+// The program's data folder, where the notes file goes, is the test's own
+// while it lives.
+class DataFolderIn {
+ public:
+  explicit DataFolderIn(const std::filesystem::path& dir) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    had_ = xdg != nullptr;
+    if (had_) saved_ = xdg;
+    ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
+  }
+  ~DataFolderIn() {
+    if (had_)
+      ::setenv("XDG_DATA_HOME", saved_.c_str(), 1);
+    else
+      ::unsetenv("XDG_DATA_HOME");
+  }
+  DataFolderIn(const DataFolderIn&) = delete;
+  DataFolderIn& operator=(const DataFolderIn&) = delete;
+
+ private:
+  bool had_ = false;
+  std::string saved_;
+};
+
 // Sixteen values refused: the message names twelve, and the file it names
 // holds every one.
 TEST_F(CarryTest, EveryNoteIsInTheFileTheMessageNames) {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  const std::string saved = xdg ? xdg : "";
-  ::setenv("XDG_DATA_HOME", dir_.c_str(), 1);
-  carry(data("many_notes.X18"));
-  if (xdg)
-    ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
-  else
-    ::unsetenv("XDG_DATA_HOME");
+  {
+    const DataFolderIn folder(dir_);
+    carry(data("many_notes.X18"));
+  }
 
   const std::string note = closingNote();
   const std::string path = (dir_ / "ledgerline" / "carryForwardNotes.txt").string();
@@ -219,6 +240,20 @@ TEST_F(CarryTest, EveryNoteIsInTheFileTheMessageNames) {
   expected.push_back("Field line150 of last year's form T1: ");
   for (const std::string& line : expected) EXPECT_TRUE(names(all, line)) << line << "\n" << all;
   EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 16) << all;
+}
+
+// A later carry whose message names every note leaves no notes file of an
+// earlier carry behind, where a filer would read notes of another file.
+TEST_F(CarryTest, ANotesFileOfAnEarlierCarryGoesWhenTheMessageShowsEveryNote) {
+  const std::string path = (dir_ / "ledgerline" / "carryForwardNotes.txt").string();
+  const DataFolderIn folder(dir_);
+  carry(data("many_notes.X18"));
+  ASSERT_TRUE(std::filesystem::exists(path));
+  carry(data("ir_zero.X18"));
+  const std::string note = closingNote();
+  EXPECT_TRUE(names(note, "capital_amount4")) << note;
+  EXPECT_FALSE(names(note, "every note is in the file")) << note;
+  EXPECT_FALSE(std::filesystem::exists(path)) << "the earlier carry's notes are still in " << path;
 }
 
 // A field written twice in one copy of last year's file is carried with
