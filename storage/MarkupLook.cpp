@@ -149,7 +149,9 @@ Step instruction(std::string_view b, std::size_t i) {
 // is `keyword` long: up to its '>', with quoted strings where the
 // declaration may hold them. No '<' stands in one, nor a reference to a
 // parameter entity.
-Step declarationInSubset(std::string_view b, std::size_t i, std::size_t keyword, bool quotes) {
+// `literals` counts the quoted strings read.
+Step declarationInSubset(std::string_view b, std::size_t i, std::size_t keyword, bool quotes,
+                         std::size_t& literals) {
   const Step unclosed = notXml("The document type declaration is not closed.");
   const Step malformed = notXml("A declaration of the file's document type is not well-formed.");
   for (std::size_t k = i + keyword; k < b.size(); ++k) {
@@ -162,6 +164,7 @@ Step declarationInSubset(std::string_view b, std::size_t i, std::size_t keyword,
       const std::size_t close = b.find(c, k + 1);
       if (close == npos) return unclosed;
       if (std::memchr(b.data() + k + 1, '<', close - k - 1)) return malformed;
+      ++literals;
       k = close;
     }
   }
@@ -170,6 +173,12 @@ Step declarationInSubset(std::string_view b, std::size_t i, std::size_t keyword,
 
 // The internal subset from i (past its '['), up to and past its ']'.
 Step internalSubset(std::string_view b, std::size_t i) {
+  // Each quoted string of an attribute-list declaration is a default value,
+  // which the parser adds to every start tag of its element, checking it
+  // against those already there: defaults count as attributes, or they
+  // would bring back what the limit on an element's attributes keeps out.
+  std::size_t defaults = 0;
+  std::size_t otherLiterals = 0;
   for (;;) {
     i = blanks(b, i);
     if (i >= b.size()) return notXml("The document type declaration is not closed.");
@@ -183,11 +192,15 @@ Step internalSubset(std::string_view b, std::size_t i) {
     } else if (startsAt(b, i, "<!ENTITY")) {
       return refused(LookRefusal::DocumentType, kDeclaresEntities);
     } else if (startsAt(b, i, "<!ELEMENT")) {
-      step = declarationInSubset(b, i, 9, false);
+      step = declarationInSubset(b, i, 9, false, otherLiterals);
     } else if (startsAt(b, i, "<!ATTLIST")) {
-      step = declarationInSubset(b, i, 9, true);
+      step = declarationInSubset(b, i, 9, true, defaults);
+      if (step.ok() && defaults > kMaxAttributesPerElement)
+        return refused(LookRefusal::Layout, "The file's document type gives default values to more than " +
+                                                std::to_string(kMaxAttributesPerElement) +
+                                                " attributes.");
     } else if (startsAt(b, i, "<!NOTATION")) {
-      step = declarationInSubset(b, i, 10, true);
+      step = declarationInSubset(b, i, 10, true, otherLiterals);
     } else if (b[i] == '%') {
       return refused(LookRefusal::DocumentType, kUsesEntities);
     } else {

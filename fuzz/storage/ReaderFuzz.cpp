@@ -46,13 +46,15 @@ void boot() {
   ledger::thisWorkBook().Workbook_Open();
 }
 
-// The most attributes an element of the document holds.
+// The most attributes an element of the document holds, its namespace
+// declarations among them.
 std::size_t mostAttributes(const xmlNode* n) {
   std::size_t most = 0;
   for (; n; n = n->next) {
     if (n->type != XML_ELEMENT_NODE) continue;
     std::size_t count = 0;
     for (const xmlAttr* a = n->properties; a; a = a->next) ++count;
+    for (const xmlNs* ns = n->nsDef; ns; ns = ns->next) ++count;
     most = std::max({most, count, mostAttributes(n->children)});
   }
   return most;

@@ -90,6 +90,14 @@ std::string utf32be(const std::string& ascii) {
   return out;
 }
 
+// `count` attribute definitions of an attribute-list declaration, named
+// <stem><n> from `first`, each with `rest` (its type and default).
+std::string declared(int first, int count, const std::string& rest, const std::string& stem = "a") {
+  std::string out;
+  for (int n = first; n < first + count; ++n) out += " " + stem + std::to_string(n) + " " + rest;
+  return out;
+}
+
 TEST(OutsideXml, TheLookReadsEncodingsAndTheDocumentTypeAsTheParserDoes) {
   // Each trick stands before an element of 17 attributes: the look either
   // refuses the trick or counts the attributes, never lets them through.
@@ -131,6 +139,21 @@ TEST(OutsideXml, TheLookReadsEncodingsAndTheDocumentTypeAsTheParserDoes) {
       {"an unterminated comment", "<!DOCTYPE x [<!-- ]>" + many, Refusal::NotXml, ""},
       {"an unterminated string", "<!DOCTYPE x [<!ATTLIST x a CDATA \"]>" + many, Refusal::NotXml, ""},
       {"a conditional section", "<!DOCTYPE x [<![INCLUDE[ ]]>]>" + many, Refusal::NotXml, ""},
+      // Default values, which the parser adds to each start tag of their
+      // element, count as that element's attributes, over every list.
+      {"seventeen defaulted attributes", "<!DOCTYPE x [<!ATTLIST x" + declared(0, 17, "CDATA \"v\"") + ">]><x/>",
+       Refusal::Layout, "The file's document type gives default values to more than 16 attributes."},
+      {"seventeen defaults over two lists, fixed and not",
+       "<!DOCTYPE x [<!ATTLIST x" + declared(0, 9, "CDATA #FIXED 'v'") + "><!ATTLIST y" +
+           declared(9, 8, "CDATA \"v\"") + ">]><x/>",
+       Refusal::Layout, "The file's document type gives default values to more than 16 attributes."},
+      {"seventeen namespaces declared by default", "<!DOCTYPE x [<!ATTLIST x" + declared(0, 17, "CDATA 'urn:n'", "xmlns:p") +
+                                                     ">]><x/>",
+       Refusal::Layout, "The file's document type gives default values to more than 16 attributes."},
+      {"sixteen defaults and attributes without defaults, read",
+       "<!DOCTYPE x [<!ATTLIST x" + declared(0, 16, "CDATA \"v\"") + declared(16, 40, "CDATA #IMPLIED") +
+           declared(56, 40, "CDATA #REQUIRED") + ">]><x/>",
+       Refusal::None, ""},
       {"a quote in an element declaration", "<!DOCTYPE x [<!ELEMENT x \"]>\">]>" + many, Refusal::NotXml, ""},
       {"a document type of every kind of declaration, read",
        "<!DOCTYPE x [\n<!-- \" ' ]> -->\n<?pi \" ?>\n<!ELEMENT x EMPTY>\n<!ATTLIST x a CDATA \"]>'\" b CDATA '\"'>\n"
