@@ -282,9 +282,11 @@ void CarryForward::putAmount(const std::string& form, const std::string& field, 
 
 std::string CarryForward::refusal() {
   // This year's lines bear five-digit numbers ("line15000"), last year's three.
-  for (const char* line : {"line15000", "line23600", "line26000", "line48400"})
-    if (!file_.xmlFieldValue(line, "T1", 1, n_).empty())
-      return kThisYearsFile;
+  // A line written twice has no one value, but it is there all the same.
+  for (const char* line : {"line15000", "line23600", "line26000", "line48400"}) {
+    const LastYearText held = file_.xmlField(line, "T1", 1, n_);
+    if (!held.text.empty() || !held.first.empty() || !held.second.empty()) return kThisYearsFile;
+  }
   // Every copy of last year may become a copy of this year: the return must
   // have room for them all before anything is written.
   struct Target {

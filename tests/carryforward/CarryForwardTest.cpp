@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "app/core/SpouseReturn.h"
 #include "engine/model/Engine.h"
 #include "engine/model/FieldAccess.h"
@@ -407,10 +410,16 @@ TEST_F(CarryTest, ATaxFileOfThisYearIsRefusedNamingTheYear) {
                            "<field name=\"line15000\" type=\"1\">50,000.00</field>"
                            "</formData></form><form name=\"CARRY\"><formData index=\"1\">"
                            "<field name=\"RRSP3\" type=\"1\">500.00</field></formData></form></return></file>";
-  for (const char* name : {"thisyear.X19", "renamed.X18"}) {
+  // The same line written twice is there all the same.
+  std::string twice = body;
+  const std::string line = "<field name=\"line15000\" type=\"1\">50,000.00</field>";
+  twice.replace(twice.find(line), line.size(), line + "<field name=\"line15000\" type=\"1\">60,000.00</field>");
+  for (const auto& [name, text] : {std::pair<const char*, std::string>{"thisyear.X19", body},
+                                   {"renamed.X18", body},
+                                   {"twice.X18", twice}}) {
     SCOPED_TRACE(name);
     platform.clear();
-    carry(file(name, body));
+    carry(file(name, text));
     ASSERT_EQ(platform.alertTexts().size(), 1u);
     EXPECT_EQ(platform.alertTexts()[0], std::string("Can't load carry forward information from ") + name +
                                             ".\nIt is a tax file of 2019, this year's return, not last year's (2018).");
