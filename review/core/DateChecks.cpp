@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/cascade/Entry.h"
 #include "engine/model/DateFields.h"
 #include "engine/model/Engine.h"
 #include "engine/model/FieldAccess.h"
@@ -20,12 +21,21 @@ namespace ledger::review {
 
 namespace {
 
-bool named(const std::string& form, int copy, const std::string& field) {
+// Whether an item of the list already names the date's fault: one that
+// points at its first box and says what is wrong with it. Another item at
+// the same box (a question about the date, say) does not.
+bool named(const std::string& form, int copy, const std::string& field, const std::string& wrong) {
   const int ret = engine().currTaxpayer;
-  const auto& jumps = reviewList().jumps;
-  return std::any_of(jumps.begin(), jumps.end(), [&](const FieldKey& k) {
-    return k.ret == ret && k.form == form && k.copy == copy && k.field == field;
-  });
+  const ReviewList& list = reviewList();
+  for (std::size_t n = 0; n < list.jumps.size(); ++n) {
+    const FieldKey& k = list.jumps[n];
+    if (k.ret != ret || k.form != form || k.copy != copy || k.field != field) continue;
+    if (std::any_of(list.rows.begin(), list.rows.end(), [&](const ReviewRow& row) {
+          return row.item == static_cast<int>(n) + 1 && row.text.find(wrong) != std::string::npos;
+        }))
+      return true;
+  }
+  return false;
 }
 
 // The date's own wording, as its page shows it, with the line or box
@@ -51,6 +61,9 @@ bool EPSDates() {
       const FormData* copy = type->formDatas[c];
       const std::string where = " on form " + form + " (" + std::to_string(c + 1) + "): ";
       for (const FieldData* f : copy->fields()) {
+        // A form's own copy of another's date (a farm statement's of the
+        // date of death) is named where the filer entered it.
+        if (!enteredField(*f)) continue;
         std::string wrong, what;
         if (isDateText(*f)) {
           wrong = dateTextRefusal(std::string_view(valueOf(*f)));
@@ -62,7 +75,7 @@ bool EPSDates() {
           wrong = dateBoxesRefusal(boxes);
           if (!wrong.empty()) what = wordingOf(*f, boxes.count() > 1);
         }
-        if (wrong.empty() || named(form, static_cast<int>(c), nameOf(*f))) continue;
+        if (wrong.empty() || named(form, static_cast<int>(c), nameOf(*f), wrong)) continue;
         add_review_list(what + where + wrong, kError, nameOf(*f), form, static_cast<int>(c) + 1);
       }
     }

@@ -43,6 +43,16 @@ TEST_F(DatesTest, EveryDateAFileBringsThatNoEntryTakesIsNamed) {
       {"MEDICAL", "date3", "2019-03-01"},
       {"T2202", "fromYear1", "2019"},
       {"T2202", "fromMonth1", "13", 0, kFile},
+      // Another item stands at the date's first box ("You have entered date
+      // of death"), which names no fault of the date.
+      {"ID", "deceased_year", "2019"},
+      {"ID", "deceased_month", "2"},
+      {"ID", "deceased_day", "30", 0, kFile},
+      // A farm statement's own copy of that date, which its page does not
+      // show, is not named again: the filer mends it on ID.
+      {"T1163", "deceased_year_ID", "2019"},
+      {"T1163", "deceased_month_ID", "2"},
+      {"T1163", "deceased_day_ID", "30"},
   });
   noReopenCheck("the dates are what a file may hold and no entry takes");
   const std::vector<Found> expected = {
@@ -58,6 +68,8 @@ TEST_F(DatesTest, EveryDateAFileBringsThatNoEntryTakesIsNamed) {
        "2019-11-15.",
        "MEDICAL", "date2", 1},
       {"Error", "Session period from (line 23) on form T2202 (1): Not a valid month.", "T2202", "fromYear1", 0},
+      {"Error", "Enter the date of death on form ID (1): There is no February 30, 2019: February 2019 has 28 days.", "ID",
+       "deceased_year", 0},
   };
   std::vector<Found> rows = dateRows(review());
   std::sort(rows.begin(), rows.end(), [](const Found& a, const Found& b) {
