@@ -93,9 +93,11 @@ TEST_F(FedFormTest, MedicalExpensesOverMoreThanTwelveMonthsClaimOnePeriod) {
   EXPECT_TRUE(enter("MEDICAL", "period_end", ""));
   EXPECT_DOUBLE_EQ(t1("line33099"), 2500);
 
-  // Within one calendar year every row counts, and a row without a date is
-  // never left out.
+  // Within one calendar year every row counts, and a row without a date, or
+  // whose date a file brings that cannot be read, is never left out.
   EXPECT_TRUE(enter("MEDICAL", "date1", "2019/3/1"));
+  set("MEDICAL", "date3", "last spring");  // as a file may hold it: no entry takes it
+  noReopenCheck("the row's date is what a file may hold and no entry takes");
   EXPECT_TRUE(enter("MEDICAL", "amount3", "100"));
   EXPECT_EQ(disp("period", "MEDICAL"), "2019-01-01 to 2019-12-31");
   EXPECT_DOUBLE_EQ(t1("line33099"), 3500);
