@@ -17,6 +17,7 @@
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/ResidenceSource.h"
+#include "forms/federal/FormS5A.h"
 #include "forms/federal/LineReads.h"
 
 namespace ledger {
@@ -175,7 +176,7 @@ bool spouseColumnOpenFromSpouse() {
 using F = FormS6;
 
 // What `s6::eligibleDependant` reads.
-#define DEPENDANT "line38100_yes", "line38100_no", "S5A+line30400_line1", "S5A+chart2_year"
+#define DEPENDANT "line38100_yes", "line38100_no", "S5A+line30400_line1", "S5A+chart2_year", "S5A+chart2_relationship"
 #define OPEN "line38101_yes", "spouseNonEligible"
 #define OPEN_FROM_SPOUSE "spouse_line38101_yes", "spouse_spouseNonEligible"
 
@@ -322,8 +323,8 @@ void FormS6::eligible_cal() {
 
 namespace s6 {
 
-bool countsAsEligibleDependant(double line30400Base, int birthYear) {
-  return line30400Base != 0 && birthYear > currTaxYear - 19;
+bool countsAsEligibleDependant(double line30400Base, int birthYear, std::string_view relationship) {
+  return line30400Base != 0 && birthYear > currTaxYear - 19 && s5a::knownRelationship(relationship) == "child";
 }
 
 bool eligibleDependant() {
@@ -331,7 +332,8 @@ bool eligibleDependant() {
   if (ticked("line38100_no")) return false;
   for (int c = 0, n = formCopyCount("S5A"); c < n; ++c)
     if (countsAsEligibleDependant(fieldValueOfCopy("line30400_line1", "S5A", c).num(),
-                                  static_cast<int>(fieldValueOfCopy("chart2_year", "S5A", c).num())))
+                                  static_cast<int>(fieldValueOfCopy("chart2_year", "S5A", c).num()),
+                                  fieldValueOfCopy("chart2_relationship", "S5A", c).text()))
       return true;
   return false;
 }

@@ -8,6 +8,8 @@
 // province's parameters (FormS6_Benefit.cpp). Line 42 is what T1 line 45300
 // reads.
 
+#include <string_view>
+
 #include "engine/model/FormData.h"
 
 namespace ledger {
@@ -98,14 +100,15 @@ namespace s6 {
 // The dependant of a Schedule 5A copy that the benefit counts as the
 // return's eligible dependant while line 38100 is unanswered: the one the
 // return claims on line 30400 (the worksheet's base stands: `line30400Base`
-// of line30400_line1), under 19 at the end of the year, so the filer's
-// child as the benefit has it (who lived with the filer, as line 30400
-// asks). A single parent who leaves the question unanswered is not worked
-// out as a single filer.
-bool countsAsEligibleDependant(double line30400Base, int birthYear);
+// of line30400_line1), the filer's child (`relationship` as the copy holds
+// it) under 19 at the end of the year, as the benefit has it (who lived
+// with the filer, as line 30400 asks). A single parent who leaves the
+// question unanswered is not worked out as a single filer.
+bool countsAsEligibleDependant(double line30400Base, int birthYear, std::string_view relationship);
 
 // Inside a calculation of Schedule 6 that declares what it reads (both
-// answers of line 38100, S5A line30400_line1 and chart2_year): the return
+// answers of line 38100, S5A line30400_line1, chart2_year and
+// chart2_relationship): the return
 // has an eligible dependant, by line 38100's answer, or while it is
 // unanswered by a dependant of Schedule 5A the benefit counts.
 bool eligibleDependant();

@@ -39,7 +39,8 @@ bool s6(const char* box) { return ticked("S6", box); }
 int countedDependantCopy() {
   for (int c = 0; c < copies("S5A"); ++c)
     if (s6::countsAsEligibleDependant(copyAmount("S5A", c, "line30400_line1"),
-                                      static_cast<int>(copyAmount("S5A", c, "chart2_year"))))
+                                      static_cast<int>(copyAmount("S5A", c, "chart2_year")),
+                                      copyText("S5A", c, "chart2_relationship")))
       return c;
   return -1;
 }

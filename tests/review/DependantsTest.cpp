@@ -86,7 +86,7 @@ TEST_F(BenefitTest, MayBeEligibleAsTheFamilyScheduleSixCounts) {
   EXPECT_TRUE(enter("S6", "line15", "30000"));
   const char* may = "This return may be eligible for the WITB.";
   EXPECT_TRUE(reviewFor(may).empty());
-  given({{"S5A", "chart2_year", "2014"}, {"S5A", "line30400_line1", "12069"}});
+  given({{"S5A", "chart2_relationship", "child"}, {"S5A", "chart2_year", "2014"}, {"S5A", "line30400_line1", "12069"}});
   EXPECT_EQ(reviewFor(may).size(), 1u);
   EXPECT_TRUE(enter("S6", "line38100_no", "X"));
   EXPECT_TRUE(reviewFor(may).empty());

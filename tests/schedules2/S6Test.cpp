@@ -229,16 +229,22 @@ TEST_F(S6, TheDependantClaimedOnLine30400CountsUntilLine38100IsAnswered) {
   const struct {
     const char* year;
     const char* relationship;
+    bool infirm;
     double line42;
-  } cases[] = {{"2001", "child", 1978},      // 18 at the end of the year
-               {"2000", "child", 493.40},    // 19
-               {"1950", "parent", 493.40},   // a parent claimed on line 30400
-               {"2014", "cousin", 493.40}};  // no base on the worksheet
+  } cases[] = {{"2001", "child", false, 1978},      // 18 at the end of the year
+               {"2000", "child", true, 493.40},     // 19: infirm, the base stands, the age does not
+               {"1950", "parent", false, 493.40},   // a parent claimed on line 30400
+               {"2014", "brother", false, 493.40},  // claimed on line 30400, not the filer's child
+               {"2014", "cousin", false, 493.40}};  // no base on the worksheet
   for (const auto& c : cases) {
     EXPECT_TRUE(enter("S5A", "chart2_relationship", c.relationship));
     EXPECT_TRUE(enter("S5A", "chart2_year", c.year));
+    EXPECT_TRUE(enter("S5A", "chart2_infirmity_yes", c.infirm ? "X" : ""));
+    if (c.infirm || std::string(c.relationship) == "brother")
+      EXPECT_NE(num("line30400_line1", "S5A"), 0) << c.year << " " << c.relationship << ": the base stands";
     EXPECT_DOUBLE_EQ(s6("line42"), c.line42) << c.year << " " << c.relationship;
   }
+  EXPECT_TRUE(enter("S5A", "chart2_infirmity_yes", ""));
 
   // Born in 2002 and under 19 himself, he is eligible with his child, not
   // without.
