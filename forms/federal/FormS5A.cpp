@@ -76,9 +76,9 @@ bool eligibleDependantRelative() {
          (relationshipIs({"child", "grandchild", "brother", "sister"}) &&
           (ticked("chart2_infirmity_yes") || birthYear() >= currTaxYear - 18));
 }
-bool infirmAdultClaim() {
+bool infirmAdultClaim(const Relatives& relatives) {
   const int y = birthYear();
-  return y != 0 && y <= currTaxYear - 18 && relationshipIs(kDependantRelatives) && ticked("chart2_infirmity_yes") &&
+  return y != 0 && y <= currTaxYear - 18 && relationshipIs(relatives) && ticked("chart2_infirmity_yes") &&
          ticked("chart2_claim30450");
 }
 

@@ -156,15 +156,16 @@ inline constexpr const char* kDependantOrSpouseValues[] = {
 inline constexpr Relatives kEligibleDependantRelatives{
     kEligibleDependantValues, "a parent, grandparent, child, grandchild, brother or sister"};
 // Line 30450 and the provincial amounts for an infirm dependant 18 or older
-// and the caregiver amounts (58200, 58400, Ontario's 58185 through line
-// 30450): a dependant as the Income Tax Act has it, the filer's child or
-// grandchild, or parent, grandparent, brother, sister, uncle, aunt, niece or
-// nephew. A spouse or common-law partner is claimed on line 30300 or 30425.
+// and the caregiver amounts (58200, 58400): a dependant as the Income Tax
+// Act has it, the filer's child or grandchild, or parent, grandparent,
+// brother, sister, uncle, aunt, niece or nephew. A spouse or common-law
+// partner is claimed on line 30300 or 30425.
 inline constexpr Relatives kDependantRelatives{
     kDependantValues,
     "a child or grandchild, or a parent, grandparent, brother, sister, uncle, aunt, niece or nephew"};
-// British Columbia's caregiver amount (line 58175) is for those and for a
-// spouse or common-law partner too.
+// British Columbia's caregiver amount (line 58175) and Ontario's (line
+// 58185, whose chart takes off the spouse amount claimed for the same
+// person) are for those and for a spouse or common-law partner too.
 inline constexpr Relatives kCaregiverBCRelatives{
     kDependantOrSpouseValues,
     "a spouse or common-law partner, a child or grandchild, or a parent, grandparent, brother, sister, uncle, "
@@ -186,9 +187,8 @@ int ageAtYearEnd();
 // last 18 years or infirm.
 bool eligibleDependantRelative();
 // The copy claims line 30450 for a dependant it is given for: a relative
-// of `kDependantRelatives`, born 18 or more years before the year's end,
-// infirm.
-bool infirmAdultClaim();
+// of `relatives`, born 18 or more years before the year's end, infirm.
+bool infirmAdultClaim(const Relatives& relatives = kDependantRelatives);
 
 }  // namespace s5a
 

@@ -100,7 +100,10 @@ bool caregiverClaim(const char* claim, const Relatives& relatives) {
 
 bool ontarioCaregiverDue() {
   const bool adultDependant = amount("line30400_line1") != 0 && ageAtYearEnd() >= 18;
-  return adultDependant || amount("line30450_line1") != 0;
+  // An infirm spouse or common-law partner, whom line 30450 does not take,
+  // is taken here.
+  const bool infirmSpouse = relationshipIs({"spouse", "common-law partner"}) && infirmAdultClaim(kCaregiverBCRelatives);
+  return adultDependant || amount("line30450_line1") != 0 || infirmSpouse;
 }
 
 double disabilitySupplement(const Jurisdiction& j) {
@@ -332,7 +335,8 @@ const Calc<F> kCalcs[] = {
     {"chart2_amount58175", &F::chart2_amount58175_cal, {"chart58175_line5"}},
 
     {"chart58185_line1", &F::chart58185_line1_cal,
-     {"line30400_line1", "chart2_year", "line30450_line1", "ID+rate", kResidenceSource}},
+     {"line30400_line1", "chart2_year", "line30450_line1", "chart2_relationship", "chart2_infirmity_yes",
+      "chart2_claim30450", "ID+rate", kResidenceSource}},
     {"chart58185_line2", &F::chart58185_line2_cal, {"chart2_net_income_1"}},
     {"chart58185_line3", &F::chart58185_line3_cal, {"chart58185_line1", "chart58185_line2", "ID+rate", kResidenceSource}},
     {"chart58185_line4", &F::chart58185_line4_cal,

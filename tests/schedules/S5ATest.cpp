@@ -517,7 +517,8 @@ TEST_F(S5A, EveryAmountReadsAnOlderFilesRelationshipWhateverItsCase) {
 // alone in a province that has it; by hand:
 //   30450: min(23,906 - 5,000, 7,140) = 7,140, and T1 line 30450 with it;
 //   58200 (MB, through line 30450): min(8,720 - 5,000, 3,605) = 3,605;
-//   58185 (ON, through line 30450): min(22,051 - 5,000, 4,987) = 4,987;
+//   58185 (ON, through line 30450, or for an infirm spouse or common-law
+//     partner beside it): min(22,051 - 5,000, 4,987) = 4,987;
 //   58400 (NS): min(18,575 - 5,000, 4,898) = 4,898;
 //   58175 (BC): min(20,494 - 5,000, 4,674) = 4,674 (for a spouse, the
 //     spouse's net income on form ID, none here: min(20,494, 4,674));
@@ -525,7 +526,7 @@ TEST_F(S5A, EveryAmountReadsAnOlderFilesRelationshipWhateverItsCase) {
 //     min(23,906 - 5,000, 7,140) = 7,140;
 //   the child markers of the T1 and the Nunavut form: 1.
 // The amount for an infirm dependant 18 or older and the caregiver amounts
-// follow the Income Tax Act's dependant (a child or grandchild, or a
+// but British Columbia's and Ontario's follow the Income Tax Act's dependant (a child or grandchild, or a
 // parent, grandparent, brother, sister, uncle, aunt, niece or nephew): not a
 // spouse or common-law partner, nor a relationship an older file holds that
 // names no relative ("cousin", "friend").
@@ -548,7 +549,7 @@ TEST_F(S5A, EachAmountThatReadsTheRelationshipIsForTheRelativesItNames) {
       {"chart2_amount30450", "S5A", "NS", {"chart2_claim30450"}, 7140, &dependants},
       {"line30450", "T1", "NS", {"chart2_claim30450"}, 7140, &dependants},
       {"chart58200_line5", "S5A", "MB", {"chart2_claim30450"}, 3605, &dependants},
-      {"chart58185_line5", "S5A", "ON", {"chart2_claim30450"}, 4987, &dependants},
+      {"chart58185_line5", "S5A", "ON", {"chart2_claim30450"}, 4987, &dependantsAndSpouse},
       {"chart2_amount58400", "S5A", "NS", {"chart2_claim58400"}, 4898, &dependants},
       {"chart2_amount58175", "S5A", "BC", {"chart2_claim58175"}, 4674, &dependantsAndSpouse},
       {"chart2_amount30400", "S5A", "NS", {"chart2_claim30400"}, 7069, &eligible},

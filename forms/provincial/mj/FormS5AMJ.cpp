@@ -463,7 +463,8 @@ const Calc<F> kCalcs[] = {
     {"chart2_amount58330_1", &F::chart2_amount58330_1_cal, {"chart2_amount31300", "part3_province"}},
 
     {"chart58185_line1", &F::chart58185_line1_cal,
-     {"part3_province", "ID+rate", "line30400_line1", "chart2_year", "line30450_line1"}},
+     {"part3_province", "ID+rate", "line30400_line1", "chart2_year", "line30450_line1", "chart2_relationship",
+      "chart2_infirmity_yes", "chart2_claim30450"}},
     {"chart58185_line2", &F::chart58185_line2_cal, {"chart2_net_income_1"}},
     {"chart58185_line3", &F::chart58185_line3_cal, {"part3_province", "chart58185_line1", "chart58185_line2", "ID+rate"}},
     {"chart58185_line4", &F::chart58185_line4_cal,
