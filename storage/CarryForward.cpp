@@ -197,10 +197,13 @@ std::string CarryForward::text(const std::string& field, const std::string& form
 
 std::optional<std::string> CarryForward::carried(const LastYearText& read, const From& from) {
   if (!read.twice) return read.text;
+  // A social insurance number is not repeated in a note, which may be kept
+  // in a file of notes.
+  const bool sin = from.field == "SIN" || from.field.ends_with("_SIN");
   if (twiceNamed_.insert(from.form + "/" + from.field).second)
-    notes_.push_back("Field " + from.field + " of last year's form " + from.form + " is written twice (" +
-                     readableName(read.first) + " and " + readableName(read.second) +
-                     "): neither value was carried forward.");
+    notes_.push_back("Field " + from.field + " of last year's form " + from.form + " is written twice" +
+                     (sin ? std::string() : " (" + readableName(read.first) + " and " + readableName(read.second) + ")") +
+                     ": neither value was carried forward.");
   return std::nullopt;
 }
 

@@ -354,14 +354,19 @@ std::string coupleProvincesRefusal(std::string_view principal, std::string_view 
          ": a couple's two returns are worked out for one province.";
 }
 
-std::string readableName(std::string_view name) {
+std::string readableName(std::string_view text) {
+  // A line end or other control character a file holds would make the
+  // message (or a list of notes) show lines the program never wrote.
+  std::string name(text);
+  for (char& c : name)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
   constexpr std::size_t kShown = 60;
-  if (characterCount(name) <= kShown) return std::string(name);
+  if (characterCount(name) <= kShown) return name;
   std::size_t chars = 0, i = 0;
   for (; i < name.size(); ++i) {
     if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80 && chars++ == kShown) break;
   }
-  return std::string(name.substr(0, i)) + "\xE2\x80\xA6";  // an ellipsis
+  return name.substr(0, i) + "\xE2\x80\xA6";  // an ellipsis
 }
 
 // ------------------------------------------------------------ the streaming read

@@ -282,6 +282,10 @@ TEST_F(CarryTest, AFieldWrittenTwiceIsNamedAndNeitherValueCarried) {
              "<file><return><form name=\"ID\"><formData index=\"1\">"
              "<field name=\"first_name\" type=\"0\">ANNA</field><!-- again -->"
              "<field name=\"first_&#110;ame\" type=\"0\">ANNE</field>"
+             "<field name=\"spouse_SIN\" type=\"5\">046454286</field>"
+             "<field name=\"spouse_SIN\" type=\"5\">130692544</field>"
+             "<field name=\"last_name\" type=\"0\">ROE&#10;Field x of form Y: made up</field>"
+             "<field name=\"last_name\" type=\"0\">DOE</field>"
              "</formData></form><form name=\"S5A\"><formData index=\"1\">"
              "<field name=\"chart2_first_name\" type=\"0\">ADAM</field>"
              "<field name=\"chart2_year\" type=\"2\">2008</field>"
@@ -299,8 +303,14 @@ TEST_F(CarryTest, AFieldWrittenTwiceIsNamedAndNeitherValueCarried) {
   const std::string twice = closingNote();
   for (const char* named : {"Field first_name of last year's form ID is written twice (ANNA and ANNE)",
                             "Field chart2_year of last year's form S5A (1) is written twice",
-                            "Field business_name of last year's form T2125 (1) is written twice"})
+                            "Field business_name of last year's form T2125 (1) is written twice",
+                            // No number of a person in a note, and no line the file makes up.
+                            "Field spouse_SIN of last year's form ID is written twice: neither value",
+                            "Field last_name of last year's form ID is written twice (ROE Field x of form Y: made up "
+                            "and DOE)"})
     EXPECT_TRUE(names(twice, named)) << named << "\n" << twice;
+  for (const char* number : {"046454286", "046 454 286", "130692544", "130 692 544"})
+    EXPECT_FALSE(names(twice, number)) << number << "\n" << twice;
 }
 
 // An identification form holding only the SIN leaves the name and address
