@@ -4,6 +4,8 @@
 #include "efile/core/NetfileXml.h"
 #include "engine/model/Helpers.h"
 
+#include <map>
+
 namespace ledger::taxdata {
 namespace {
 
@@ -223,22 +225,54 @@ ListenerRequest readListenerRequest(std::string_view bytes, int port) {
       (line.substr(space) != " HTTP/1.1" && line.substr(space) != " HTTP/1.0"))
     return r;
   const std::string_view target = line.substr(kGet.size(), space - kGet.size());
-  // The Host header, named in any letter case, must name this port.
-  std::optional<std::string> host;
+  // The headers that say where the request comes from, named in any letter
+  // case; one named twice leaves it unknown which was meant.
+  std::map<std::string, std::string> fields;
   for (std::size_t at = lineEnd + 2; at < head.size();) {
     const std::size_t next = head.find("\r\n", at);
     const std::string_view field = head.substr(at, next - at);
     at = next + 2;
     const std::size_t colon = field.find(':');
-    if (colon == std::string_view::npos || upperCased(std::string(field.substr(0, colon))) != "HOST") continue;
-    if (host) return r;  // two Host headers: which one was meant is not known
+    if (colon == std::string_view::npos) continue;
+    const std::string name = upperCased(std::string(field.substr(0, colon)));
+    if (name != "HOST" && name != "ORIGIN" && name != "SEC-FETCH-SITE" && name != "SEC-FETCH-MODE" &&
+        name != "SEC-FETCH-DEST")
+      continue;
     std::string_view value = field.substr(colon + 1);
     while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
     while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
-    host = std::string(value);
+    if (!fields.emplace(name, std::string(value)).second) {
+      r.refused = name != "HOST";
+      return r;
+    }
   }
+  // The Host header must name this port.
   const std::string portText = ":" + std::to_string(port);
-  if (!host || (*host != "localhost" + portText && *host != "127.0.0.1" + portText)) return r;
+  const auto host = fields.find("HOST");
+  if (host == fields.end() || (host->second != "localhost" + portText && host->second != "127.0.0.1" + portText))
+    return r;
+  // A page of another site may send the browser here, but only the
+  // browser's own return from the sign-in page is the sign-in: a top-level
+  // navigation, which names no other site as its origin. A request a page
+  // made itself (a script's, a form's, a frame's, an image's) carries its
+  // site's origin, or "null" from a sandbox or a file; the fetch headers say
+  // the same of a request from another site that is not a navigation.
+  const auto origin = fields.find("ORIGIN");
+  if (origin != fields.end() && origin->second != "http://localhost" + portText &&
+      origin->second != "http://127.0.0.1" + portText) {
+    r.refused = true;
+    return r;
+  }
+  const auto site = fields.find("SEC-FETCH-SITE");
+  if (site != fields.end() && upperCased(site->second) == "CROSS-SITE") {
+    const auto mode = fields.find("SEC-FETCH-MODE");
+    const auto dest = fields.find("SEC-FETCH-DEST");
+    if (mode == fields.end() || upperCased(mode->second) != "NAVIGATE" || dest == fields.end() ||
+        upperCased(dest->second) != "DOCUMENT") {
+      r.refused = true;
+      return r;
+    }
+  }
   if (target.empty() || target.find_first_of(" #") != std::string_view::npos) return r;
   r.token = urlDecode(target);
   return r;

@@ -89,6 +89,9 @@ std::string signInAddress(std::string_view start, std::string_view softwareId, s
 struct ListenerRequest {
   bool complete = false;             // the request's header has ended
   std::optional<std::string> token;  // "GET /?t=<token>" to localhost or 127.0.0.1 at `port`
+  // Sent on behalf of another site's page (its Origin, or a cross-site
+  // request that is no top-level navigation): no sign-in, whatever it holds.
+  bool refused = false;
 };
 ListenerRequest readListenerRequest(std::string_view bytes, int port);
 // Whether `bytes`, the start of what a connection sent, is the start of an

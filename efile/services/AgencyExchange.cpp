@@ -1,6 +1,9 @@
 #include "efile/services/AgencyExchange.h"
 
-#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QSslSocket>
+
+#include "efile/services/HttpAnswer.h"
 
 #include "engine/field/Limits.h"
 #include "engine/field/Value.h"
@@ -14,14 +17,6 @@ namespace {
 std::optional<QSslConfiguration>& installedTls() {
   static std::optional<QSslConfiguration> tls;
   return tls;
-}
-
-// An error Qt reports only because of the HTTP status: the body came whole
-// and is the answer.
-bool answeredWithStatus(QNetworkReply::NetworkError e) {
-  const int code = static_cast<int>(e);
-  return (code >= QNetworkReply::ContentAccessDenied && code <= QNetworkReply::UnknownContentError) ||
-         (code >= QNetworkReply::InternalServerError && code <= QNetworkReply::UnknownServerError);
 }
 
 }  // namespace
@@ -58,89 +53,122 @@ int agencyTimeLimitSeconds() {
 
 void setAgencyTls(std::optional<QSslConfiguration> configuration) { installedTls() = std::move(configuration); }
 
-AgencyExchange::AgencyExchange(QObject* parent) : QObject(parent), network_(new QNetworkAccessManager(this)) {
+AgencyExchange::AgencyExchange(QObject* parent) : QObject(parent) {
   limit_.setSingleShot(true);
   connect(&limit_, &QTimer::timeout, this, [this] {
-    timedOut_ = true;
-    if (reply_) reply_->abort();
+    end("The agency did not answer within the time limit of " + std::to_string(agencyTimeLimitSeconds()) + " s.");
   });
 }
 
 AgencyExchange::~AgencyExchange() {
-  if (reply_) {
-    reply_->disconnect(this);
-    reply_->abort();
+  if (socket_) {
+    socket_->disconnect(this);
+    socket_->abort();
+    socket_->deleteLater();
   }
 }
 
 void AgencyExchange::post(const QUrl& url, const char* action, const QByteArray& body) {
-  QNetworkRequest request(url);
-  request.setSslConfiguration(installedTls() ? *installedTls() : QSslConfiguration::defaultConfiguration());
-  // A redirect would post the request somewhere else: it is not followed,
-  // and what came with it is no answer (finished refuses it).
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-  request.setRawHeader("Content-Type", "text/xml; charset=utf-8");
-  request.setRawHeader("SOAPAction", action);
-  request.setRawHeader("Content-Length", QByteArray::number(body.size()));
-  webData_.clear();
-  tooLarge_ = timedOut_ = false;
-  reply_ = network_->post(request, body);
-  connect(reply_, &QNetworkReply::metaDataChanged, this, [this] {
-    webData_.clear();
-    ui().status("");
+  // The request as the services take it: these three headers in this order.
+  const int port = url.port(443);
+  QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+  if (host.contains(':')) host = "[" + host + "]";
+  if (port != 443) host += ":" + QByteArray::number(port);
+  request_ = "POST " + url.path(QUrl::FullyEncoded).toLatin1() + " HTTP/1.1\r\nHost: " + host +
+             "\r\nContent-Type: text/xml; charset=utf-8\r\nSOAPAction: " + QByteArray(action) +
+             "\r\nContent-Length: " + QByteArray::number(body.size()) +
+             "\r\nAccept-Encoding: gzip, deflate\r\nConnection: close\r\n\r\n" + body;
+  answer_ = std::make_unique<HttpAnswer>(kMaxAgencyAnswerBytes);
+  wentOut_ = false;
+
+  auto* socket = new QSslSocket(this);
+  socket_ = socket;
+  // Straight to the agency: no proxy of the environment sees the return.
+  socket->setProxy(QNetworkProxy::NoProxy);
+  QSslConfiguration tls = installedTls() ? *installedTls() : QSslConfiguration::defaultConfiguration();
+  tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+  socket->setSslConfiguration(tls);
+  connect(socket, &QSslSocket::encrypted, this, &AgencyExchange::encrypted);
+  connect(socket, &QSslSocket::readyRead, this, &AgencyExchange::received);
+  connect(socket, &QSslSocket::disconnected, this, &AgencyExchange::closed);
+  connect(socket, &QSslSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
+    if (!socket_) return;
+    if (e == QAbstractSocket::RemoteHostClosedError) return closed();
+    const std::string what = socket_->errorString().toStdString();
+    end(e == QAbstractSocket::SslHandshakeFailedError ? "SSL handshake failed: " + what : what);
   });
-  connect(reply_, &QNetworkReply::readyRead, this, &AgencyExchange::received);
-  connect(reply_, &QNetworkReply::finished, this, &AgencyExchange::finished);
+  // The certificate is checked against the host of the settings; an error
+  // of it is never ignored.
+  socket->connectToHostEncrypted(url.host(), static_cast<quint16>(port));
   limit_.start(agencyTimeLimitSeconds() * 1000);
   emit busyChanged(true);
 }
 
-void AgencyExchange::received() {
-  if (!reply_ || tooLarge_) return;
-  const QByteArray chunk = reply_->readAll();
-  if (static_cast<std::size_t>(webData_.size()) + static_cast<std::size_t>(chunk.size()) > kMaxAgencyAnswerBytes) {
-    tooLarge_ = true;
-    webData_.clear();
-    reply_->abort();
-    return;
-  }
-  webData_ += chunk;
-  if (dataArrived) dataArrived();
-  ui().status("");
+void AgencyExchange::encrypted() {
+  if (!socket_) return;
+  wentOut_ = true;
+  socket_->write(request_);
+  request_.clear();
 }
 
-void AgencyExchange::finished() {
-  QNetworkReply* reply = reply_;
-  if (!reply) return;
+void AgencyExchange::received() {
+  if (!socket_ || !answer_) return;
+  const QByteArray chunk = socket_->readAll();
+  if (chunk.isEmpty()) return;
+  const bool before = answer_->bodyStarted();
+  const HttpAnswer::State state = answer_->feed(std::string_view(chunk.constData(), static_cast<std::size_t>(chunk.size())));
+  if (answer_->bodyStarted() && !before && dataArrived) dataArrived();
+  ui().status("");
+  if (state != HttpAnswer::State::Reading) end({});
+}
+
+void AgencyExchange::closed() {
+  if (!socket_ || !answer_) return;
+  // What came just before the close is part of the answer.
+  if (socket_->bytesAvailable() > 0) {
+    received();
+    if (!socket_) return;
+  }
+  answer_->closed();
+  end({});
+}
+
+void AgencyExchange::end(std::string why) {
+  QSslSocket* socket = socket_;
+  if (!socket) return;
   limit_.stop();
-  if (reply->isOpen()) received();
-  const QNetworkReply::NetworkError error = reply->error();
-  const bool ok =
-      !tooLarge_ && !timedOut_ &&
-      (error == QNetworkReply::NoError ||
-       (answeredWithStatus(error) && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()));
-  const QVariant statusValue = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  const int status = statusValue.isValid() ? statusValue.toInt() : 0;
-  const std::string description = reply->errorString().toStdString();
-  reply_ = nullptr;
-  reply->deleteLater();
+  socket_ = nullptr;
+  // Nothing more is read from this connection: whatever the service sends
+  // after the answer is no answer to anything.
+  socket->disconnect(this);
+  socket->abort();
+  socket->deleteLater();
+  const std::unique_ptr<HttpAnswer> answer = std::move(answer_);
+  request_.clear();
   emit busyChanged(false);
 
-  std::string why;
-  if (tooLarge_) why = "The agency's answer is larger than the program accepts.";
-  else if (timedOut_) why = "The agency did not answer within the time limit of " + std::to_string(agencyTimeLimitSeconds()) + " s.";
-  else if (status >= 300 && status < 400)
-    why = "The agency's service answered with a redirect (HTTP status " + std::to_string(status) +
-          ") to another address. A redirect is never the agency's answer: nothing was taken from it.";
-  else if (!ok) why = description;
-  const QByteArray answer = std::exchange(webData_, QByteArray());
+  const int status = answer ? answer->status() : 0;
+  if (why.empty() && answer) {
+    if (answer->state() == HttpAnswer::State::Failed) {
+      why = answer->why();
+    } else if (status >= 300 && status < 400) {
+      // Only a redirect names another address; 300 offers choices and 304
+      // says a copy the client never had is current.
+      const bool redirect = !answer->location().empty() && status != 300 && status != 304;
+      why = redirect ? "The agency's service answered with a redirect (HTTP status " + std::to_string(status) +
+                           ") to another address. A redirect is never the agency's answer: nothing was taken from it."
+                     : "The agency's service answered with HTTP status " + std::to_string(status) +
+                           ", which is never the agency's answer: nothing was taken from it.";
+    }
+  }
   if (!why.empty()) {
     ui().status("");
     if (failed) failed(why);
     return;
   }
   ui().log("All Data Received");
-  if (answered) answered(answer);
+  const std::string& body = answer->body();
+  if (answered) answered(QByteArray(body.data(), static_cast<qsizetype>(body.size())));
 }
 
 }  // namespace ledger::netfile

@@ -3,13 +3,17 @@
 // host of the settings, the POST request every service takes, and one
 // exchange at a time over it with its time limit (a setting) and its size
 // limit (an answer is refused as it arrives once it grows past the largest
-// answer a return can keep). The body is the answer whatever the HTTP status,
-// except a redirect's: a redirect is not followed and is never an answer.
-// Nothing of a request or an answer is logged.
+// answer a return can keep, counted as it is expanded when it comes
+// compressed). The body is the answer whatever the HTTP status, except a
+// redirect's: a redirect is not followed and is never an answer.
+//
+// Each exchange has a connection of its own, opened for its request and
+// closed once its answer is read: an answer can only be the answer to the
+// request just sent, never one the service sent on a kept connection while
+// no request was out. Interim answers (1xx) before the final one are
+// skipped. Nothing of a request or an answer is logged.
 
 #include <QByteArray>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QObject>
 #include <QPointer>
 #include <QSslConfiguration>
@@ -17,10 +21,11 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
-class QNetworkAccessManager;
+class QSslSocket;
 
 namespace ledger::netfile {
 
@@ -39,6 +44,8 @@ int agencyTimeLimitSeconds();
 // its own (a throwaway authority of its stand-in agency).
 void setAgencyTls(std::optional<QSslConfiguration> configuration);
 
+class HttpAnswer;
+
 class AgencyExchange : public QObject {
   Q_OBJECT
 
@@ -49,7 +56,10 @@ class AgencyExchange : public QObject {
   // Posts `body` to `url` with the action's headers. The answer's bytes come
   // to `answered`, or the failure's description to `failed`.
   void post(const QUrl& url, const char* action, const QByteArray& body);
-  bool busy() const { return reply_ != nullptr; }
+  bool busy() const { return socket_ != nullptr; }
+  // The last request went out on its connection, whole or in part: the
+  // service may have received it, whatever became of its answer.
+  bool requestWentOut() const { return wentOut_; }
 
   std::function<void(const QByteArray& answer)> answered;
   std::function<void(const std::string& why)> failed;
@@ -60,15 +70,17 @@ class AgencyExchange : public QObject {
   void busyChanged(bool busy);
 
  private:
+  void encrypted();
   void received();
-  void finished();
+  void closed();
+  // The exchange is over: the answer read, or `why` it failed.
+  void end(std::string why);
 
-  QNetworkAccessManager* network_;
-  QPointer<QNetworkReply> reply_;
+  QPointer<QSslSocket> socket_;
   QTimer limit_;
-  QByteArray webData_;
-  bool tooLarge_ = false;
-  bool timedOut_ = false;
+  QByteArray request_;
+  std::unique_ptr<HttpAnswer> answer_;
+  bool wentOut_ = false;
 };
 
 }  // namespace ledger::netfile

@@ -57,7 +57,16 @@ void HTTPHandler::answered(const QByteArray& answer) {
 
 void HTTPHandler::fail(const std::string& description) {
   SoapReceivedOK = false;
-  MsgBox("Connection Error: " + description);
+  std::string message = "Connection Error: " + description;
+  // The return went out and no whole answer came back: the agency may well
+  // have it, and filing it again blind could file it twice.
+  if (mode == 2 && exchange_.requestWentOut()) {
+    const char* what = method_ == 12 ? "T1135" : "return";
+    message += std::string(" The ") + what + " was sent, so the agency may have received it. Before you file it "
+               "again, find out whether it was received: look for it in the agency's My Account, or call the "
+               "agency. Nothing in the return was changed.";
+  }
+  MsgBox(message);
   end();
 }
 

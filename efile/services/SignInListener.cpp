@@ -132,10 +132,15 @@ void SignInListener::read(QTcpSocket* connection) {
     if (bytes.size() > kMaxRequestBytes || (!bytes.isEmpty() && !beginsRequest(sent))) close(connection);
     return;
   }
-  const bool awaited = request.token && tokenReceived && tokenReceived(*request.token);
-  const std::string page = authorizedPage(signInHost);
-  const QByteArray answer = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n" +
-                            QByteArray::fromStdString(page);
+  // Another site's request is refused and changes nothing: the listener
+  // keeps waiting for the browser's own.
+  const bool awaited = !request.refused && request.token && tokenReceived && tokenReceived(*request.token);
+  const QByteArray answer =
+      request.refused
+          ? QByteArray("HTTP/1.1 403 Forbidden\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n"
+                       "Only the browser's return from the sign-in page is taken here.\r\n")
+          : "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n" +
+                QByteArray::fromStdString(authorizedPage(signInHost));
   incoming_.erase(connection);
   connection->disconnect(this);
   connection->write(answer);

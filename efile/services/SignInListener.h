@@ -1,10 +1,12 @@
 #pragma once
 // The local listener of the sign-in: the agency's page sends the browser to
 // http://localhost:<port>/?t=<token>. Bound to 127.0.0.1 only. Every complete
-// request is answered with the "Authorized" page; only a request carrying the
-// token of the download under way starts the get step, after which the
-// listener stops. Anything else (a site icon, a probe, a second request,
-// another token, a connection closed unsent) changes nothing.
+// request is answered with the "Authorized" page, but one sent on behalf of
+// another site's page (readListenerRequest's `refused`), which is refused;
+// only a request carrying the token of the download under way starts the get
+// step, after which the listener stops. Anything else (a site icon, a probe,
+// a second request, another token, another site's request, a connection
+// closed unsent) changes nothing.
 //
 // Only a few connections are held at once, each answered as soon as its
 // whole request has come, and closed at once when what it sends begins no

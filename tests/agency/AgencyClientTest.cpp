@@ -128,6 +128,19 @@ TEST_F(AgencyClient, FailingAnswersEndTheFilingWithAMessageAndChangeNothing) {
        redirect + "302) to another address. A redirect is never the agency's answer: nothing was taken from it."},
       {"a 307 whose body is a confirmation", good_, "redirect 307 confirmation", redirect + "307)"},
       {"a 301 whose body is the terms", good_, "redirect 301 terms", redirect + "301)", false},
+      // Neither names another address: no words of a redirect.
+      {"a 300 whose body is a confirmation", good_, "redirect 300 confirmation",
+       "Connection Error: The agency's service answered with HTTP status 300, which is never the agency's answer: "
+       "nothing was taken from it."},
+      {"a 304 whose body is a confirmation", good_, "redirect 304 confirmation",
+       "Connection Error: The agency's service answered with HTTP status 304, which is never the agency's answer"},
+      // The size is what it expands to.
+      {"compressed, expanding past the limit", good_, "gzip large",
+       "Connection Error: The agency's answer is larger than the program accepts."},
+      {"compressed, expanding a thousandfold", good_, "gzip huge",
+       "Connection Error: The agency's answer is larger than the program accepts."},
+      {"in chunks, past the limit", good_, "chunked large",
+       "Connection Error: The agency's answer is larger than the program accepts."},
   };
   platform.setSetting(netfile::kAgencyTimeLimitSetting, "1");
   thisWorkBook().saved = true;
@@ -156,6 +169,136 @@ TEST_F(AgencyClient, FailingAnswersEndTheFilingWithAMessageAndChangeNothing) {
   // A certificate the client refused carried no request to the stand-in.
   EXPECT_TRUE(otherHost_->received().empty());
   EXPECT_TRUE(unknownCa_->received().empty());
+}
+
+// The stand-in answers the terms, then writes a confirmation nobody asked for
+// on the same connection; the filing that follows is answered with a
+// rejection. Only the rejection answers the filing.
+TEST_F(AgencyClient, AnAnswerNobodyAskedForIsNeverTakenAsTheFilingsAnswer) {
+  struct Case {
+    const char* what;
+    int method;
+    const char* delay;  // seconds from the terms' answer to the unasked one
+  };
+  const Case cases[] = {
+      {"NETFILE, at once", 2, "0"}, {"NETFILE, a moment later", 2, "0.2"},
+      {"T1135", 12, "0.1"},         {"ReFILE", 52, "0.1"},
+  };
+  client_->soapMessage = filingRequest();
+  client_->soapTermMessage = request("TermsAndConditionsRequest", "");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform.clear();
+    steps.clear();
+    good_->forget();
+    thisWorkBook().saved = true;
+    good_->setScenario(std::string("unasked ") + c.delay + " confirmation terms");
+    ASSERT_TRUE(exchange(c.method, false));
+    ASSERT_EQ(client_->SoapResponseType, "TermsAndConditions");
+    // The unasked answer is on the wire before the filing goes out.
+    ASSERT_TRUE(waitFor([&] { return good_->received().size() == 2; }));
+    ASSERT_EQ(good_->received()[1]["unasked"].toString(), "confirmation");
+    good_->setScenario("rejection");
+    ASSERT_TRUE(exchange(c.method, true));
+    ASSERT_EQ(good_->received().size(), 3u);
+    EXPECT_EQ(good_->received()[2]["action"].toString(), "FileReturnRequest");
+    EXPECT_EQ(client_->SoapResponseType, "Rejection");
+    EXPECT_EQ(client_->ConfirmationCode, "");
+    EXPECT_EQ(client_->errorCode[0], "1");
+    EXPECT_EQ(client_->errorMsgEn[16 - 1], "<br><br>Error 16, English");
+    EXPECT_EQ(steps, (std::vector<std::string>{"document " + std::to_string(c.method),
+                                               "result " + std::to_string(c.method)}));
+    EXPECT_TRUE(ret().NetfileXML.empty());
+    EXPECT_TRUE(ret().ReFileXML.empty());
+    EXPECT_EQ(disp("returnNetfiled", "ID"), "");
+    EXPECT_EQ(disp("T1135Netfiled", "ID"), "");
+    EXPECT_TRUE(platform.savePanels.empty());
+  }
+}
+
+// Interim answers (102 Processing, 103 Early Hints) come before the agency's
+// real one: they are skipped and the final answer is read, on every request.
+TEST_F(AgencyClient, InterimAnswersAreSkippedAndTheFinalAnswerRead) {
+  client_->soapMessage = filingRequest();
+  client_->soapTermMessage = request("TermsAndConditionsRequest", "");
+
+  good_->setScenario("interim 103 terms");
+  ASSERT_TRUE(exchange(2, false));
+  EXPECT_EQ(client_->termTextFr, "Lisez ces conditions.");
+
+  good_->setScenario("interim 102 interim 103 rejection");
+  ASSERT_TRUE(exchange(12, true));
+  EXPECT_EQ(client_->SoapResponseType, "Rejection");
+  EXPECT_EQ(client_->errorCode[15], "16");
+
+  good_->setScenario("interim 102 rejection");
+  ASSERT_TRUE(exchange(52, true));
+  EXPECT_EQ(client_->SoapResponseType, "Rejection");
+
+  good_->setScenario("interim 103 confirmation");
+  platform.saveAnswers.push_back(home_ + "/Lee.X19");
+  ASSERT_TRUE(exchange(2, true));
+  EXPECT_TRUE(platform.alerts.empty()) << platform.alerts.at(0).text;
+  EXPECT_EQ(client_->ConfirmationCode, "CONF12345");
+  EXPECT_EQ(disp("returnNetfiled", "ID"), "2020-04-30");
+  EXPECT_EQ(steps, (std::vector<std::string>{"document 2", "result 12", "result 52", "result 2"}));
+}
+
+// Compressed and chunked answers are the agency's answer once expanded and
+// put together: every error of a rejection (its body spans several chunks).
+TEST_F(AgencyClient, CompressedAndChunkedAnswersAreReadWhole) {
+  client_->soapMessage = filingRequest();
+  for (const char* scenario : {"gzip rejection", "chunked rejection", "gzip chunked rejection"}) {
+    SCOPED_TRACE(scenario);
+    platform.clear();
+    client_->errorCode[15].clear();
+    good_->setScenario(scenario);
+    ASSERT_TRUE(exchange(2, true));
+    EXPECT_TRUE(platform.alerts.empty()) << platform.alerts.at(0).text;
+    EXPECT_EQ(client_->SoapResponseType, "Rejection");
+    EXPECT_EQ(client_->errorCode[15], "16");
+    EXPECT_EQ(client_->errorMsgFr[15], "<br><br>Erreur 16, français");
+  }
+}
+
+// Where the return went out and no whole answer came back, the agency may
+// have it: the message says so and how to find out, where a terms request
+// that failed the same way only says it failed.
+TEST_F(AgencyClient, AFilingLeftWithoutItsAnswerSaysTheAgencyMayHaveTheReturn) {
+  const std::string mayHave =
+      " The return was sent, so the agency may have received it. Before you file it again, find out whether it "
+      "was received:";
+  struct Case {
+    const char* what;
+    const char* scenario;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"only an interim answer", "interimonly 103", "Connection Error: "},
+      {"a connection cut halfway", "dropped", "Connection Error: "},
+      {"no answer in time", "slow", "Connection Error: The agency did not answer within the time limit of 1 s."},
+  };
+  platform.setSetting(netfile::kAgencyTimeLimitSetting, "1");
+  client_->soapMessage = filingRequest();
+  client_->soapTermMessage = request("TermsAndConditionsRequest", "");
+  thisWorkBook().saved = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const bool filing : {true, false}) {
+      platform.clear();
+      good_->setScenario(c.scenario);
+      ASSERT_TRUE(exchange(2, filing));
+      EXPECT_FALSE(client_->SoapReceivedOK);
+      ASSERT_EQ(platform.alerts.size(), 1u);
+      const std::string& text = platform.alerts[0].text;
+      EXPECT_EQ(text.rfind(c.message, 0), 0u) << text;
+      EXPECT_EQ(text.find(mayHave) != std::string::npos, filing) << text;
+      EXPECT_EQ(text.find("not well-formed"), std::string::npos) << text;
+    }
+    EXPECT_TRUE(ret().NetfileXML.empty());
+    EXPECT_EQ(disp("returnNetfiled", "ID"), "");
+    EXPECT_TRUE(thisWorkBook().saved);
+  }
 }
 
 TEST_F(AgencyClient, WithoutAHostSettingNothingIsSent) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
@@ -22,6 +23,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "efile/services/HTTPHandler.h"
@@ -36,6 +38,18 @@ namespace ledger::testing {
 
 namespace fs = std::filesystem;
 using netfile::HTTPHandler;
+
+// Runs the event loop until `done` holds or `ms` passed.
+inline bool waitFor(const std::function<bool()>& done, int ms = 15000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < ms) {
+    QEventLoop loop;
+    QTimer::singleShot(10, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  return done();
+}
 
 inline std::string sh(const std::string& dir, const std::string& command) {
   return "cd '" + dir + "' && { " + command + "; } >/dev/null 2>&1";

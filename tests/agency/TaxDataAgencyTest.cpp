@@ -22,6 +22,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <algorithm>
 #include <sstream>
 #include <thread>
 
@@ -38,18 +39,6 @@ namespace {
 using namespace taxdata;
 
 constexpr const char* kKey = "TestKey0123456789abcdefghijklmno";  // 32 letters and digits
-
-// Runs the event loop until `done` holds or `ms` passed.
-bool waitFor(const std::function<bool()>& done, int ms = 15000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < ms) {
-    QEventLoop loop;
-    QTimer::singleShot(10, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
-  return done();
-}
 
 int freePort() {
   QTcpServer probe;
@@ -264,6 +253,49 @@ TEST_F(ListenerTest, EveryRequestIsAnsweredAndOnlyTheAwaitedTokenCounts) {
   EXPECT_FALSE(listener_.listening());
   EXPECT_EQ(ask(get("/?t=good%2B%2F%3D", local)), "refused") << "a second request";
   EXPECT_EQ(tokens.size(), 1u);
+}
+
+// Another site's page sending the awaited token: refused, and the listener
+// waits on for the browser's own return, a top-level navigation.
+TEST_F(ListenerTest, ARequestOfAnotherSitesPageIsRefusedAndTheListenerWaitsOn) {
+  ASSERT_TRUE(listener_.start(port_));
+  const std::string local = "localhost:" + std::to_string(port_);
+  const auto withHeaders = [&](const std::string& headers) {
+    return "GET /?t=good%2B%2F%3D HTTP/1.1\r\nHost: " + local + "\r\n" + headers + "\r\n";
+  };
+  struct Case {
+    const char* what;
+    std::string headers;
+  };
+  const Case cases[] = {
+      {"an origin of another site", "Origin: https://evil.example\r\n"},
+      {"an origin of another site, named in small letters", "origin: https://evil.example\r\n"},
+      {"a null origin", "Origin: null\r\n"},
+      {"another port of this host", "Origin: http://localhost:1\r\n"},
+      {"a cross-site fetch", "Sec-Fetch-Site: cross-site\r\n"},
+      {"a cross-site frame", "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Mode: navigate\r\nSec-Fetch-Dest: iframe\r\n"},
+      {"a cross-site image", "Sec-Fetch-Site: CROSS-SITE\r\nSec-Fetch-Mode: no-cors\r\nSec-Fetch-Dest: image\r\n"},
+      {"a navigation naming another origin",
+       "Origin: https://evil.example\r\nSec-Fetch-Site: cross-site\r\nSec-Fetch-Mode: navigate\r\n"
+       "Sec-Fetch-Dest: document\r\n"},
+      {"two origins, one of them this listener's",
+       "Origin: http://" + local + "\r\nOrigin: https://evil.example\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string answer = ask(withHeaders(c.headers));
+    EXPECT_EQ(answer.rfind("HTTP/1.1 403 Forbidden\r\n", 0), 0u) << answer;
+    EXPECT_EQ(answer.find("Authorized"), std::string::npos);
+    EXPECT_TRUE(tokens.empty());
+    EXPECT_TRUE(listener_.listening());
+  }
+  // The browser's return: sent on from the agency's page, a navigation to a
+  // document, with no origin.
+  const std::string answer = ask(withHeaders(
+      "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Mode: navigate\r\nSec-Fetch-Dest: document\r\nSec-Fetch-User: ?1\r\n"));
+  EXPECT_NE(answer.find("<h1>Authorized</h1>"), std::string::npos) << answer;
+  EXPECT_EQ(tokens, std::vector<std::string>{"good+/="});
+  EXPECT_FALSE(listener_.listening());
 }
 
 TEST_F(ListenerTest, IdleConnectionsAreCappedAndTimedOutAndTheTokenStillGetsThrough) {
@@ -784,6 +816,37 @@ TEST_F(DownloadRoad, AWrongKeyIsRefusedAtTheSignInAndCancelResetsTheWindow) {
   EXPECT_TRUE(desk_->shown("reset"));
   EXPECT_FALSE(desk_->listener().listening());
   EXPECT_EQ(actions(), (std::vector<std::string>{"StageTDDNetfile", "/gol-ged/awsc/tdd/auth/start"}));
+}
+
+// The stand-in answers the stage, then writes a get answer holding tax data
+// that nobody asked for on the same connection; the get that follows is
+// answered with code 10. Nothing is saved.
+TEST_F(DownloadRoad, AGetAnswerNobodyAskedForIsNeverTakenAsTheGetsAnswer) {
+  platform.saveAnswers.push_back(home_ + "/Lee.TD9");
+  connectAfterStage(1, "unasked 0.05 tddget tdd 0 10");
+  ASSERT_TRUE(waitFor([&] { return download_->received().size() >= 2; }));
+  EXPECT_EQ(download_->received()[1]["unasked"].toString(), "tddget");
+  browse(platform.openedURLs.at(0), *dir_ + "/ca.pem");
+  ASSERT_TRUE(waitFor([&] {
+    const std::vector<std::string> a = actions();
+    return std::count(a.begin(), a.end(), "GetTDDNetfile") == 1;
+  }));
+  waitFor([] { return false; }, 300);
+  EXPECT_TRUE(platform.savePanels.empty());
+  EXPECT_FALSE(fs::exists(home_ + "/Lee.TD9"));
+  EXPECT_TRUE(platform.alertTexts().empty()) << ::testing::PrintToString(platform.alertTexts());
+  EXPECT_TRUE(road().active) << "the road waits on";
+  cancelDownload();
+}
+
+// Interim answers before the stage's and the get's answers are skipped.
+TEST_F(DownloadRoad, InterimAnswersBeforeTheStageAndTheGetAreSkipped) {
+  platform.saveAnswers.push_back(home_ + "/Lee.TD9");
+  connectAfterStage(1, "interim 102 interim 103 tdd 0 20");
+  browse(platform.openedURLs.at(0), *dir_ + "/ca.pem");
+  ASSERT_TRUE(waitFor([&] { return !road().active; }));
+  EXPECT_TRUE(platform.alertTexts().empty()) << ::testing::PrintToString(platform.alertTexts());
+  EXPECT_NE(fileText(home_ + "/Lee.TD9").find("<TaxData><T4Slip><box14>30000.00</box14>"), std::string::npos);
 }
 
 TEST_F(DownloadRoad, SlowAndDroppedAnswersAreConnectionErrors) {

@@ -23,6 +23,7 @@ the listener's port on the next line.
 import argparse
 import base64
 import calendar
+import gzip
 import hashlib
 import hmac
 import http.server
@@ -174,9 +175,10 @@ def answer(scenario, code):
         status, body = answer("confirmation", code)
         many = "".join(' a%d="1"' % n for n in range(int(scenario.split()[1])))
         return status, body.replace(b"<ns:Code>", ("<ns:Code%s>" % many).encode(), 1)
-    if scenario == "large":
+    if scenario in ("large", "huge"):
+        # "huge" is sent compressed: 40 MiB that compress to a few dozen KiB.
         status, body = answer("confirmation", code)
-        pad = b"<!--" + b"x" * (2 << 20) + b"-->"
+        pad = b"<!--" + b"x" * ((2 if scenario == "large" else 40) << 20) + b"-->"
         return status, body.replace(b"<soapenv:Header/>", b"<soapenv:Header>" + pad + b"</soapenv:Header>")
     return 404, b"no such scenario"
 
@@ -223,8 +225,42 @@ class Agency(http.server.BaseHTTPRequestHandler):
     def log_message(self, fmt, *args):  # the tests read the record, not a log
         pass
 
+    # Misbehaviour a scenario may ask for before its answer, as prefixes:
+    #   "unasked <seconds> <kind> <scenario>": answers as <scenario>, then
+    #   after <seconds> writes on the same connection an answer nobody asked
+    #   for (kind "confirmation", or "tddget": a get answer holding tax data);
+    #   "interim <status> <scenario>": an interim answer (102, 103) first;
+    #   "interimonly <status>": an interim answer, then the connection closes;
+    #   "gzip <scenario>": the answer compressed (Content-Encoding: gzip);
+    #   "chunked <scenario>": the answer sent in chunks.
+    unasked = None
+    interim = None
+    gzip = False
+    chunked = False
+
+    def scenario_text(self):
+        with open(self.server.scenario_file, encoding="utf-8") as f:
+            lines = f.read().strip().split("\n")
+        words = lines[0].split()
+        self.unasked = self.interim = None
+        self.gzip = self.chunked = False
+        while words and words[0] in ("unasked", "interim", "gzip", "chunked"):
+            if words[0] in ("gzip", "chunked"):
+                setattr(self, words[0], True)
+                words = words[1:]
+            elif words[0] == "unasked":
+                self.unasked = (float(words[1]), words[2])
+                words = words[3:]
+            else:
+                self.interim = int(words[1])
+                words = words[2:]
+        lines[0] = " ".join(words)
+        return lines
+
     def do_POST(self):
         server = self.server
+        self.unasked = self.interim = None
+        self.gzip = self.chunked = False
         length = self.headers.get("Content-Length", "")
         body = self.rfile.read(int(length)) if length.isdigit() else b""
         if self.path in DOWNLOAD:
@@ -276,8 +312,9 @@ class Agency(http.server.BaseHTTPRequestHandler):
                 f.write(json.dumps(record) + "\n")
         if failures:
             return self.send(400, b"check failed: " + "; ".join(failures).encode("utf-8"))
-        with open(server.scenario_file, encoding="utf-8") as f:
-            scenario = f.read().strip()
+        scenario = self.scenario_text()[0]
+        if scenario.startswith("interimonly "):
+            return self.send_interim_only(int(scenario.split()[1]))
         if scenario == "slow":
             time.sleep(server.slow_seconds)
             status, data = answer("terms", "")
@@ -289,8 +326,7 @@ class Agency(http.server.BaseHTTPRequestHandler):
         self.send(status, data)
 
     def scenario_lines(self):
-        with open(self.server.scenario_file, encoding="utf-8") as f:
-            return f.read().split("\n")
+        return self.scenario_text()
 
     def record(self, record):
         with self.server.lock:
@@ -352,6 +388,8 @@ class Agency(http.server.BaseHTTPRequestHandler):
         if words and words[0] == "dropped":
             status, data = download_answer(service, True, "0", "X", "", 0)
             return self.send_half(data)
+        if words and words[0] == "interimonly":
+            return self.send_interim_only(int(words[1]))
         # Hostile stage answers: a token that is empty or of the code points
         # given, an answer kept as a file, a redirect whose body is a stage
         # answer.
@@ -391,6 +429,8 @@ class Agency(http.server.BaseHTTPRequestHandler):
 
     def do_GET(self):
         server = self.server
+        self.unasked = self.interim = None
+        self.gzip = self.chunked = False
         url = urllib.parse.urlsplit(self.path)
         if url.path != SIGN_IN:
             return self.send(404, b"no such page")
@@ -460,14 +500,64 @@ class Agency(http.server.BaseHTTPRequestHandler):
         self.close_connection = True
         self.connection.shutdown(socket.SHUT_RDWR)
 
+    def send_interim(self, status):
+        reason = {102: "Processing", 103: "Early Hints"}.get(status, "Interim")
+        head = "HTTP/1.1 %d %s\r\n" % (status, reason)
+        if status == 103:
+            head += "Link: </style.css>; rel=preload; as=style\r\n"
+        self.wfile.write((head + "\r\n").encode("ascii"))
+        self.wfile.flush()
+
+    def send_interim_only(self, status):
+        """An interim answer, then the connection closes with no final one."""
+        self.send_interim(status)
+        self.close_connection = True
+        self.connection.shutdown(socket.SHUT_RDWR)
+
+    def send_unasked(self):
+        """After a pause, an answer nobody asked for on this connection."""
+        delay, kind = self.unasked
+        self.wfile.flush()
+        time.sleep(delay)
+        if kind == "tddget":
+            status, data = download_answer("tdd", False, "20", "tok-unasked", "", 0, self.server.folder)
+        else:
+            status, data = answer(kind, self.server.code)
+        # Recorded as sent even where the client has closed the connection.
+        self.record({"unasked": kind})
+        try:
+            self.send_response(status)
+            self.send_header("Content-Type", "text/xml; charset=utf-8")
+            self.send_header("Content-Length", str(len(data)))
+            self.end_headers()
+            self.wfile.write(data)
+            self.wfile.flush()
+        except OSError:
+            self.close_connection = True
+
     def send(self, status, data):
+        if self.interim:
+            self.send_interim(self.interim)
         self.send_response(status)
         if 300 <= status < 400:  # a redirect names where it would send the request
             self.send_header("Location", "https://127.0.0.1:1/elsewhere")
         self.send_header("Content-Type", "text/xml; charset=utf-8")
-        self.send_header("Content-Length", str(len(data)))
-        self.end_headers()
-        self.wfile.write(data)
+        if self.gzip:
+            data = gzip.compress(data)
+            self.send_header("Content-Encoding", "gzip")
+        if self.chunked:
+            self.send_header("Transfer-Encoding", "chunked")
+            self.end_headers()
+            for at in range(0, len(data), 1000):
+                piece = data[at:at + 1000]
+                self.wfile.write(b"%x;piece=1\r\n%s\r\n" % (len(piece), piece))
+            self.wfile.write(b"0\r\nTrailer: none\r\n\r\n")
+        else:
+            self.send_header("Content-Length", str(len(data)))
+            self.end_headers()
+            self.wfile.write(data)
+        if self.unasked:
+            self.send_unasked()
 
 
 class TimeService(socketserver.BaseRequestHandler):
