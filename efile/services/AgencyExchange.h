@@ -5,7 +5,8 @@
 // limit (an answer is refused as it arrives once it grows past the largest
 // answer a return can keep, counted as it is expanded when it comes
 // compressed). The body is the answer whatever the HTTP status, except a
-// redirect's: a redirect is not followed and is never an answer.
+// 3xx's: a redirect is not followed and is never an answer, and neither is
+// a 300 or a 304, which name no other address.
 //
 // Each exchange has a connection of its own, opened for its request and
 // closed once its answer is read: an answer can only be the answer to the

@@ -10,6 +10,8 @@
 namespace ledger::testing {
 namespace {
 
+using standin::waitFor;
+
 TEST_F(AgencyClient, TheTermsRequestCarriesItsHeadersAndTheTermsLeadToTheDocument) {
   // Accented letters: the length is the body's bytes, not its characters.
   client_->soapTermMessage = request("TermsAndConditionsRequest", "<Language>français</Language>");

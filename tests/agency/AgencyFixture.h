@@ -39,7 +39,9 @@ namespace ledger::testing {
 namespace fs = std::filesystem;
 using netfile::HTTPHandler;
 
-// Runs the event loop until `done` holds or `ms` passed.
+// Runs the event loop until `done` holds or `ms` passed. In a namespace of
+// its own: the window tests that include this header have their own.
+namespace standin {
 inline bool waitFor(const std::function<bool()>& done, int ms = 15000) {
   QElapsedTimer clock;
   clock.start();
@@ -50,6 +52,7 @@ inline bool waitFor(const std::function<bool()>& done, int ms = 15000) {
   }
   return done();
 }
+}  // namespace standin
 
 inline std::string sh(const std::string& dir, const std::string& command) {
   return "cd '" + dir + "' && { " + command + "; } >/dev/null 2>&1";

@@ -36,6 +36,8 @@
 namespace ledger::testing {
 namespace {
 
+using standin::waitFor;
+
 using namespace taxdata;
 
 constexpr const char* kKey = "TestKey0123456789abcdefghijklmno";  // 32 letters and digits

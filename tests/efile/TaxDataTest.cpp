@@ -137,6 +137,14 @@ TEST(TaxDataTexts, TheListenerTakesATokenOnlyFromACompleteRequestToItsPort) {
       {"its first letter, stalled", "G", 8080, false, {}},
       {"a header sent slowly", "GET /?t=x HTTP/1.1\r\nHost: localhost:8080\r\nX-Slow: aaaa", 8080, false, {}},
       {"the second part of a request come", "GET /?t=tok HTTP/1.1\r\n" "Host: localhost:8080\r\n\r\n", 8080, true, "tok"},
+      // Another site's page asking on the browser's behalf.
+      {"an origin of another site", "GET /?t=tok HTTP/1.1\r\nHost: localhost:8080\r\nOrigin: https://evil.example\r\n\r\n",
+       8080, true, {}},
+      {"this listener's own origin", "GET /?t=tok HTTP/1.1\r\nHost: localhost:8080\r\nOrigin: http://localhost:8080\r\n\r\n",
+       8080, true, "tok"},
+      {"a cross-site request that is no navigation",
+       "GET /?t=tok HTTP/1.1\r\nHost: localhost:8080\r\nSec-Fetch-Site: cross-site\r\nSec-Fetch-Mode: cors\r\n\r\n", 8080,
+       true, {}},
   };
   for (const Case& c : cases) {
     const ListenerRequest r = readListenerRequest(c.bytes, c.port);
