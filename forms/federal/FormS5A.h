@@ -163,9 +163,9 @@ inline constexpr Relatives kEligibleDependantRelatives{
 inline constexpr Relatives kDependantRelatives{
     kDependantValues,
     "a child or grandchild, or a parent, grandparent, brother, sister, uncle, aunt, niece or nephew"};
-// British Columbia's caregiver amount (line 58175) and Ontario's (line
-// 58185, whose chart takes off the spouse amount claimed for the same
-// person) are for those and for a spouse or common-law partner too.
+// British Columbia's caregiver amount (line 58175) is for those and for a
+// spouse or common-law partner too (Ontario's, line 58185, takes an infirm
+// spouse from Schedule 5, whatever this copy claims).
 inline constexpr Relatives kCaregiverBCRelatives{
     kDependantOrSpouseValues,
     "a spouse or common-law partner, a child or grandchild, or a parent, grandparent, brother, sister, uncle, "

@@ -310,10 +310,7 @@ void FormS6::spouseNonEligible_cal() {
 void FormS6::eligible_cal() {
   const auto fail = [] { store(0); };
   if (ticked("self_in_prison")) return fail();
-  const int entryMonth = static_cast<int>(amount("entry_month", "ID"));
-  const int entryDay = static_cast<int>(amount("entry_day", "ID"));
-  if (entryMonth != 0 && entryDay != 0 && !(entryMonth == 1 && entryDay == 1)) return fail();
-  if (amount("departure_month", "ID") != 0 && amount("departure_day", "ID") != 0) return fail();
+  if (!residentThroughoutYear()) return fail();
   const bool dependant = s6::eligibleDependant();
   if (amount("DOB_year", "ID") > currTaxYear - 19 && !dependant && !ticked("line38101_yes"))
     return fail();

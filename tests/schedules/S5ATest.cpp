@@ -517,8 +517,7 @@ TEST_F(S5A, EveryAmountReadsAnOlderFilesRelationshipWhateverItsCase) {
 // alone in a province that has it; by hand:
 //   30450: min(23,906 - 5,000, 7,140) = 7,140, and T1 line 30450 with it;
 //   58200 (MB, through line 30450): min(8,720 - 5,000, 3,605) = 3,605;
-//   58185 (ON, through line 30450, or for an infirm spouse or common-law
-//     partner beside it): min(22,051 - 5,000, 4,987) = 4,987;
+//   58185 (ON, through line 30450): min(22,051 - 5,000, 4,987) = 4,987;
 //   58400 (NS): min(18,575 - 5,000, 4,898) = 4,898;
 //   58175 (BC): min(20,494 - 5,000, 4,674) = 4,674 (for a spouse, the
 //     spouse's net income on form ID, none here: min(20,494, 4,674));
@@ -526,10 +525,12 @@ TEST_F(S5A, EveryAmountReadsAnOlderFilesRelationshipWhateverItsCase) {
 //     min(23,906 - 5,000, 7,140) = 7,140;
 //   the child markers of the T1 and the Nunavut form: 1.
 // The amount for an infirm dependant 18 or older and the caregiver amounts
-// but British Columbia's and Ontario's follow the Income Tax Act's dependant (a child or grandchild, or a
-// parent, grandparent, brother, sister, uncle, aunt, niece or nephew): not a
-// spouse or common-law partner, nor a relationship an older file holds that
-// names no relative ("cousin", "friend").
+// but British Columbia's follow the Income Tax Act's dependant (a child or
+// grandchild, or a parent, grandparent, brother, sister, uncle, aunt, niece
+// or nephew): not a spouse or common-law partner (Ontario's caregiver amount
+// takes an infirm spouse from Schedule 5, not from line 30450), nor a
+// relationship an older file holds that names no relative ("cousin",
+// "friend").
 TEST_F(S5A, EachAmountThatReadsTheRelationshipIsForTheRelativesItNames) {
   const std::vector<const char*> dependants = {"child", "grandchild", "parent", "grandparent", "brother",
                                                "sister", "uncle", "aunt", "niece", "nephew"};
@@ -549,7 +550,7 @@ TEST_F(S5A, EachAmountThatReadsTheRelationshipIsForTheRelativesItNames) {
       {"chart2_amount30450", "S5A", "NS", {"chart2_claim30450"}, 7140, &dependants},
       {"line30450", "T1", "NS", {"chart2_claim30450"}, 7140, &dependants},
       {"chart58200_line5", "S5A", "MB", {"chart2_claim30450"}, 3605, &dependants},
-      {"chart58185_line5", "S5A", "ON", {"chart2_claim30450"}, 4987, &dependantsAndSpouse},
+      {"chart58185_line5", "S5A", "ON", {"chart2_claim30450"}, 4987, &dependants},
       {"chart2_amount58400", "S5A", "NS", {"chart2_claim58400"}, 4898, &dependants},
       {"chart2_amount58175", "S5A", "BC", {"chart2_claim58175"}, 4674, &dependantsAndSpouse},
       {"chart2_amount30400", "S5A", "NS", {"chart2_claim30400"}, 7069, &eligible},
@@ -821,6 +822,39 @@ TEST_F(S5A, OntarioCaregiverAmount) {
   EXPECT_DOUBLE_EQ(s5a("chart58185_line5"), 3104);  // 4987 - 1883
   province("AB");
   EXPECT_DOUBLE_EQ(s5a("chart58185_line1"), 0);
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line5"), 0);
+}
+
+// An Ontario couple whose spouse is infirm, net income 8,000: Schedule 5's
+// caregiver addition (line 51090, 2,230) makes the spouse infirm on the
+// return. ON428 58120 is 9,883 - 8,000 = 1,883; the chart for 58185 gives
+// min(22,051 - 8,000, 4,987) = 4,987 less 58120 for the same person on line
+// 4: 3,104, Ontario's credit 3,104 x 5.05 % = 156.75 (95.09 more tax than
+// the 4,987 a chart without line 4 gives: 1,883 x 5.05 %). Without the
+// addition, nothing, even with the 30450 box ticked.
+TEST_F(S5A, OntarioCaregiverAmountForAnInfirmSpouseTakesOffTheSpouseAmount) {
+  province("ON");
+  EXPECT_TRUE(enter("ID", "married", "X"));
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "8000"));
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
+  dependant("spouse", "1960", "8000");
+  ASSERT_DOUBLE_EQ(num("line58120", "ON428"), 1883);
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line1"), 0);
+  tick("chart2_infirmity_yes");
+  tick("chart2_claim30450");
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line5"), 0);
+  EXPECT_TRUE(enter("S5A", "chart2_claim30450", ""));
+  EXPECT_TRUE(enter("S5", "line51090", "2230"));
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line1"), 22051);
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line2"), 8000);
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line3"), 4987);
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line4"), 1883);
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line5"), 3104);
+  EXPECT_DOUBLE_EQ(num("line58185", "ON428"), 3104);
+  // The same as a common-law partner; no addition, no amount.
+  EXPECT_TRUE(enter("S5A", "chart2_relationship", "common-law partner"));
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line5"), 3104);
+  EXPECT_TRUE(enter("S5", "line51090", ""));
   EXPECT_DOUBLE_EQ(s5a("chart58185_line5"), 0);
 }
 
