@@ -88,6 +88,8 @@ class S5AMJSpouseTest : public S5AMJTest {
 
 TEST_F(S5AMJSpouseTest, OntarioCaregiverAmountForAnInfirmSpouseTakesOffTheSpouseAmount) {
   ASSERT_TRUE(enter("ID", "spouse_net_income", "8000"));
+  // Ontario's spouse amount as T2203 takes it from ON428: 9,883 - 8,000.
+  noReopenCheck("T2203's Ontario spouse amount set as ON428 works it out, ON428 not being calculated here");
   set("T2203", "ON_line58120", "1883");
   dependant(0, "Kim", "Lee", "spouse", "1960", "8000", {});
   mjCopy(0, "Kim", "Lee", "ON");

@@ -309,9 +309,13 @@ class FormS5AMJ : public FormData {
   }
   void line30450_line1_cal() { storeOrZero(infirmAdultClaim(), kCaregiverBase * rate()); }
   void line31600_line1_cal() {
-    storeOrZero(ticked("chart2_claim31800") && birthYear() > kAdultBirthYear, kDisabilitySupplement);
+    storeOrZero(ticked("chart2_claim31800") && relationshipIs(kDisabilityTransferRelatives) &&
+                    birthYear() > kAdultBirthYear,
+                kDisabilitySupplement);
   }
-  void line31800_line1_cal() { storeOrZero(ticked("chart2_claim31800"), kDisabilityAmount * rate()); }
+  void line31800_line1_cal() {
+    storeOrZero(ticked("chart2_claim31800") && relationshipIs(kDisabilityTransferRelatives), kDisabilityAmount * rate());
+  }
 
   // ---- line 33199
   void line33199_cost_cal() { store(std::min(amount("line33199_cost1"), kMedicalCostMaximum)); }
@@ -456,8 +460,8 @@ const Calc<F> kCalcs[] = {
      {"chart2_claim30400", "chart2_relationship", "chart2_infirmity_yes", "chart2_year"}},
     {"line30450_line1", &F::line30450_line1_cal,
      {"chart2_year", "chart2_relationship", "chart2_infirmity_yes", "chart2_claim30450", "ID+rate"}},
-    {"line31600_line1", &F::line31600_line1_cal, {"chart2_claim31800", "chart2_year"}},
-    {"line31800_line1", &F::line31800_line1_cal, {"chart2_claim31800", "ID+rate"}},
+    {"line31600_line1", &F::line31600_line1_cal, {"chart2_claim31800", "chart2_relationship", "chart2_year"}},
+    {"line31800_line1", &F::line31800_line1_cal, {"chart2_claim31800", "chart2_relationship", "ID+rate"}},
     {"line33199_cost", &F::line33199_cost_cal, {"line33199_cost1"}},
     {"line33199_van", &F::line33199_van_cal, {"line33199_van1"}},
     {"line33199_moving", &F::line33199_moving_cal, {"line33199_moving1"}},
