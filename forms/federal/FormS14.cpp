@@ -143,9 +143,7 @@ void FormS14::line7_cal() {
     store(0);
     return;
   }
-  const int entryMonth = static_cast<int>(amount("entry_month", "ID"));
-  const int entryDay = static_cast<int>(amount("entry_day", "ID"));
-  if (entryMonth != 0 && entryDay != 0 && !(entryMonth == 1 && entryDay == 1)) {
+  if (enteredCanadaInYear()) {
     store(0);
     return;
   }

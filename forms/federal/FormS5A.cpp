@@ -21,6 +21,7 @@
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/FederalAmounts.h"
+#include "forms/federal/FormS6.h"
 #include "forms/federal/LineReads.h"
 #include "forms/federal/MaritalChangeRows.h"
 #include "forms/federal/S5AClaims.h"
@@ -119,10 +120,17 @@ constexpr BoxGroup kNeedsCare{"Does the dependant need care because of an infirm
 const FieldSpec kFields[] = {
     // ---- internal
     money("chart2_amount31300_1", 0),
+    // The tuition amount entered for this dependant as line 32400 takes it:
+    // from a child or grandchild only.
+    money("chart2_amount32400_1", 0),
     money("chart2_amount58330_1", 0),
     number("chart2_line30499", 0),
     money("chart58480_line7_2", 0), money("line33199_ONCost", 0), money("line33199_ONVan", 0),
     money("line33199_ONMoving", 0), number("disability_child", 0), number("dependent_child", 0),
+    // 1 for a dependant the workers benefit counts as the return's eligible
+    // dependant while Schedule 6 leaves line 38100 unanswered; Schedule 6
+    // adds these up, so a change of one copy costs what one copy costs.
+    number("workers_dependant", 0),
     money("line30300_line1_prt", 0, nullptr, "12069"),
     money("line30425_line1_prt", 0, nullptr, "23906"),
     money("line30400_line1_prt", 0, nullptr, "12069"),
@@ -236,8 +244,8 @@ const FieldSpec kFieldsAfterMaritalChange[] = {
 constexpr auto kClaimAndAmountRows = claimAndAmountRows(nullptr);
 
 static_assert(std::size(kFields) + std::size(kDependantNameRows) + std::size(kDependantDetailRows) +
-                      kClaimAndAmountRows.size() + std::size(maritalChange::kRows) + std::size(kFieldsAfterMaritalChange) == 153,
-              "Schedule 5A declares 153 fields");
+                      kClaimAndAmountRows.size() + std::size(maritalChange::kRows) + std::size(kFieldsAfterMaritalChange) == 155,
+              "Schedule 5A declares 155 fields");
 
 std::string joined(const char* a, const char* b) {
   return fieldValue(a).text() + " " + fieldValue(b).text();
@@ -381,7 +389,7 @@ void FormS5A::chart2_line30499_cal() {
 // ------------------------------------------------------------ line 31800
 
 void FormS5A::line31600_line1_cal() {
-  if (ticked("chart2_claim31800") && birthYear() > kAdultBirthYear)
+  if (ticked("chart2_claim31800") && relationshipIs(kDisabilityTransferRelatives) && birthYear() > kAdultBirthYear)
     store(kDisabilitySupplement);
   else
     storeWhole(0);
@@ -392,7 +400,7 @@ void FormS5A::line31600_line4_1_cal() {
 void FormS5A::line31600_line4_cal() { store(amount("line31600_line4_1")); }
 void FormS5A::line31600_line5_cal() { store(atLeastZero(amount("line31600_line1") - amount("line31600_line4"))); }
 void FormS5A::line31800_line1_cal() {
-  if (ticked("chart2_claim31800"))
+  if (ticked("chart2_claim31800") && relationshipIs(kDisabilityTransferRelatives))
     store(kDisabilityAmount * rate());
   else
     storeWhole(0);
@@ -406,6 +414,12 @@ void FormS5A::line31800_line7_cal() {
 // Never more than the dependant's disability amount with the supplement.
 void FormS5A::chart2_amount31800_cal() {
   store(std::min(amount("line31800_line7"), amount("line31800_line3")));
+}
+
+// ------------------------------------------------------------ line 32400
+
+void FormS5A::chart2_amount32400_1_cal() {
+  store(relationshipIs(kTuitionTransferRelatives) ? amount("chart2_amount32400") : 0);
 }
 
 // ------------------------------------------------------------ line 33199
@@ -431,6 +445,12 @@ void FormS5A::chart2_amount33199_cal() { store(amount("line33199_line4")); }
 
 void FormS5A::disability_child_cal() {
   if (relationshipIs({"child"}) && ticked("chart2_claim31800"))
+    store(1);
+  else
+    storeWhole(0);
+}
+void FormS5A::workers_dependant_cal() {
+  if (s6::countsAsEligibleDependant(amount("line30400_line1"), birthYear(), fieldValue("chart2_relationship").text()))
     store(1);
   else
     storeWhole(0);
@@ -613,7 +633,12 @@ void FormS5A::Form_Change(FieldData& f) {
   // amounts have followed it (batch work, an import or a carry-forward,
   // works them out later; the review lists them then). The relationship is
   // said at once; the return's own rules of line 30400 at its tick.
+  // The field that claims a line: its tick box, or the tuition amount.
+  const auto claimField = [](const char* line) {
+    return std::string(line) == "32400" ? std::string("chart2_amount32400") : std::string("chart2_claim") + line;
+  };
   const bool claimTicked = nowTicked && (name == "chart2_claim30400" || name == "chart2_claim30450" ||
+                                         name == "chart2_claim31800" || name == "chart2_amount32400" ||
                                          name == "chart2_claim58400" || name == "chart2_claim58175");
   if (inBatch() || (!claimTicked && name != "chart2_relationship")) return;
   std::string said;
@@ -621,7 +646,7 @@ void FormS5A::Form_Change(FieldData& f) {
   const std::string dependant = valueOf(field("chart2_first_name")) + " " + valueOf(field("chart2_last_name"));
   for (const ClaimShortfall& s : claimShortfalls(*this)) {
     const bool atEntry = s.relationship || std::string(s.form) == "T1" || std::string(s.field) == "line55290";
-    if (!atEntry || (claimTicked && name != std::string("chart2_claim") + s.line)) continue;
+    if (!atEntry || (claimTicked && name != claimField(s.line))) continue;
     said += (said.empty() ? "" : "\n") + shortfallMessage(s, dependant, number);
   }
   if (!said.empty()) MsgBox(said);
@@ -673,11 +698,12 @@ const Calc<F> kFederalCalcs[] = {
     {"chart2_amount30500", &F::chart2_amount30500_cal, {"chart2_claim30500", "chart2_year", "FCA_yes"}},
     {"chart2_line30499", &F::chart2_line30499_cal, {"chart2_amount30500", "FCA_yes"}},
 
-    {"line31600_line1", &F::line31600_line1_cal, {"chart2_claim31800", "chart2_year"}},
+    {"line31600_line1", &F::line31600_line1_cal, {"chart2_claim31800", "chart2_relationship", "chart2_year"}},
     {"line31600_line4_1", &F::line31600_line4_1_cal, {"line31600_line2", "line31600_line3"}},
     {"line31600_line4", &F::line31600_line4_cal, {"line31600_line4_1"}},
     {"line31600_line5", &F::line31600_line5_cal, {"line31600_line1", "line31600_line4"}},
-    {"line31800_line1", &F::line31800_line1_cal, {"chart2_claim31800", "ID+rate"}},
+    {"line31800_line1", &F::line31800_line1_cal, {"chart2_claim31800", "chart2_relationship", "ID+rate"}},
+    {"chart2_amount32400_1", &F::chart2_amount32400_1_cal, {"chart2_amount32400", "chart2_relationship"}},
     {"line31800_line2", &F::line31800_line2_cal, {"line31600_line5"}},
     {"line31800_line3", &F::line31800_line3_cal, {"line31800_line1", "line31800_line2"}},
     {"line31800_line5", &F::line31800_line5_cal, {"line31800_line3", "line31800_line4"}},
@@ -695,6 +721,7 @@ const Calc<F> kFederalCalcs[] = {
 
     {"disability_child", &F::disability_child_cal, {"chart2_relationship", "chart2_claim31800"}},
     {"dependent_child", &F::dependent_child_cal, {"chart2_relationship"}},
+    {"workers_dependant", &F::workers_dependant_cal, {"line30400_line1", "chart2_year", "chart2_relationship"}},
 };
 
 }  // namespace

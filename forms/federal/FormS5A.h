@@ -46,6 +46,7 @@ class FormS5A : public FormData {
   void chart2_line30499_cal();
   void disability_child_cal();
   void dependent_child_cal();
+  void workers_dependant_cal();
 
   // ---- page 2: federal worksheets
   void line30400_line1_cal();
@@ -68,6 +69,7 @@ class FormS5A : public FormData {
   void line31600_line4_cal();
   void line31600_line5_cal();
   void line31800_line1_cal();
+  void chart2_amount32400_1_cal();
   void line31800_line2_cal();
   void line31800_line3_cal();
   void line31800_line5_cal();
@@ -163,9 +165,18 @@ inline constexpr Relatives kEligibleDependantRelatives{
 inline constexpr Relatives kDependantRelatives{
     kDependantValues,
     "a child or grandchild, or a parent, grandparent, brother, sister, uncle, aunt, niece or nephew"};
-// British Columbia's caregiver amount (line 58175) and Ontario's (line
-// 58185, whose chart takes off the spouse amount claimed for the same
-// person) are for those and for a spouse or common-law partner too.
+// The disability amount transferred from a dependant (line 31800, and the
+// provincial line 58480 that follows it) is for the same relatives; a
+// spouse's or common-law partner's goes through Schedule 2 (line 32600).
+inline constexpr const Relatives& kDisabilityTransferRelatives = kDependantRelatives;
+// The tuition amount transferred from a child (line 32400): the filer's
+// child or grandchild; a spouse's or common-law partner's goes through
+// Schedule 2 (line 32600).
+inline constexpr const char* kChildValues[] = {"child", "grandchild"};
+inline constexpr Relatives kTuitionTransferRelatives{kChildValues, "a child or grandchild"};
+// British Columbia's caregiver amount (line 58175) is for those and for a
+// spouse or common-law partner too (Ontario's, line 58185, takes an infirm
+// spouse from Schedule 5, whatever this copy claims).
 inline constexpr Relatives kCaregiverBCRelatives{
     kDependantOrSpouseValues,
     "a spouse or common-law partner, a child or grandchild, or a parent, grandparent, brother, sister, uncle, "

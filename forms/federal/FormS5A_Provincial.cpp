@@ -100,10 +100,14 @@ bool caregiverClaim(const char* claim, const Relatives& relatives) {
 
 bool ontarioCaregiverDue() {
   const bool adultDependant = amount("line30400_line1") != 0 && ageAtYearEnd() >= 18;
-  // An infirm spouse or common-law partner, whom line 30450 does not take,
-  // is taken here.
-  const bool infirmSpouse = relationshipIs({"spouse", "common-law partner"}) && infirmAdultClaim(kCaregiverBCRelatives);
-  return adultDependant || amount("line30450_line1") != 0 || infirmSpouse;
+  return adultDependant || amount("line30450_line1") != 0 || infirmSpouse();
+}
+
+// A spouse or common-law partner is infirm on the return by the caregiver
+// addition entered on Schedule 5, which the federal spouse amount and its
+// caregiver amount read; line 30450 is not claimed for a spouse.
+bool infirmSpouse() {
+  return relationshipIs({"spouse", "common-law partner"}) && amount("line51090", "S5") != 0;
 }
 
 double disabilitySupplement(const Jurisdiction& j) {
@@ -210,17 +214,25 @@ void FormS5A::chart58185_line1_cal() {
   else
     storeWhole(0);
 }
-void FormS5A::chart58185_line2_cal() { store(amount("chart2_net_income_1")); }
+// A spouse's net income is the one on the identification form.
+void FormS5A::chart58185_line2_cal() {
+  store(spouseRelationship() ? amount("spouse_net_income", "ID") : amount("chart2_net_income_1"));
+}
 void FormS5A::chart58185_line3_cal() {
   store(cappedLine3("chart58185_line1", "chart58185_line2", resident("ON") ? kONCaregiverCap : 0));
 }
+// The amount claimed for the same person: the spouse amount for a spouse
+// or common-law partner, the eligible dependant amount for the dependant
+// claimed there.
 void FormS5A::chart58185_line4_cal() {
-  double claimed = 0;
-  if (resident("ON") && ticked("chart2_claim30400")) {
-    claimed = amount("line58160", "ON428");
-    if (relationshipIs({"spouse"})) claimed += amount("line58120", "ON428");
-  }
-  store(claimed);
+  if (!resident("ON"))
+    store(0);
+  else if (spouseRelationship())
+    store(amount("line58120", "ON428"));
+  else if (ticked("chart2_claim30400"))
+    store(amount("line58160", "ON428"));
+  else
+    store(0);
 }
 void FormS5A::chart58185_line5_cal() { store(line5("chart58185_line3", "chart58185_line4", "chart58185_line5_1")); }
 
@@ -335,9 +347,9 @@ const Calc<F> kCalcs[] = {
     {"chart2_amount58175", &F::chart2_amount58175_cal, {"chart58175_line5"}},
 
     {"chart58185_line1", &F::chart58185_line1_cal,
-     {"line30400_line1", "chart2_year", "line30450_line1", "chart2_relationship", "chart2_infirmity_yes",
-      "chart2_claim30450", "ID+rate", kResidenceSource}},
-    {"chart58185_line2", &F::chart58185_line2_cal, {"chart2_net_income_1"}},
+     {"line30400_line1", "chart2_year", "line30450_line1", "chart2_relationship", "S5+line51090", "ID+rate",
+      kResidenceSource}},
+    {"chart58185_line2", &F::chart58185_line2_cal, {"chart2_relationship", "ID+spouse_net_income", "chart2_net_income_1"}},
     {"chart58185_line3", &F::chart58185_line3_cal, {"chart58185_line1", "chart58185_line2", "ID+rate", kResidenceSource}},
     {"chart58185_line4", &F::chart58185_line4_cal,
      {"chart2_claim30400", "chart2_relationship", "ON428+line58160", "ON428+line58120", kResidenceSource}},

@@ -176,7 +176,7 @@ bool spouseColumnOpenFromSpouse() {
 using F = FormS6;
 
 // What `s6::eligibleDependant` reads.
-#define DEPENDANT "line38100_yes", "line38100_no", "S5A+line30400_line1", "S5A+chart2_year", "S5A+chart2_relationship"
+#define DEPENDANT "line38100_yes", "line38100_no", "S5A+workers_dependant"
 #define OPEN "line38101_yes", "spouseNonEligible"
 #define OPEN_FROM_SPOUSE "spouse_line38101_yes", "spouse_spouseNonEligible"
 
@@ -310,10 +310,7 @@ void FormS6::spouseNonEligible_cal() {
 void FormS6::eligible_cal() {
   const auto fail = [] { store(0); };
   if (ticked("self_in_prison")) return fail();
-  const int entryMonth = static_cast<int>(amount("entry_month", "ID"));
-  const int entryDay = static_cast<int>(amount("entry_day", "ID"));
-  if (entryMonth != 0 && entryDay != 0 && !(entryMonth == 1 && entryDay == 1)) return fail();
-  if (amount("departure_month", "ID") != 0 && amount("departure_day", "ID") != 0) return fail();
+  if (!residentThroughoutYear()) return fail();
   const bool dependant = s6::eligibleDependant();
   if (amount("DOB_year", "ID") > currTaxYear - 19 && !dependant && !ticked("line38101_yes"))
     return fail();
@@ -324,18 +321,16 @@ void FormS6::eligible_cal() {
 namespace s6 {
 
 bool countsAsEligibleDependant(double line30400Base, int birthYear, std::string_view relationship) {
-  return line30400Base != 0 && birthYear > currTaxYear - 19 && s5a::knownRelationship(relationship) == "child";
+  const bool under19 = birthYear > currTaxYear - 19;
+  return under19 && (s5a::knownRelationship(relationship) == "child" || line30400Base != 0);
 }
 
+// The copies' marks are added up as a kept sum: a change to one copy does
+// not walk every other.
 bool eligibleDependant() {
   if (ticked("line38100_yes")) return true;
   if (ticked("line38100_no")) return false;
-  for (int c = 0, n = formCopyCount("S5A"); c < n; ++c)
-    if (countsAsEligibleDependant(fieldValueOfCopy("line30400_line1", "S5A", c).num(),
-                                  static_cast<int>(fieldValueOfCopy("chart2_year", "S5A", c).num()),
-                                  fieldValueOfCopy("chart2_relationship", "S5A", c).text()))
-      return true;
-  return false;
+  return total("S5A", "workers_dependant") != 0;
 }
 
 }  // namespace s6

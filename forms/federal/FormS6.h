@@ -98,19 +98,21 @@ class FormS6 : public FormData {
 namespace s6 {
 
 // The dependant of a Schedule 5A copy that the benefit counts as the
-// return's eligible dependant while line 38100 is unanswered: the one the
-// return claims on line 30400 (the worksheet's base stands: `line30400Base`
-// of line30400_line1), the filer's child (`relationship` as the copy holds
-// it) under 19 at the end of the year, as the benefit has it (who lived
-// with the filer, as line 30400 asks). A single parent who leaves the
-// question unanswered is not worked out as a single filer.
+// return's eligible dependant while line 38100 is unanswered: a person under
+// 19 at the end of the year (`birthYear`) who is the filer's child
+// (`relationship` as the copy holds it) or is dependent on the filer for
+// support, as the line 30400 claim has it (its worksheet's base stands:
+// `line30400Base` of line30400_line1), whether or not line 30400 is claimed
+// for that person (living with the filer, as the benefit asks, is the
+// filer's to say). A single parent who leaves the question unanswered is not
+// worked out as a single filer.
 bool countsAsEligibleDependant(double line30400Base, int birthYear, std::string_view relationship);
 
 // Inside a calculation of Schedule 6 that declares what it reads (both
-// answers of line 38100, S5A line30400_line1, chart2_year and
-// chart2_relationship): the return
-// has an eligible dependant, by line 38100's answer, or while it is
-// unanswered by a dependant of Schedule 5A the benefit counts.
+// answers of line 38100 and S5A workers_dependant, each copy's mark of
+// `countsAsEligibleDependant`): the return has an eligible dependant, by
+// line 38100's answer, or while it is unanswered by a dependant of Schedule
+// 5A the benefit counts.
 bool eligibleDependant();
 
 }  // namespace s6

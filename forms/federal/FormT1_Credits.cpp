@@ -226,7 +226,8 @@ void FormT1::line31600_cal() {
 void FormT1::line31800_cal() { store(total("S5A", "chart2_amount31800")); }
 void FormT1::line31800_dependent_cal() { store(sumOf(kDependentLines) + quebecPremiums()); }
 void FormT1::line32300_cal() { store(total("S11", "line11")); }
-void FormT1::line32400_cal() { store(total("S5A", "chart2_amount32400") * rate()); }
+// Only a child's or grandchild's tuition is transferred here.
+void FormT1::line32400_cal() { store(total("S5A", "chart2_amount32400_1") * rate()); }
 
 void FormT1::line32600_cal() {
   if (married() || amount("line57730", "APPENDIX") == 1)
@@ -330,7 +331,7 @@ const Calc<T1> kCreditCalcs[] = {
       "line31270", "line31205", "line31210", "line31215", "line31300", "line31400",
       "ID+dec31_province_internal"}},
     {"line32300", &T1::line32300_cal, {"S11+line11"}},
-    {"line32400", &T1::line32400_cal, {"S5A+chart2_amount32400", "ID+rate"}},
+    {"line32400", &T1::line32400_cal, {"S5A+chart2_amount32400_1", "ID+rate"}},
     {"line32600", &T1::line32600_cal, {"ID+married", "ID+common_law", "APPENDIX+line57730", "S2+line10"}},
     {"line33099", &T1::line33099_cal,
      {"MEDICAL+total", "APPENDIX+medicalFromSpouse", "APPENDIX+medicalToSpouse"}},

@@ -368,10 +368,11 @@ void FormT1::line45000_cal() {
 }
 
 // Refundable medical expense supplement: a full-year resident of 18 or more
-// with enough earned income.
+// with enough earned income. A newcomer or emigrant whose part-year rate the
+// 90 % rule keeps at 1 is still not resident all year.
 void FormT1::line45200_internal_cal() {
   if (amount("line21500") == 0 && amount("line33200") == 0) return storeWhole(0);
-  if (amount("rate", "ID") != 1) return storeWhole(0);
+  if (amount("rate", "ID") != 1 || !residentThroughoutYear()) return storeWhole(0);
   if (amount("DOB_year", "ID") > currTaxYear - 18) return storeWhole(0);
   const double earned = atLeastZero(amount("line10100") + amount("line10400") - total("T4A", "box107") -
                                     amount("line20700") - amount("line21200") - amount("line22900") -
@@ -622,7 +623,8 @@ const Calc<FormT1> kCalcs[] = {
     {"line45000", &T1::line45000_cal,
      {"ID+dec31_province_internal", "S10+line25", "T2204+part2_line12", "T2204+part2_line9"}},
     {"line45200_internal", &T1::line45200_internal_cal,
-     {"line21500", "line33200", "ID+rate", "ID+DOB_year", "line10100", "line10400", "T4A+box107",
+     {"line21500", "line33200", "ID+rate", "ID+entry_month", "ID+entry_day", "ID+departure_month",
+      "ID+departure_day", "ID+DOB_year", "line10100", "line10400", "T4A+box107",
       "line20700", "line21200", "line22900", "line23100", "line13500", "line13700", "line13900",
       "line14100", "line14300", "T1WS+line45200_line16"}},
     {"line45200", &T1::line45200_cal, {"line45200_internal"}},

@@ -36,6 +36,22 @@ inline void storeNameFromID() {
 // Quebec is the province of residence on December 31.
 inline bool quebec() { return FormFrame::residenceProvince() == "QC"; }
 
+// The identification form gives a date of entry into Canada after January 1
+// (sources ID+entry_month and ID+entry_day).
+inline bool enteredCanadaInYear() {
+  const int month = static_cast<int>(amount("entry_month", "ID"));
+  const int day = static_cast<int>(amount("entry_day", "ID"));
+  return month != 0 && day != 0 && !(month == 1 && day == 1);
+}
+// The identification form gives a date of departure from Canada (sources
+// ID+departure_month and ID+departure_day).
+inline bool leftCanadaInYear() { return amount("departure_month", "ID") != 0 && amount("departure_day", "ID") != 0; }
+// Resident in Canada throughout the year, by the dates of entry and
+// departure: the benefits that the Act gives only to a person resident all
+// year test these, not the part-year rate, which a newcomer or emigrant
+// earning most of the world income in Canada keeps at 1.
+inline bool residentThroughoutYear() { return !enteredCanadaInYear() && !leftCanadaInYear(); }
+
 // The amount of the entry under check, read as a money field reads it:
 // group separators and "$" left out.
 inline double enteredAmount() {

@@ -108,6 +108,20 @@ std::vector<ClaimShortfall> claimShortfalls(const FormData& copy) {
     if (!relationship.empty()) out.push_back({"30450", true, relationship, "chart2_relationship", "S5A"});
   }
 
+  // The amounts transferred from a dependant: a spouse's or common-law
+  // partner's unused amounts go through Schedule 2 instead.
+  const auto transfer = [&](const char* line, bool claimed, const Relatives& relatives, const char* amounts) {
+    if (!claimed) return;
+    std::string relationship = relationshipReason(given, known, relatives);
+    if (relationship.empty()) return;
+    if (spouse(known))
+      relationship += std::string("; a spouse's or common-law partner's unused ") + amounts +
+                      " is transferred on line 32600 of Schedule 2 instead";
+    out.push_back({line, true, relationship, "chart2_relationship", "S5A"});
+  };
+  transfer("31800", c.ticked("chart2_claim31800"), kDisabilityTransferRelatives, "disability amount");
+  transfer("32400", c.number("chart2_amount32400") != 0, kTuitionTransferRelatives, "tuition amount");
+
   // The provincial caregiver amounts, where the province gives one: an adult
   // parent or grandparent of 65 or older, or an infirm adult.
   const std::string province = c.province();

@@ -19,7 +19,7 @@ class FormData;
 namespace s5a {
 
 struct ClaimShortfall {
-  const char* line;       // the line claimed: "30400", "30450", "58400" or "58175"
+  const char* line;       // the line claimed: "30400", "30450", "31800", "32400", "58400" or "58175"
   bool relationship;      // the relationship is the reason
   std::string reason;     // why, as a clause of the sentence (`shortfallMessage`)
   const char* field;      // the field the person mends it in (form S5A, or T1)

@@ -40,9 +40,12 @@ double line5(const char* line3, const char* line4, const char* limit);
 // `relatives`, the claim ticked, and a parent or grandparent of 65 or older
 // or an infirm dependant.
 bool caregiverClaim(const char* claim, const Relatives& relatives);
-// Line 1 of the Ontario caregiver chart is due (an adult eligible dependant
-// or a caregiver amount).
+// Line 1 of the Ontario caregiver chart is due (an adult eligible dependant,
+// a caregiver amount, or an infirm spouse or common-law partner).
 bool ontarioCaregiverDue();
+// The copy is the filer's spouse or common-law partner, infirm by the
+// caregiver addition of Schedule 5 (S5+line51090).
+bool infirmSpouse();
 // Line 2 of chart 58480 once line 31800 is claimed: the supplement of a
 // dependant under 18, less care expenses above the threshold; not prorated.
 double disabilitySupplement(const Jurisdiction& j);

@@ -109,7 +109,10 @@ void electionEligible() {
     if (s8("line50372") != 0) add_review_list(kNotEligibleStop, kError, "line50372", "S8");
     if (s8("line50374") != 0) add_review_list(kNotEligibleRevoke, kError, "line50374", "S8");
   }
-  if (!answeredQ("priorElection"))
+  // The election stops contributions on earnings: a pensioner with none has
+  // nothing to stop, and is not asked.
+  const bool earnings = employmentIncome() || selfEmployed || amount("T1", "line12200") != 0;
+  if (earnings && !answeredQ("priorElection"))
     add_review_list("Designate if you have used form CPT30 and/or S8 for stop CPP contribution election in a "
                     "previous tax year.",
                     kError, "priorElection_yes", "APPENDIX");

@@ -150,33 +150,83 @@ void taxExemptIncome() {
 }
 
 // Whether the return's family working income and adjusted net income fall
-// within the benefit's range for its province: only then can it qualify.
-bool withinBenefitRange() {
+// within the benefit's range for its province, with or without an eligible
+// dependant: only then can it qualify.
+bool withinBenefitRange(bool withDependant) {
   const BenefitLimits& b = benefitLimits(text("ID", "dec31_province"));
-  const bool disabled = eligibleDependant();
-  return amount("S6", "line8") > (disabled ? b.minimumDisabled : b.minimum) &&
-         amount("S6", "line15") < (disabled ? b.limitDisabled : b.limit);
+  return amount("S6", "line8") > (withDependant ? b.minimumDisabled : b.minimum) &&
+         amount("S6", "line15") < (withDependant ? b.limitDisabled : b.limit);
 }
+bool withinBenefitRange() { return withinBenefitRange(eligibleDependant()); }
 
 // Whether Schedule 6 works out a benefit for the return (a basic amount or
 // a supplement), by its own rates, thresholds and the family's situation.
 bool benefitWorkedOut() { return amount("S6", "line28") != 0 || amount("S6", "line42") != 0; }
 
+// The rows of children on form T778.
+constexpr int kT778Children = 8;
+
+std::string named(const std::string& name) { return name.find_first_not_of(' ') == std::string::npos ? "" : name; }
+
+// A dependant under 19 at the end of the year that the return names on a
+// dependant chart (S5A) or among the children of the child care expenses
+// (T778), as the text of the question: "Leo Ray on form T778", or "".
+std::string dependantUnder19() {
+  const auto under19 = [](long long year) { return year > currTaxYear - 19 && year <= currTaxYear; };
+  for (int c = 0; c < copies("S5A"); ++c)
+    if (under19(static_cast<long long>(copyAmount("S5A", c, "chart2_year")))) {
+      const std::string name = named(copyText("S5A", c, "chart2_first_name") + " " + copyText("S5A", c, "chart2_last_name"));
+      return (name.empty() ? "" : name + " ") + "on form S5A (" + std::to_string(c + 1) + ")";
+    }
+  for (int c = 0; c < copies("T778"); ++c)
+    for (int row = 1; row <= kT778Children; ++row) {
+      const std::string n = std::to_string(row);
+      if (under19(static_cast<long long>(copyAmount("T778", c, "year_child" + n)))) {
+        const std::string name = named(copyText("T778", c, "name_child" + n));
+        return (name.empty() ? "" : name + " ") + "on form T778";
+      }
+    }
+  return {};
+}
+
+// Line 38100 unanswered on a return that names a dependant under 19: the
+// answer decides the benefit's family amounts, so it is asked.
+void askEligibleDependant() {
+  if (answered("S6", "line38100_yes", "line38100_no")) return;
+  // The dependant Schedule 6 counts while the line is unanswered, where the
+  // schedule works out a benefit with it.
+  if (const int c = countedDependantCopy(); c >= 0) {
+    if (!benefitWorkedOut()) return;
+    const std::string name = named(copyText("S5A", c, "chart2_first_name") + " " + copyText("S5A", c, "chart2_last_name"));
+    const std::string where = "on form S5A (" + std::to_string(c + 1) + ")";
+    const std::string who = copyAmount("S5A", c, "line30400_line1") != 0
+                                ? "You claim line 30400" + (name.empty() ? "" : " for " + name) + " " + where
+                                : (name.empty() ? "Your child " : name + ", your child ") + where + ", is under 19";
+    add_review_list(who + ", and line 38100 of S6 is not answered: Schedule 6 counts this dependant as your "
+                          "eligible dependant for the WITB.\nPlease answer line 38100 of S6.",
+                    kError, "line38100_yes", "S6");
+    return;
+  }
+  // Any other dependant under 19 the return names, where the family's
+  // amounts could give a benefit: Schedule 6 works the return out as a
+  // single filer's until the line says.
+  if (!withinBenefitRange(true)) return;
+  const std::string dependant = dependantUnder19();
+  if (dependant.empty()) return;
+  add_review_list("A dependant under 19 is on your return (" + dependant +
+                      "), and line 38100 of S6 is not answered: Schedule 6 works out the WITB as a single filer's "
+                      "until you say whether you have an eligible dependant.\nPlease answer line 38100 of S6.",
+                  kError, "line38100_yes", "S6");
+}
+
+
 bool EPSS6() {
   const bool claimed = s6("line38102_yes");
   // The claim box starts ticked on every return: the questions are asked
   // only of a return the schedule gives a benefit, not of every return.
+  const bool notEligible = s6("q1_yes") || s6("q2_yes") || s6("q3_yes");
+  if ((claimed || s6("line38103_yes")) && !notEligible) askEligibleDependant();
   if ((claimed || s6("line38103_yes")) && benefitWorkedOut()) {
-    // A benefit worked out for a family the filer has not said is one: the
-    // dependant claimed on line 30400 is counted until line 38100 says.
-    if (const int c = countedDependantCopy(); c >= 0 && !answered("S6", "line38100_yes", "line38100_no")) {
-      const std::string name = copyText("S5A", c, "chart2_first_name") + " " + copyText("S5A", c, "chart2_last_name");
-      const std::string who = name.find_first_not_of(' ') == std::string::npos ? "" : " for " + name;
-      add_review_list("You claim line 30400" + who + " on form S5A (" + std::to_string(c + 1) +
-                          "), and line 38100 of S6 is not answered: Schedule 6 counts this dependant as your "
-                          "eligible dependant for the WITB.\nPlease answer line 38100 of S6.",
-                      kError, "line38100_yes", "S6");
-    }
     for (const char* q : {"q1", "q2", "q3"})
       if (!answered("S6", std::string(q) + "_yes", std::string(q) + "_no")) {
         add_review_list("Please answer the questions on S6 to determine your eligibility of WITB.", kError,
@@ -184,7 +234,6 @@ bool EPSS6() {
         break;
       }
   }
-  const bool notEligible = s6("q1_yes") || s6("q2_yes") || s6("q3_yes");
   if (notEligible) {
     if (claimed || s6("line38103_yes"))
       add_review_list("This return is not eligible for the WITB credit. Don't claim line 38102 and 38103 of S6.",

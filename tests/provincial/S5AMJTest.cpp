@@ -73,6 +73,38 @@ TEST_F(S5AMJTest, ChartsByJurisdictionWorkedByHand) {
   EXPECT_EQ(mj("ON_chart58200_line5"), 0);
 }
 
+// Ontario's caregiver amount for a spouse made infirm on the return by the
+// caregiver addition of Schedule 5 (line 51090), the spouse's net income
+// 8,000 on form ID: min(22,051 - 8,000, 4,987) = 4,987, less Ontario's
+// spouse amount claimed for the same person, 9,883 - 8,000 = 1,883, on line
+// 4: 3,104. Without the addition, or with only the 30450 box ticked, none.
+class S5AMJSpouseTest : public S5AMJTest {
+ protected:
+  void SetUp() override {
+    bootProvince("AB", {"S5A", "S5AMJ", "ID", "T2203", "S5"});
+    ASSERT_TRUE(enter("ID", "self_employ_province", "MJ"));
+  }
+};
+
+TEST_F(S5AMJSpouseTest, OntarioCaregiverAmountForAnInfirmSpouseTakesOffTheSpouseAmount) {
+  ASSERT_TRUE(enter("ID", "spouse_net_income", "8000"));
+  // Ontario's spouse amount as T2203 takes it from ON428: 9,883 - 8,000.
+  noReopenCheck("T2203's Ontario spouse amount set as ON428 works it out, ON428 not being calculated here");
+  set("T2203", "ON_line58120", "1883");
+  dependant(0, "Kim", "Lee", "spouse", "1960", "8000", {});
+  mjCopy(0, "Kim", "Lee", "ON");
+  EXPECT_EQ(mj("chart58185_line1"), 0);
+  ASSERT_TRUE(enter("S5A", "chart2_infirmity_yes", "X"));
+  ASSERT_TRUE(enter("S5A", "chart2_claim30450", "X"));
+  EXPECT_EQ(mj("chart58185_line1"), 0);  // line 30450 is not for a spouse
+  ASSERT_TRUE(enter("S5", "line51090", "2230"));
+  EXPECT_EQ(mj("chart58185_line1"), 22051);
+  EXPECT_EQ(mj("chart58185_line2"), 8000);
+  EXPECT_EQ(mj("chart58185_line3"), 4987);
+  EXPECT_EQ(mj("chart58185_line4"), 1883);
+  EXPECT_EQ(mj("chart58185_line5"), 3104);
+}
+
 TEST_F(S5AMJTest, AlbertaCaregiverTakesThePlaceOfTheInfirmDependantAmount) {
   // A parent of 65 or more passes without an infirmity; 29,038 less 20,000
   // is 9,038, under the cap of 11,212; line 58200 then gives "0".

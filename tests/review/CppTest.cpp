@@ -120,6 +120,29 @@ TEST_F(ElectionTest, EligibilityByYearOfBirth) {
   }
 }
 
+// The question of an earlier election is asked only of a filer with
+// earnings the election could stop contributions on: employment,
+// self-employment or partnership income; an Alberta pensioner born in 1952
+// with OAS and a CPP retirement pension only is not asked it.
+TEST_F(ElectionTest, TheEarlierElectionIsAskedOnlyOfAFilerWithEarnings) {
+  const char* asked = "Designate if you have used form CPT30 and/or S8 for stop CPP contribution election in a";
+  const struct {
+    const char* form;
+    const char* field;
+    bool asked;
+  } cases[] = {{"T1", "line11300", false},  // OAS
+               {"S8", "nonQCEmploymentIncome", true},
+               {"T1", "line13500", true},
+               {"T1", "line12200", true}};
+  for (const auto& c : cases) {
+    SetUp();
+    province("AB");
+    eligible("1952");
+    given({{"T1", "line11300", "7000"}, {c.form, c.field, "12000"}});
+    EXPECT_EQ(targets(asked), c.asked ? Targets{"APPENDIX/priorElection_yes#0"} : Targets{}) << c.field;
+  }
+}
+
 TEST_F(ElectionTest, PartnershipIncomeOnlyWithoutEmployment) {
   eligible();
   given({{"T1", "line12200", "4000"}, {"S8", "line50372", "5"}, {"APPENDIX", "priorElection_no", "X"}});

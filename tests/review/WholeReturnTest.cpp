@@ -185,6 +185,64 @@ TEST_F(WholeReturnReview, ASingleParentWhoLeavesLine38100UnansweredIsWorkedOutAn
   EXPECT_TRUE(reviewFor(kQuestions).empty());
 }
 
+// A Manitoba single parent: T4 32,000, her son Leo born 2014 with child
+// care of 6,000 on T778, net income 32,000 - 6,000 = 26,000. With an
+// eligible dependant the benefit is (32,000 - 3,000) x 26 % = 7,540 held to
+// 2,335, less (26,000 - 17,025) x 12 % = 1,077: 1,258.00; as a single filer
+// 1,355 - (26,000 - 12,820) x 12 % is below 0. Whomever line 30400 is
+// claimed for, a dependant under 19 on the return has line 38100 asked while
+// it is unanswered; a child on Schedule 5A, or a grandchild claimed on line
+// 30400, is counted meanwhile; answered Yes, the family's amount.
+TEST_F(WholeReturnReview, ASingleParentIsAskedLine38100WhateverLine30400IsClaimedFor) {
+  const char* counted = ", and line 38100 of S6 is not answered: Schedule 6 counts this dependant as your eligible "
+                        "dependant for the WITB.\nPlease answer line 38100 of S6.";
+  const char* single38100 = "A dependant under 19 is on your return (Leo Roy on form T778), and line 38100 of S6 is not "
+                            "answered: Schedule 6 works out the WITB as a single filer's until you say whether you "
+                            "have an eligible dependant.\nPlease answer line 38100 of S6.";
+  const struct {
+    const char* name;
+    const char *first, *relationship, *year;
+    bool infirm, claim30400;
+    double line42;
+    std::string asked;
+  } cases[] = {
+      {"grandchild claimed on 30400", "Ava", "grandchild", "2010", false, true, 1258,
+       std::string("You claim line 30400 for Ava Roy on form S5A (1)") + counted},
+      {"infirm mother claimed on 30400", "Rose", "parent", "1950", true, true, 0, single38100},
+      {"the son on S5A without the tick", "Leo", "child", "2014", false, false, 1258,
+       std::string("Leo Roy, your child on form S5A (1), is under 19") + counted},
+      {"nobody on S5A", nullptr, nullptr, nullptr, false, false, 0, single38100},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    single("MB");
+    employed("32000");
+    use("T778");
+    EXPECT_TRUE(enter("T778", "name_child1", "Leo Roy"));
+    EXPECT_TRUE(enter("T778", "year_child1", "2014"));
+    EXPECT_TRUE(enter("T778", "expense_child1", "6000"));
+    if (c.first) {
+      EXPECT_TRUE(enter("S5A", "chart2_first_name", c.first));
+      EXPECT_TRUE(enter("S5A", "chart2_last_name", "Roy"));
+      EXPECT_TRUE(enter("S5A", "chart2_relationship", c.relationship));
+      EXPECT_TRUE(enter("S5A", "chart2_year", c.year));
+      EXPECT_TRUE(enter("S5A", "chart2_net_income", "0"));
+      if (c.infirm) EXPECT_TRUE(enter("S5A", "chart2_infirmity_yes", "X"));
+      if (c.claim30400) EXPECT_TRUE(enter("S5A", "chart2_claim30400", "X"));
+    }
+    ASSERT_DOUBLE_EQ(num("line23600", "T1"), 26000) << c.name;
+    EXPECT_DOUBLE_EQ(num("line42", "S6"), c.line42) << c.name;
+    const std::vector<Found> rows = reviewFor(c.asked);
+    ASSERT_EQ(rows.size(), 1u) << c.name;
+    EXPECT_EQ(rows[0].kind, "Error") << c.name;
+    EXPECT_EQ(targets(c.asked), (Targets{"S6/line38100_yes#0"})) << c.name;
+    EXPECT_TRUE(enter("S6", "line38100_yes", "X"));
+    EXPECT_DOUBLE_EQ(num("line42", "S6"), 1258) << c.name;
+    EXPECT_DOUBLE_EQ(num("line45300", "T1"), 1258) << c.name;
+    EXPECT_TRUE(reviewFor(c.asked).empty()) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace ledger::testing
 

@@ -424,6 +424,9 @@ TEST_F(S5A, ExclusiveAnswersAndReminders) {
   EXPECT_TRUE(enter("S5A", "chart2_infirmity_no", "X"));
   EXPECT_EQ(disp("chart2_infirmity_yes", "S5A"), "");
 
+  // A relationship the disability amount is transferred from, so that the
+  // reminder is the only alert.
+  EXPECT_TRUE(enter("S5A", "chart2_relationship", "child"));
   std::size_t before = alertCount();
   EXPECT_TRUE(enter("S5A", "chart2_claim31800", "X"));
   ASSERT_EQ(alertCount(), before + 1);
@@ -517,19 +520,22 @@ TEST_F(S5A, EveryAmountReadsAnOlderFilesRelationshipWhateverItsCase) {
 // alone in a province that has it; by hand:
 //   30450: min(23,906 - 5,000, 7,140) = 7,140, and T1 line 30450 with it;
 //   58200 (MB, through line 30450): min(8,720 - 5,000, 3,605) = 3,605;
-//   58185 (ON, through line 30450, or for an infirm spouse or common-law
-//     partner beside it): min(22,051 - 5,000, 4,987) = 4,987;
+//   58185 (ON, through line 30450): min(22,051 - 5,000, 4,987) = 4,987;
 //   58400 (NS): min(18,575 - 5,000, 4,898) = 4,898;
 //   58175 (BC): min(20,494 - 5,000, 4,674) = 4,674 (for a spouse, the
 //     spouse's net income on form ID, none here: min(20,494, 4,674));
+//   31800 (NS): the disability amount 8,416 of an adult, none of it used
+//     by the dependant; Nova Scotia's 58480 with it: 7,341;
 //   30400: 12,069 - 5,000 = 7,069, and Yukon's 58180 with it:
 //     min(23,906 - 5,000, 7,140) = 7,140;
 //   the child markers of the T1 and the Nunavut form: 1.
-// The amount for an infirm dependant 18 or older and the caregiver amounts
-// but British Columbia's and Ontario's follow the Income Tax Act's dependant (a child or grandchild, or a
-// parent, grandparent, brother, sister, uncle, aunt, niece or nephew): not a
-// spouse or common-law partner, nor a relationship an older file holds that
-// names no relative ("cousin", "friend").
+// The amount for an infirm dependant 18 or older, the caregiver amounts
+// but British Columbia's and the disability amount transferred follow the Income Tax Act's dependant (a child or
+// grandchild, or a parent, grandparent, brother, sister, uncle, aunt, niece
+// or nephew): not a spouse or common-law partner (Ontario's caregiver amount
+// takes an infirm spouse from Schedule 5, not from line 30450), nor a
+// relationship an older file holds that names no relative ("cousin",
+// "friend").
 TEST_F(S5A, EachAmountThatReadsTheRelationshipIsForTheRelativesItNames) {
   const std::vector<const char*> dependants = {"child", "grandchild", "parent", "grandparent", "brother",
                                                "sister", "uncle", "aunt", "niece", "nephew"};
@@ -549,9 +555,11 @@ TEST_F(S5A, EachAmountThatReadsTheRelationshipIsForTheRelativesItNames) {
       {"chart2_amount30450", "S5A", "NS", {"chart2_claim30450"}, 7140, &dependants},
       {"line30450", "T1", "NS", {"chart2_claim30450"}, 7140, &dependants},
       {"chart58200_line5", "S5A", "MB", {"chart2_claim30450"}, 3605, &dependants},
-      {"chart58185_line5", "S5A", "ON", {"chart2_claim30450"}, 4987, &dependantsAndSpouse},
+      {"chart58185_line5", "S5A", "ON", {"chart2_claim30450"}, 4987, &dependants},
       {"chart2_amount58400", "S5A", "NS", {"chart2_claim58400"}, 4898, &dependants},
       {"chart2_amount58175", "S5A", "BC", {"chart2_claim58175"}, 4674, &dependantsAndSpouse},
+      {"line31800", "T1", "NS", {"chart2_claim31800"}, 8416, &dependants},
+      {"chart58480_line7_2", "S5A", "NS", {"chart2_claim31800"}, 7341, &dependants},
       {"chart2_amount30400", "S5A", "NS", {"chart2_claim30400"}, 7069, &eligible},
       {"line58180_YT", "S5A", "YT", {"chart2_claim30400"}, 7140, &eligible},
       {"dependent_child", "S5A", "NU", {}, 1, &child},
@@ -791,6 +799,55 @@ TEST_F(S5A, CaregiverAmountTakesPrecedenceOverTheInfirmDependantAmount) {
   EXPECT_DOUBLE_EQ(s5a("chart58200_line1"), 9309.5);  // 18619 x 0.5
 }
 
+// Tuition transferred on line 32400 is a child's or grandchild's: a Nova
+// Scotia filer's dependant born 1990, 2,000 entered, gives T1 32400 2,000
+// (2,000 x rate 1) for those and 0 for any other relationship.
+TEST_F(S5A, TuitionIsTransferredFromAChildOrGrandchildOnly) {
+  const struct {
+    const char* relationship;
+    double line32400;
+  } cases[] = {{"child", 2000},  {"grandchild", 2000},         {"Son", 2000},     {"parent", 0}, {"niece", 0},
+               {"spouse", 0},    {"common-law partner", 0},    {"cousin", 0},     {"friend", 0}, {"", 0}};
+  for (const auto& c : cases) {
+    SetUp();
+    province("NS");
+    set("S5A", "chart2_relationship", c.relationship);
+    EXPECT_TRUE(enter("S5A", "chart2_year", "1990"));
+    EXPECT_TRUE(enter("S5A", "chart2_net_income", "0"));
+    EXPECT_TRUE(enter("S5A", "chart2_amount32400", "2000"));
+    EXPECT_DOUBLE_EQ(num("line32400", "T1"), c.line32400) << c.relationship;
+  }
+}
+
+// A spouse's disability or tuition amount entered on the dependant's chart
+// is refused with the line that takes it: Schedule 2's line 32600.
+TEST_F(S5A, ATransferFromASpouseNamesLine32600) {
+  province("NS");
+  EXPECT_TRUE(enter("S5A", "chart2_first_name", "Pat"));
+  EXPECT_TRUE(enter("S5A", "chart2_last_name", "Hale"));
+  dependant("spouse", "1990", "0");
+  std::size_t before = alertCount();
+  tick("chart2_claim31800");
+  EXPECT_DOUBLE_EQ(num("line31800", "T1"), 0);
+  ASSERT_GT(alertCount(), before);
+  EXPECT_EQ(lastAlert(),
+            "Line 31800 claimed for Pat Hale on form S5A (1) is 0: the amount is claimed for a child or grandchild, or "
+            "a parent, grandparent, brother, sister, uncle, aunt, niece or nephew, and the relationship to you is "
+            "\"spouse\"; a spouse's or common-law partner's unused disability amount is transferred on line 32600 of "
+            "Schedule 2 instead.");
+  before = alertCount();
+  EXPECT_TRUE(enter("S5A", "chart2_amount32400", "2000"));
+  EXPECT_DOUBLE_EQ(num("line32400", "T1"), 0);
+  ASSERT_EQ(alertCount(), before + 1);
+  EXPECT_EQ(lastAlert(),
+            "Line 32400 claimed for Pat Hale on form S5A (1) is 0: the amount is claimed for a child or grandchild, "
+            "and the relationship to you is \"spouse\"; a spouse's or common-law partner's unused tuition amount is "
+            "transferred on line 32600 of Schedule 2 instead.");
+  // A cousin has no line to take it.
+  EXPECT_TRUE(enter("S5A", "chart2_relationship", "cousin"));
+  EXPECT_EQ(lastAlert().find("32600"), std::string::npos);
+}
+
 TEST_F(S5A, EligibleDependantClaimedOnThe428IsTakenOff) {
   province("MB");
   dependant("parent", "1950", "8000");
@@ -821,6 +878,39 @@ TEST_F(S5A, OntarioCaregiverAmount) {
   EXPECT_DOUBLE_EQ(s5a("chart58185_line5"), 3104);  // 4987 - 1883
   province("AB");
   EXPECT_DOUBLE_EQ(s5a("chart58185_line1"), 0);
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line5"), 0);
+}
+
+// An Ontario couple whose spouse is infirm, net income 8,000: Schedule 5's
+// caregiver addition (line 51090, 2,230) makes the spouse infirm on the
+// return. ON428 58120 is 9,883 - 8,000 = 1,883; the chart for 58185 gives
+// min(22,051 - 8,000, 4,987) = 4,987 less 58120 for the same person on line
+// 4: 3,104, Ontario's credit 3,104 x 5.05 % = 156.75 (95.09 more tax than
+// the 4,987 a chart without line 4 gives: 1,883 x 5.05 %). Without the
+// addition, nothing, even with the 30450 box ticked.
+TEST_F(S5A, OntarioCaregiverAmountForAnInfirmSpouseTakesOffTheSpouseAmount) {
+  province("ON");
+  EXPECT_TRUE(enter("ID", "married", "X"));
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "8000"));
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
+  dependant("spouse", "1960", "8000");
+  ASSERT_DOUBLE_EQ(num("line58120", "ON428"), 1883);
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line1"), 0);
+  tick("chart2_infirmity_yes");
+  tick("chart2_claim30450");
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line5"), 0);
+  EXPECT_TRUE(enter("S5A", "chart2_claim30450", ""));
+  EXPECT_TRUE(enter("S5", "line51090", "2230"));
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line1"), 22051);
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line2"), 8000);
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line3"), 4987);
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line4"), 1883);
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line5"), 3104);
+  EXPECT_DOUBLE_EQ(num("line58185", "ON428"), 3104);
+  // The same as a common-law partner; no addition, no amount.
+  EXPECT_TRUE(enter("S5A", "chart2_relationship", "common-law partner"));
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line5"), 3104);
+  EXPECT_TRUE(enter("S5", "line51090", ""));
   EXPECT_DOUBLE_EQ(s5a("chart58185_line5"), 0);
 }
 

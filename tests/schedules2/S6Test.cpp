@@ -199,20 +199,22 @@ INSTANTIATE_TEST_SUITE_P(
                         "4", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// While line 38100 is unanswered, the dependant the return claims on line
-// 30400 of Schedule 5A, under 19 at the end of the year, is the benefit's
-// eligible dependant: a single Ontario parent working 20,000 has the family
-// amounts, (20,000 - 3,000) x 26 % = 4,420 held to 2,335, less (20,000 -
-// 17,025) x 12 % = 357: 1,978 (single: 1,355 - (20,000 - 12,820) x 12 % =
-// 493.40). An answer, Yes or No, is taken as given; a dependant of 19 or
-// more, or one the worksheet gives no base, is not counted.
-TEST_F(S6, TheDependantClaimedOnLine30400CountsUntilLine38100IsAnswered) {
+// While line 38100 is unanswered, a dependant of Schedule 5A under 19 at
+// the end of the year who is the filer's child, or who is dependent on the
+// filer for support as the line 30400 claim has it, is the benefit's
+// eligible dependant, whether or not line 30400 is claimed for that person:
+// a single Ontario parent working 20,000 has the family amounts, (20,000 -
+// 3,000) x 26 % = 4,420 held to 2,335, less (20,000 - 17,025) x 12 % = 357:
+// 1,978 (single: 1,355 - (20,000 - 12,820) x 12 % = 493.40). An answer, Yes
+// or No, is taken as given; a dependant of 19 or more, or another relative
+// not claimed on line 30400, is not counted.
+TEST_F(S6, ADependantUnder19CountsUntilLine38100IsAnswered) {
   province("ON");
   employed("20000");
   EXPECT_TRUE(enter("S5A", "chart2_relationship", "child"));
   EXPECT_TRUE(enter("S5A", "chart2_year", "2014"));
   EXPECT_TRUE(enter("S5A", "chart2_net_income", "0"));
-  EXPECT_DOUBLE_EQ(s6("line42"), 493.40);  // nothing claimed for the child yet
+  EXPECT_DOUBLE_EQ(s6("line42"), 1978);  // the filer's child, line 30400 not claimed
   EXPECT_TRUE(enter("S5A", "chart2_claim30400", "X"));
   EXPECT_DOUBLE_EQ(s6("line21"), 2335);
   EXPECT_DOUBLE_EQ(s6("line24"), 17025);
@@ -229,20 +231,25 @@ TEST_F(S6, TheDependantClaimedOnLine30400CountsUntilLine38100IsAnswered) {
   const struct {
     const char* year;
     const char* relationship;
-    bool infirm;
+    bool infirm, claimed;
     double line42;
-  } cases[] = {{"2001", "child", false, 1978},      // 18 at the end of the year
-               {"2000", "child", true, 493.40},     // 19: infirm, the base stands, the age does not
-               {"1950", "parent", false, 493.40},   // a parent claimed on line 30400
-               {"2014", "brother", false, 493.40},  // claimed on line 30400, not the filer's child
-               {"2014", "cousin", false, 493.40}};  // no base on the worksheet
+  } cases[] = {{"2001", "child", false, true, 1978},        // 18 at the end of the year
+               {"2000", "child", true, true, 493.40},       // 19: infirm, the base stands, the age does not
+               {"1950", "parent", false, true, 493.40},     // a parent claimed on line 30400
+               {"2014", "brother", false, true, 1978},      // claimed on line 30400: dependent for support
+               {"2014", "grandchild", false, false, 493.40}, // neither the filer's child nor claimed
+               {"2014", "grandchild", false, true, 1978},
+               {"2014", "child", false, false, 1978},
+               {"2014", "cousin", false, true, 493.40}};    // no base on the worksheet
   for (const auto& c : cases) {
+    if (disp("chart2_claim30400", "S5A").empty() == c.claimed)
+      EXPECT_TRUE(enter("S5A", "chart2_claim30400", c.claimed ? "X" : ""));
     EXPECT_TRUE(enter("S5A", "chart2_relationship", c.relationship));
     EXPECT_TRUE(enter("S5A", "chart2_year", c.year));
     EXPECT_TRUE(enter("S5A", "chart2_infirmity_yes", c.infirm ? "X" : ""));
     if (c.infirm || std::string(c.relationship) == "brother")
       EXPECT_NE(num("line30400_line1", "S5A"), 0) << c.year << " " << c.relationship << ": the base stands";
-    EXPECT_DOUBLE_EQ(s6("line42"), c.line42) << c.year << " " << c.relationship;
+    EXPECT_DOUBLE_EQ(s6("line42"), c.line42) << c.year << " " << c.relationship << (c.claimed ? " claimed" : "");
   }
   EXPECT_TRUE(enter("S5A", "chart2_infirmity_yes", ""));
 

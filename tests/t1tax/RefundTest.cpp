@@ -220,15 +220,22 @@ struct MedicalCase {
   const char* rate;
   const char* employment;
   double expected;
+  // The dates of entry and departure on form ID, month and day ("" for none).
+  const char* entry[2] = {"", ""};
+  const char* departure[2] = {"", ""};
 };
 
 class MedicalSupplement : public TaxTest, public ::testing::WithParamInterface<MedicalCase> {};
 
-TEST_P(MedicalSupplement, NeedsAdultFullYearAndEarnedIncome) {
+TEST_P(MedicalSupplement, NeedsAdultResidentAllYearAndEarnedIncome) {
   const MedicalCase& c = GetParam();
   province("ON");
   EXPECT_TRUE(enter("ID", "DOB_year", c.dobYear));
   set("ID", "rate", c.rate);
+  set("ID", "entry_month", c.entry[0]);
+  set("ID", "entry_day", c.entry[1]);
+  set("ID", "departure_month", c.departure[0]);
+  set("ID", "departure_day", c.departure[1]);
   set("T1", "line10100", c.employment);
   set("T1", "line33200", "900");
   EXPECT_TRUE(enter("T1WS", "line45200_line16", "400"));  // as the worksheet works it out
@@ -242,7 +249,12 @@ INSTANTIATE_TEST_SUITE_P(
                       MedicalCase{"EarnedIncomeJustShort", "1980", "1", "3644.99", 0},
                       MedicalCase{"BornIn2001Qualifies", "2001", "1", "20000", 400},
                       MedicalCase{"BornIn2002IsUnder18", "2002", "1", "20000", 0},
-                      MedicalCase{"PartYearResident", "1980", "0.5", "20000", 0}),
+                      MedicalCase{"PartYearResident", "1980", "0.5", "20000", 0},
+                      // A newcomer or emigrant whose rate the 90 % rule keeps at 1
+                      // was still not resident all year; one who came on January 1 was.
+                      MedicalCase{"NewcomerOfMarch1AtTheFullRate", "1980", "1", "20000", 0, {"3", "1"}},
+                      MedicalCase{"EmigrantOfJuly31AtTheFullRate", "1980", "1", "20000", 0, {"", ""}, {"7", "31"}},
+                      MedicalCase{"EnteredOnJanuary1", "1980", "1", "20000", 400, {"1", "1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Refund, MedicalSupplementNeedsAnExpenseLine) {

@@ -48,8 +48,9 @@ TEST_F(T1Credits, DependantAmountsAddOverTheDependantCopies) {
   EXPECT_TRUE(enter("S5A", "chart2_amount30450", "1000", 0));
   EXPECT_TRUE(enter("S5A", "chart2_amount30450", "2000", 1));
   EXPECT_DOUBLE_EQ(t1("line30450"), 3000);
-  EXPECT_TRUE(enter("S5A", "chart2_amount32400", "600", 0));
-  EXPECT_TRUE(enter("S5A", "chart2_amount32400", "400", 1));
+  // Each copy's tuition as its relationship lets it through (a child's).
+  set("S5A", "chart2_amount32400_1", "600", 0);
+  set("S5A", "chart2_amount32400_1", "400", 1);
   EXPECT_DOUBLE_EQ(t1("line32400"), 500);   // (600 + 400) x 0.5
   EXPECT_TRUE(enter("S5A", "line51106", "700", 0));
   EXPECT_TRUE(enter("S5A", "line51106", "900", 1));

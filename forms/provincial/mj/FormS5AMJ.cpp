@@ -309,9 +309,13 @@ class FormS5AMJ : public FormData {
   }
   void line30450_line1_cal() { storeOrZero(infirmAdultClaim(), kCaregiverBase * rate()); }
   void line31600_line1_cal() {
-    storeOrZero(ticked("chart2_claim31800") && birthYear() > kAdultBirthYear, kDisabilitySupplement);
+    storeOrZero(ticked("chart2_claim31800") && relationshipIs(kDisabilityTransferRelatives) &&
+                    birthYear() > kAdultBirthYear,
+                kDisabilitySupplement);
   }
-  void line31800_line1_cal() { storeOrZero(ticked("chart2_claim31800"), kDisabilityAmount * rate()); }
+  void line31800_line1_cal() {
+    storeOrZero(ticked("chart2_claim31800") && relationshipIs(kDisabilityTransferRelatives), kDisabilityAmount * rate());
+  }
 
   // ---- line 33199
   void line33199_cost_cal() { store(std::min(amount("line33199_cost1"), kMedicalCostMaximum)); }
@@ -328,17 +332,21 @@ class FormS5AMJ : public FormData {
 
   // ---- chart 58185, Ontario only
   void chart58185_line1_cal() { storeOrZero(ontarioCaregiverDue(), (isCode("ON") ? kONCaregiverBase : 0) * rate()); }
-  void chart58185_line2_cal() { store(netIncome()); }
+  void chart58185_line2_cal() {
+    store(spouseRelationship() ? atLeastZero(amount("spouse_net_income", "ID")) : netIncome());
+  }
   void chart58185_line3_cal() {
     store(cappedLine3("chart58185_line1", "chart58185_line2", isCode("ON") ? kONCaregiverCap : 0));
   }
   void chart58185_line4_cal() {
-    double claimed = 0;
-    if (isCode("ON") && ticked("chart2_claim30400")) {
-      claimed = amount("ON_line58160", "T2203");
-      if (relationshipIs({"spouse"})) claimed += amount("ON_line58120", "T2203");
-    }
-    store(claimed);
+    if (!isCode("ON"))
+      store(0);
+    else if (spouseRelationship())
+      store(amount("ON_line58120", "T2203"));
+    else if (ticked("chart2_claim30400"))
+      store(amount("ON_line58160", "T2203"));
+    else
+      store(0);
   }
   void chart58185_line5_cal() { store(line5("chart58185_line3", "chart58185_line4", "chart58185_line5_1")); }
 
@@ -452,8 +460,8 @@ const Calc<F> kCalcs[] = {
      {"chart2_claim30400", "chart2_relationship", "chart2_infirmity_yes", "chart2_year"}},
     {"line30450_line1", &F::line30450_line1_cal,
      {"chart2_year", "chart2_relationship", "chart2_infirmity_yes", "chart2_claim30450", "ID+rate"}},
-    {"line31600_line1", &F::line31600_line1_cal, {"chart2_claim31800", "chart2_year"}},
-    {"line31800_line1", &F::line31800_line1_cal, {"chart2_claim31800", "ID+rate"}},
+    {"line31600_line1", &F::line31600_line1_cal, {"chart2_claim31800", "chart2_relationship", "chart2_year"}},
+    {"line31800_line1", &F::line31800_line1_cal, {"chart2_claim31800", "chart2_relationship", "ID+rate"}},
     {"line33199_cost", &F::line33199_cost_cal, {"line33199_cost1"}},
     {"line33199_van", &F::line33199_van_cal, {"line33199_van1"}},
     {"line33199_moving", &F::line33199_moving_cal, {"line33199_moving1"}},
@@ -464,8 +472,8 @@ const Calc<F> kCalcs[] = {
 
     {"chart58185_line1", &F::chart58185_line1_cal,
      {"part3_province", "ID+rate", "line30400_line1", "chart2_year", "line30450_line1", "chart2_relationship",
-      "chart2_infirmity_yes", "chart2_claim30450"}},
-    {"chart58185_line2", &F::chart58185_line2_cal, {"chart2_net_income_1"}},
+      "S5+line51090"}},
+    {"chart58185_line2", &F::chart58185_line2_cal, {"chart2_relationship", "ID+spouse_net_income", "chart2_net_income_1"}},
     {"chart58185_line3", &F::chart58185_line3_cal, {"part3_province", "chart58185_line1", "chart58185_line2", "ID+rate"}},
     {"chart58185_line4", &F::chart58185_line4_cal,
      {"part3_province", "T2203+ON_line58120", "T2203+ON_line58160", "chart2_relationship", "chart2_claim30400"}},
