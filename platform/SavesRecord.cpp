@@ -138,15 +138,18 @@ class RecordLock {
 // A line of the record. A line names the temporary by the whole path of
 // its file, through the real path of its folder, so that any copy finds it
 // whatever folder it runs in and whatever road named the file:
-//   "<process> <identity> <six letters or digits> <whole path>"
+//   "<process> <identity> ~<six letters or digits> <whole path>"
 // where the identity tells the process apart from a later one of the same
 // number ("@" when the writer could not read its own) and the path is
 // written with "%", line ends and other control characters as "%" and two
-// hexadecimal digits, so that any name keeps to its line. Lines of the
-// earlier forms are read as they were written and kept as they stand:
+// hexadecimal digits, so that any name keeps to its line. The same line
+// without the "~" is an earlier version's, whose temporary was the file's
+// name, a dot and the six letters or digits. Lines of the earlier forms are
+// read as they were written and kept as they stand:
 // "<process> <six letters or digits> <file>", "<process> <file>" and
 // "<file>", whose file, when it is not a whole path, names a file of a
-// folder no longer known.
+// folder no longer known; one that names no temporary ("<process> <file>")
+// is never acted on.
 struct Line {
   long pid = 0;          // 0: a line written before writes noted their process
   std::string identity;  // empty in a line of an earlier form
@@ -498,6 +501,12 @@ std::string randomSuffix() {
   return s;
 }
 
+// Why a temporary could not be made, from the call's error.
+const char* cannotMake(int error) {
+  return error == ENAMETOOLONG ? "The file name is too long to save under; choose a shorter name."
+                               : "The folder cannot be written to.";
+}
+
 // Chooses the six letters or digits of a temporary of `target` that no line
 // lists and no file of the folder bears.
 bool chooseSuffix(const std::string& target, const std::vector<Line>& lines, std::string& suffix,
@@ -511,8 +520,7 @@ bool chooseSuffix(const std::string& target, const std::vector<Line>& lines, std
     struct stat st {};
     if (::lstat(temporaryName(target, suffix).c_str(), &st) == 0) continue;
     if (errno == ENOENT) return true;
-    reason = errno == ENAMETOOLONG ? "The file name is too long to save under; choose a shorter name."
-                                   : "The folder cannot be written to.";
+    reason = cannotMake(errno);
     return false;
   }
   reason = "The folder cannot be written to.";
@@ -521,9 +529,7 @@ bool chooseSuffix(const std::string& target, const std::vector<Line>& lines, std
 
 int openTemporary(const std::string& path, std::string& reason) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0)
-    reason = errno == ENAMETOOLONG ? "The file name is too long to save under; choose a shorter name."
-                                   : "The folder cannot be written to.";
+  if (fd < 0) reason = cannotMake(errno);
   return fd;
 }
 
