@@ -205,7 +205,7 @@ bool writePrivateCopy(const QString& from, const QString& to, QString& why) {
 
 // What the run says when the chosen file could not be written.
 QString cannotWrite(const QString& file, const QString& why) {
-  const QString said = QObject::tr("Cannot write %1.").arg(file);
+  const QString said = ViewPrint::tr("Cannot write %1.").arg(file);
   return why.isEmpty() ? said : said + QLatin1Char('\n') + why;
 }
 
