@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -92,15 +93,77 @@ std::string lastPartOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-void removeStaleTemporaries(const std::string& path) { removeUnlistedTemporaries(resolveLinks(path)); }
+void removeStaleTemporaries(const std::string& path) { removeLeftTemporaries(resolveLinks(path)); }
 
 namespace {
 FolderSync folderSync = nullptr;
 FileSync fileSync = nullptr;
+CheckedHook checkedHook = nullptr;
+
+// The extension after the last dot of a file's own name, in capitals.
+std::string upperExtensionOf(const std::string& path) {
+  const std::string name = lastPartOf(path);
+  const auto dot = name.rfind('.');
+  if (dot == std::string::npos || dot == 0) return {};
+  std::string ext = name.substr(dot + 1);
+  for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return ext;
+}
+
+// What the message says of the file a write would replace: the name chosen
+// alone when it is the file, else which file its links lead to.
+std::string namedFile(const std::string& path, const std::string& file) {
+  const std::string name = lastPartOf(path);
+  return file == path ? name : name + " (a link to " + lastPartOf(file) + ")";
+}
+
+enum class Links { Follow, Replace };
+
+bool writeAtomically(const std::string& path, const std::string& bytes, std::string* reason, bool* replaced,
+                     const WriteCheck& check, Links links) {
+  if (replaced) *replaced = false;
+  auto fail = [&](const std::string& why) {
+    if (reason) *reason = why;
+    return false;
+  };
+  if (path.empty() || path.back() == '/') return fail("Choose a file name, not a folder.");
+  // The links are followed once: the file checked here is the one the
+  // temporary is made beside and renamed onto, whatever a link leads to by
+  // then (a rename replaces a link standing at that name; it never follows
+  // it). A link that cannot be followed to an end is replaced itself.
+  std::string target = path;
+  bool followed = true;
+  if (links == Links::Follow) {
+    std::string file;
+    followed = fileBehindLinks(path, file);
+    if (followed) target = file;
+  }
+  if (check) {
+    if (const std::string refusal = check(followed ? target : std::string()); !refusal.empty()) return fail(refusal);
+  }
+  if (upperExtensionOf(target) == kLastYearsTaxFileType || upperExtensionOf(path) == kLastYearsTaxFileType)
+    return fail("Last year's tax file " + namedFile(path, target) +
+                " is not written over: it is what File > Start from Last Year's Return reads. Choose another name.");
+  struct stat st {};
+  if ((links == Links::Follow ? ::stat(target.c_str(), &st) : ::lstat(target.c_str(), &st)) == 0 &&
+      S_ISDIR(st.st_mode))
+    return fail("The name chosen is that of a folder; choose a file name.");
+  // The temporary's name is the file's own with its mark.
+  const long nameMax = ::pathconf(folderOf(target).c_str(), _PC_NAME_MAX);
+  if (lastPartOf(target).size() + kTemporaryNameExtra > static_cast<std::size_t>(nameMax > 0 ? nameMax : NAME_MAX))
+    return fail("The file name is too long to save under; choose a shorter name.");
+  if (checkedHook) checkedHook(target);
+  std::string why;
+  const TemporaryUnderWay temp(target, why);
+  if (temp.fd() < 0) return fail(why);
+  return finishAtomicWrite(temp.fd(), temp.path(), temp.target(), bytes, reason, replaced, fileSync, folderSync);
+}
+
 }  // namespace
 
 void setFolderSyncForTesting(FolderSync sync) { folderSync = sync; }
 void setFileSyncForTesting(FileSync sync) { fileSync = sync; }
+void setCheckedHookForTesting(CheckedHook hook) { checkedHook = hook; }
 
 bool finishAtomicWrite(int fd, const std::string& temp, const std::string& target, const std::string& bytes,
                        std::string* reason, bool* replaced, int (*syncFile)(int), int (*syncFolder)(int)) {
@@ -127,26 +190,13 @@ bool finishAtomicWrite(int fd, const std::string& temp, const std::string& targe
   return true;
 }
 
-bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string* reason,
-                         bool* replaced) {
-  if (replaced) *replaced = false;
-  auto fail = [&](const std::string& why) {
-    if (reason) *reason = why;
-    return false;
-  };
-  if (path.empty() || path.back() == '/') return fail("Choose a file name, not a folder.");
-  const std::string target = resolveLinks(path);
-  struct stat st {};
-  if (::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-    return fail("The name chosen is that of a folder; choose a file name.");
-  // The temporary's name is the file's own with seven characters more.
-  const long nameMax = ::pathconf(folderOf(target).c_str(), _PC_NAME_MAX);
-  if (lastPartOf(target).size() + 7 > static_cast<std::size_t>(nameMax > 0 ? nameMax : NAME_MAX))
-    return fail("The file name is too long to save under; choose a shorter name.");
-  std::string why;
-  const TemporaryUnderWay temp(target, why);
-  if (temp.fd() < 0) return fail(why);
-  return finishAtomicWrite(temp.fd(), temp.path(), target, bytes, reason, replaced, fileSync, folderSync);
+bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string* reason, bool* replaced,
+                         const WriteCheck& check) {
+  return writeAtomically(path, bytes, reason, replaced, check, Links::Follow);
+}
+
+bool writeOwnFileAtomically(const std::string& path, const std::string& bytes, std::string* reason) {
+  return writeAtomically(path, bytes, reason, nullptr, {}, Links::Replace);
 }
 
 FileRefusal checkRegularFile(const std::string& path, std::size_t maxBytes) {

@@ -5,9 +5,15 @@
 // limit, even when the file grows while it is read.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace ledger {
+
+// Last year's tax files: no write of this year's program replaces one, since
+// carry-forward reads them and a file written over one loses last year's
+// return.
+inline constexpr const char* kLastYearsTaxFileType = "X18";
 
 enum class FileRefusal {
   None,
@@ -41,14 +47,27 @@ bool fileBehindLinks(const std::string& path, std::string& file);
 // then renamed over `path`, so a failed write leaves an existing file whole;
 // false when any step failed (the temporary file is then removed), with the
 // reason in `reason`. Through a symbolic link the file it names is replaced
-// and the link kept; temporaries an interrupted save of the same file left
-// are removed first. The temporary is listed in the record of saves under
-// way while it stands (platform/SavesRecord.h): a write is refused, with the
-// reason, when that record cannot be kept.
+// and the link kept: the links are followed once, and the file they lead to
+// then is the one checked, the one the temporary is made beside and the one
+// renamed onto, whatever a link leads to later. Every write is refused over
+// last year's tax file (".X18", whatever the road to it). `check`, when
+// given, is asked first with the file the links lead to (empty when they
+// cannot be followed to an end): what it returns, when not empty, refuses
+// the write with that reason. What interrupted saves of the same file left
+// and the record of saves under way names is removed first. The temporary
+// is listed in the record while it stands (platform/SavesRecord.h): a write
+// is refused, with the reason, when that record cannot be kept.
 // `replaced` tells whether the new file took the old one's place, which it
 // may have done although a later step (flushing the folder) failed.
+using WriteCheck = std::function<std::string(const std::string& file)>;
 bool writeFileAtomically(const std::string& path, const std::string& bytes,
-                         std::string* reason = nullptr, bool* replaced = nullptr);
+                         std::string* reason = nullptr, bool* replaced = nullptr,
+                         const WriteCheck& check = {});
+
+// The same write of a file the program names itself (in its own data
+// folder): a link standing at the name is replaced by the file, never
+// followed, so that a link planted there cannot send the write elsewhere.
+bool writeOwnFileAtomically(const std::string& path, const std::string& bytes, std::string* reason = nullptr);
 
 // Tests stand in for the flush of the temporary before the rename and of the
 // folder after it, to see what a failing or slow disk does (nullptr: the
@@ -57,10 +76,15 @@ using FolderSync = int (*)(int fd);
 void setFolderSyncForTesting(FolderSync sync);
 using FileSync = int (*)(int fd);
 void setFileSyncForTesting(FileSync sync);
+// Tests run this once a write has checked the file it replaces, before
+// anything is written (nullptr: nothing), to change what a link leads to
+// at that moment.
+using CheckedHook = void (*)(const std::string& file);
+void setCheckedHookForTesting(CheckedHook hook);
 
-// Removes what interrupted saves of this file left beside it ("<name>." and
-// six letters or digits, a regular file of this user), leaving the
-// temporaries of the writes that running copies of the program are making.
+// Removes what interrupted saves of this file left beside it: the marked
+// temporaries the record of saves under way names for writes that have
+// ended (a regular file of this user), never a file merely named like one.
 void removeStaleTemporaries(const std::string& path);
 
 }  // namespace ledger

@@ -138,15 +138,18 @@ class RecordLock {
 // A line of the record. A line names the temporary by the whole path of
 // its file, through the real path of its folder, so that any copy finds it
 // whatever folder it runs in and whatever road named the file:
-//   "<process> <identity> <six letters or digits> <whole path>"
+//   "<process> <identity> ~<six letters or digits> <whole path>"
 // where the identity tells the process apart from a later one of the same
 // number ("@" when the writer could not read its own) and the path is
 // written with "%", line ends and other control characters as "%" and two
-// hexadecimal digits, so that any name keeps to its line. Lines of the
-// earlier forms are read as they were written and kept as they stand:
+// hexadecimal digits, so that any name keeps to its line. The same line
+// without the "~" is an earlier version's, whose temporary was the file's
+// name, a dot and the six letters or digits. Lines of the earlier forms are
+// read as they were written and kept as they stand:
 // "<process> <six letters or digits> <file>", "<process> <file>" and
 // "<file>", whose file, when it is not a whole path, names a file of a
-// folder no longer known.
+// folder no longer known; one that names no temporary ("<process> <file>")
+// is never acted on.
 struct Line {
   long pid = 0;          // 0: a line written before writes noted their process
   std::string identity;  // empty in a line of an earlier form
@@ -156,8 +159,13 @@ struct Line {
   bool known = true;     // false: the file's folder cannot be told
   bool real = false;     // the path was written through its folder's real path
   std::string asRead;    // a line of an earlier form, written back as it stands
+  bool marked = false;   // the temporary carries the program's mark; false in
+                         // a line an earlier version wrote, whose temporary
+                         // is "<file>.<six letters or digits>"
+  bool forget = false;   // the line names no temporary of ours: it is dropped
+                         // and nothing is done on its account
 
-  std::string temporary() const { return target + "." + suffix; }
+  std::string temporary() const { return marked ? temporaryName(target, suffix) : target + "." + suffix; }
 };
 
 constexpr char kUnknownIdentity[] = "@";
@@ -211,9 +219,15 @@ bool unescapedPath(std::string_view text, std::string& path) {
   return true;
 }
 
+// A line of a marked temporary writes its six letters or digits after a
+// "~", which an earlier version reads as a line naming no folder it knows,
+// so that it never removes what the line names.
+constexpr char kMarkedLine = '~';
+
 std::string lineText(const Line& l) {
   if (!l.asRead.empty()) return l.asRead;
-  return std::to_string(l.pid) + " " + l.identity + " " + l.suffix + " " + escapedPath(l.target);
+  return std::to_string(l.pid) + " " + l.identity + " " + (l.marked ? std::string(1, kMarkedLine) : std::string()) +
+         l.suffix + " " + escapedPath(l.target);
 }
 
 // A line of the present form, when `line` is one.
@@ -224,12 +238,18 @@ bool parseLine(std::string_view line, Line& l) {
   if (second == std::string_view::npos) return false;
   const std::string_view identity = line.substr(first + 1, second - first - 1);
   if (identity.find('@') == std::string_view::npos) return false;
-  const std::string_view suffix = line.substr(second + 1, 6);
-  if (!isSuffix(suffix) || line.size() < second + 9 || line[second + 7] != ' ') return false;
+  const bool marked = second + 1 < line.size() && line[second + 1] == kMarkedLine;
+  const std::size_t at = second + 1 + (marked ? 1 : 0);
+  const std::string_view suffix = line.substr(at, 6);
+  if (!isSuffix(suffix) || line.size() < at + 8 || line[at + 6] != ' ') return false;
   l.pid = std::strtol(std::string(line.substr(0, first)).c_str(), nullptr, 10);
   l.identity = identity;
   l.suffix = suffix;
-  l.known = unescapedPath(line.substr(second + 8), l.target) && !l.target.empty() && l.target.front() == '/';
+  l.marked = marked;
+  l.known = unescapedPath(line.substr(at + 7), l.target) && !l.target.empty() && l.target.front() == '/';
+  // A NUL would end the name where the system reads it, so the line would
+  // name another file than the temporary (".../notes.txt%00" names notes.txt).
+  if (l.target.find('\0') != std::string::npos || lastPartOf(l.target).empty()) l.forget = true;
   l.real = l.known;
   return true;
 }
@@ -253,6 +273,10 @@ Line parseEarlierLine(const std::string& line) {
   // A file named from the folder its copy ran in: another copy's folder is
   // not that one, so it stands for no file this copy can find.
   l.known = !rest.empty() && rest.front() == '/';
+  // A line that names the file saved, not its temporary, is kept while its
+  // copy runs but names nothing to remove: whatever stands beside that file
+  // may be the filer's.
+  if (lastPartOf(l.target).empty() || l.target.find('\0') != std::string::npos) l.forget = true;
   return l;
 }
 
@@ -307,8 +331,17 @@ bool readRecord(const std::string& record, std::vector<Line>& lines, std::string
   }
 }
 
+// Whether `entry`, a name in a folder, is a marked temporary of the file
+// named `base`.
+bool isMarkedTemporaryOf(const std::string& entry, const std::string& base) {
+  const std::string name = temporaryName(base, "000000");
+  return entry.size() == name.size() && entry.compare(0, name.size() - 6, name, 0, name.size() - 6) == 0 &&
+         isSuffix(std::string_view(entry).substr(name.size() - 6));
+}
+
 // Removes the temporaries of the record itself that a killed change of it
-// left: only the holder of the lock writes the record, so all of them are.
+// left: only the holder of the lock writes the record, so every one that
+// carries the mark is. Nothing else of the folder is touched.
 void removeRecordTemporaries(const std::string& record) {
   const std::string folder = folderOf(record);
   const std::string base = lastPartOf(record);
@@ -316,9 +349,7 @@ void removeRecordTemporaries(const std::string& record) {
   if (!dir) return;
   while (const dirent* d = ::readdir(dir)) {
     const std::string entry = d->d_name;
-    if (entry.size() != base.size() + 7 || entry.compare(0, base.size() + 1, base + ".") != 0 ||
-        !isSuffix(std::string_view(entry).substr(base.size() + 1)))
-      continue;
+    if (!isMarkedTemporaryOf(entry, base)) continue;
     const std::string full = folder + "/" + entry;
     struct stat st {};
     if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) ::unlink(full.c_str());
@@ -326,16 +357,22 @@ void removeRecordTemporaries(const std::string& record) {
   ::closedir(dir);
 }
 
-// Writes the lines back, or removes the record and its lock file when none is left.
-// A record that only forgets lines need not reach the disk before the lock
-// goes: should the system stop first, the lines come back naming temporaries
-// that were renamed or removed, or processes of an earlier boot, and the next
-// start forgets them. Only a line added before its temporary is written must
-// stand on the disk, so that no crash leaves a temporary the record does not
-// name. Skipping the flush shortens the time each save holds the lock.
-enum class Flush { ToDisk, NotNeeded };
+// Writes the lines back, or removes the record and its lock file when none
+// is left. The new record's data always reaches the disk before it is
+// renamed over the old one: a rename the system keeps while the data is
+// lost would leave an empty record, and another save's temporary (a whole
+// return) unnamed. Only the folder's flush may be skipped for a record that
+// only forgets lines: should the system stop before the rename reaches the
+// disk, the old record comes back, whose extra lines name temporaries that
+// were renamed or removed, or processes of an earlier boot, and the next
+// start forgets them. A line added before its temporary is made must stand
+// on the disk, folder and all, so that no crash leaves a temporary the
+// record does not name. Skipping that flush shortens the time each save
+// holds the lock.
+enum class Flush { ToDisk, DataOnly };
 
 int noSync(int) { return 0; }
+int (*recordSync)(int) = nullptr;
 
 bool keepRecord(const std::string& record, RecordLock& lock, const std::vector<Line>& lines, std::string& problem,
                 Flush flush = Flush::ToDisk) {
@@ -347,11 +384,12 @@ bool keepRecord(const std::string& record, RecordLock& lock, const std::vector<L
     return true;
   }
   removeRecordTemporaries(record);
-  std::string temp = record + ".XXXXXX";
+  std::string temp = temporaryName(record, "XXXXXX");
   const int fd = ::mkstemp(temp.data());
   bool replaced = false;
-  int (*sync)(int) = flush == Flush::ToDisk ? nullptr : noSync;
-  if (fd >= 0) finishAtomicWrite(fd, temp, record, text, nullptr, &replaced, sync, sync);
+  if (fd >= 0)
+    finishAtomicWrite(fd, temp, record, text, nullptr, &replaced, recordSync,
+                      flush == Flush::ToDisk ? recordSync : noSync);
   // Once renamed, the record stands, even if the folder's flush failed.
   if (!replaced) problem = cannotKeep(record + " cannot be written");
   return replaced;
@@ -386,66 +424,64 @@ bool ourRegularFile(const std::string& path, FileId* id = nullptr) {
   return true;
 }
 
+// Whether a line names a temporary this copy may act on: one of a file it
+// can find, by the six letters or digits of that temporary.
+bool actionable(const Line& l) { return l.known && !l.forget && !l.suffix.empty(); }
+
 // The temporaries the running writes make: compared as files, not names, so
 // that two names of one folder are the same temporary.
 std::set<FileId> temporariesOf(const std::vector<Line>& runningLines) {
   std::set<FileId> ids;
   for (const Line& l : runningLines) {
     FileId id;
-    if (l.known && !l.suffix.empty() && ourRegularFile(l.temporary(), &id)) ids.insert(id);
+    if (actionable(l) && ourRegularFile(l.temporary(), &id)) ids.insert(id);
   }
   return ids;
 }
 
-// Removes the temporaries beside `target` (its name, a dot and six letters
-// or digits; a regular file of this user) that no running write makes.
-void removeUnlisted(const std::string& target, const std::vector<Line>& runningLines) {
-  const std::string whole = wholePath(target);
-  const std::string base = lastPartOf(target);
-  if (whole.empty() || base.empty()) return;
-  // A running copy's line that names no folder this copy can find may be
-  // about this file: what it names is kept wherever it stands.
-  std::set<std::string> keptNames;
-  for (const Line& l : runningLines) {
-    const bool thisFile = !l.known ? lastPartOf(l.target) == base
-                                   : (l.real ? l.target : wholePath(l.target)) == whole;
-    if (!thisFile) continue;
-    // A copy of the program that lists the file it saves, not its
-    // temporary, may be making any of them.
-    if (l.suffix.empty()) return;
-    if (!l.known) keptNames.insert(base + "." + l.suffix);
-  }
-  const std::set<FileId> kept = temporariesOf(runningLines);
-  const std::string folder = folderOf(whole);
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
-  while (const dirent* d = ::readdir(dir)) {
-    const std::string entry = d->d_name;
-    if (entry.size() != base.size() + 7 || entry.compare(0, base.size(), base) != 0 || entry[base.size()] != '.' ||
-        !isSuffix(std::string_view(entry).substr(base.size() + 1)) || keptNames.count(entry))
-      continue;
-    const std::string full = folder + "/" + entry;
-    FileId id;
-    if (ourRegularFile(full, &id) && !kept.count(id)) ::unlink(full.c_str());
-  }
-  ::closedir(dir);
+// Removes the temporary a line of a write that has ended names, when it is
+// a regular file of this user and no running write makes it. Nothing but
+// what the line names is ever removed: a file that merely looks like a
+// temporary may be the filer's own.
+void removeNamed(const Line& l, const std::set<FileId>& running) {
+  FileId id;
+  if (actionable(l) && ourRegularFile(l.temporary(), &id) && !running.count(id)) ::unlink(l.temporary().c_str());
+}
+
+bool namesFile(const Line& l, const std::string& whole) {
+  return l.known && (l.real ? l.target : wholePath(l.target)) == whole;
+}
+
+// The lines of writes of `target` (a whole path) that have ended: what they
+// name was left by a killed write.
+std::vector<Line> endedWritesOf(const std::string& target, const std::vector<Line>& lines) {
+  std::vector<Line> out;
+  for (const Line& l : lines)
+    if (actionable(l) && lastPartOf(l.target) == lastPartOf(target) && namesFile(l, target) && !running(l, true))
+      out.push_back(l);
+  return out;
+}
+
+// Removes what the record names of ended writes of `target` (a whole path);
+// whether there was any. Their lines are taken out of `lines`.
+bool removeEndedWritesOf(const std::string& target, std::vector<Line>& lines) {
+  const std::vector<Line> ended = endedWritesOf(target, lines);
+  if (ended.empty()) return false;
+  std::vector<Line> others;
+  for (const Line& l : lines)
+    if (lastPartOf(l.target) == lastPartOf(target) && running(l, true)) others.push_back(l);
+  const std::set<FileId> kept = temporariesOf(others);
+  for (const Line& l : ended) removeNamed(l, kept);
+  std::erase_if(lines, [&](const Line& l) {
+    return std::any_of(ended.begin(), ended.end(), [&](const Line& e) { return lineText(e) == lineText(l); });
+  });
+  return true;
 }
 
 std::vector<Line> runningOnly(const std::vector<Line>& lines, bool thisProcessToo) {
   std::vector<Line> out;
   for (const Line& l : lines)
     if (running(l, thisProcessToo)) out.push_back(l);
-  return out;
-}
-
-// The running writes that may make a temporary of `target`: those of a
-// file of its name. Only they are looked up in the process table, which
-// the lock's holder reads for every line it asks about.
-std::vector<Line> runningWritesOf(const std::string& target, const std::vector<Line>& lines) {
-  const std::string base = lastPartOf(target);
-  std::vector<Line> out;
-  for (const Line& l : lines)
-    if (lastPartOf(l.target) == base && running(l, true)) out.push_back(l);
   return out;
 }
 
@@ -465,8 +501,15 @@ std::string randomSuffix() {
   return s;
 }
 
-// Makes a temporary of `target` named by a suffix no line lists.
-int makeTemporary(const std::string& target, const std::vector<Line>& lines, std::string& suffix, std::string& path,
+// Why a temporary could not be made, from the call's error.
+const char* cannotMake(int error) {
+  return error == ENAMETOOLONG ? "The file name is too long to save under; choose a shorter name."
+                               : "The folder cannot be written to.";
+}
+
+// Chooses the six letters or digits of a temporary of `target` that no line
+// lists and no file of the folder bears.
+bool chooseSuffix(const std::string& target, const std::vector<Line>& lines, std::string& suffix,
                   std::string& reason) {
   for (int tries = 0; tries < 100; ++tries) {
     suffix = randomSuffix();
@@ -474,23 +517,35 @@ int makeTemporary(const std::string& target, const std::vector<Line>& lines, std
           return l.suffix == suffix && (l.known ? l.target == target : lastPartOf(l.target) == lastPartOf(target));
         }))
       continue;
-    path = target + "." + suffix;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0) return fd;
-    if (errno == EEXIST) continue;
-    reason = errno == ENAMETOOLONG ? "The file name is too long to save under; choose a shorter name."
-                                   : "The folder cannot be written to.";
-    return -1;
+    struct stat st {};
+    if (::lstat(temporaryName(target, suffix).c_str(), &st) == 0) continue;
+    if (errno == ENOENT) return true;
+    reason = cannotMake(errno);
+    return false;
   }
   reason = "The folder cannot be written to.";
-  return -1;
+  return false;
+}
+
+int openTemporary(const std::string& path, std::string& reason) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) reason = cannotMake(errno);
+  return fd;
 }
 
 const char kNothingWritten[] = " Nothing was written; the file that was there is unchanged.";
 
 }  // namespace
 
+std::string temporaryName(const std::string& target, const std::string& suffix) {
+  const auto slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  return folder + "." + name + kTemporaryMark + suffix;
+}
+
 void setSavesRecordWaitForTesting(int ms) { waitMs = ms > 0 ? ms : kDefaultWaitMs; }
+void setRecordSyncForTesting(int (*sync)(int)) { recordSync = sync; }
 
 TemporaryUnderWay::TemporaryUnderWay(const std::string& target, std::string& reason) : target_(wholePath(target)) {
   if (target_.empty()) {
@@ -500,9 +555,11 @@ TemporaryUnderWay::TemporaryUnderWay(const std::string& target, std::string& rea
   std::string suffix;
   const std::string record = recordPath();
   if (record.empty()) {
-    // No private folder to keep the record in: the write goes unrecorded.
-    removeUnlisted(target_, {});
-    fd_ = makeTemporary(target_, {}, suffix, path_, reason);
+    // No private folder to keep the record in: the write goes unrecorded,
+    // and nothing beside the file is removed, since no record names it.
+    if (!chooseSuffix(target_, {}, suffix, reason)) return;
+    path_ = temporaryName(target_, suffix);
+    fd_ = openTemporary(path_, reason);
     return;
   }
   std::string problem;
@@ -512,19 +569,27 @@ TemporaryUnderWay::TemporaryUnderWay(const std::string& target, std::string& rea
     reason = problem + kNothingWritten;
     return;
   }
-  removeUnlisted(target_, runningWritesOf(target_, lines));
-  const int fd = makeTemporary(target_, lines, suffix, path_, reason);
-  if (fd < 0) return;
+  removeEndedWritesOf(target_, lines);
+  if (!chooseSuffix(target_, lines, suffix, reason)) return;
+  // The line stands on the disk before the temporary is made, so that no
+  // crash leaves a temporary the record does not name.
   Line mine;
   mine.pid = static_cast<long>(::getpid());
   mine.identity = thisProcessIdentity().empty() ? kUnknownIdentity : thisProcessIdentity();
   mine.suffix = suffix;
   mine.target = target_;
-  lines.push_back(std::move(mine));
+  mine.marked = true;
+  mine.real = true;
+  lines.push_back(mine);
   if (!keepRecord(record, lock, lines, problem)) {
-    ::close(fd);
-    ::unlink(path_.c_str());
     reason = problem + kNothingWritten;
+    return;
+  }
+  path_ = temporaryName(target_, suffix);
+  const int fd = openTemporary(path_, reason);
+  if (fd < 0) {
+    lines.pop_back();
+    keepRecord(record, lock, lines, problem, Flush::DataOnly);
     return;
   }
   fd_ = fd;
@@ -542,20 +607,21 @@ TemporaryUnderWay::~TemporaryUnderWay() {
   if (record.empty() || !lock.held() || !readRecord(record, lines, problem)) return;
   const long me = static_cast<long>(::getpid());
   std::erase_if(lines, [&](const Line& l) {
-    return l.asRead.empty() && l.pid == me && l.suffix == suffix_ && l.target == target_;
+    return l.asRead.empty() && l.marked && l.pid == me && l.suffix == suffix_ && l.target == target_;
   });
-  keepRecord(record, lock, lines, problem, Flush::NotNeeded);
+  keepRecord(record, lock, lines, problem, Flush::DataOnly);
 }
 
-void removeUnlistedTemporaries(const std::string& target) {
+void removeLeftTemporaries(const std::string& target) {
   const std::string record = recordPath();
-  if (record.empty()) return removeUnlisted(target, {});
+  const std::string whole = wholePath(target);
+  if (record.empty() || whole.empty()) return;
   std::string problem;
   RecordLock lock(record, problem);
   std::vector<Line> lines;
   // Without the record, what is there may be a running write's: it stays.
   if (!lock.held() || !readRecord(record, lines, problem)) return;
-  removeUnlisted(target, runningWritesOf(target, lines));
+  if (removeEndedWritesOf(whole, lines)) keepRecord(record, lock, lines, problem, Flush::DataOnly);
 }
 
 std::string removeInterruptedSaves() {
@@ -566,19 +632,14 @@ std::string removeInterruptedSaves() {
   std::vector<Line> lines;
   if (!lock.held() || !readRecord(record, lines, problem))
     return "What killed saves left beside their files was not removed. " + problem;
-  const std::vector<Line> kept = runningOnly(lines, false);
+  // A line naming no folder this copy can find, or no temporary of ours (a
+  // saved file, a path a NUL cuts short), is forgotten, and nothing is
+  // removed on its account.
+  std::vector<Line> kept = runningOnly(lines, false);
+  std::erase_if(kept, [](const Line& l) { return l.forget; });
   const std::set<FileId> keptTemporaries = temporariesOf(kept);
-  for (const Line& l : lines) {
-    // A line naming no folder this copy can find is forgotten, and nothing
-    // is removed on its account: the file it names, a same-named one here
-    // is not. An open or save of its file removes what it left there.
-    if (running(l, false) || !l.known) continue;
-    FileId id;
-    if (l.suffix.empty())
-      removeUnlisted(l.target, kept);
-    else if (ourRegularFile(l.temporary(), &id) && !keptTemporaries.count(id))
-      ::unlink(l.temporary().c_str());
-  }
+  for (const Line& l : lines)
+    if (!running(l, false)) removeNamed(l, keptTemporaries);
   if (!keepRecord(record, lock, kept, problem)) return "What killed saves left beside their files was not removed. " + problem;
   return {};
 }

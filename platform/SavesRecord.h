@@ -7,10 +7,19 @@
 // So a start removes what a killed write left, and no copy removes the
 // temporary of a write another running copy is making.
 //
+// A temporary carries the program's mark, which no person types and no
+// other program writes: it is hidden, and its name is the file's with
+// ".~ledgerline." and six random letters or digits ("taxes.X19" has
+// ".taxes.X19.~ledgerline.Ab3xY9"). What is removed beside a file is only a
+// marked temporary the record names for a write that has ended: a file
+// that merely looks like a temporary ("taxes.X19.backup", or one an earlier
+// version of the program would have made) is never touched unless the
+// record names it.
+//
 // The record is "saves-under-way" in the program's private data folder, one
 // line a temporary: the writing process's number and what tells it apart
 // from a later process of that number, the temporary's six letters or
-// digits, and its file's whole path through the real path of its folder
+// digits (after a "~" for a marked temporary), and its file's whole path through the real path of its folder
 // (escaped, so any name keeps to its line), so that any copy finds it from
 // any folder. Every copy changes the record under the lock of its companion
 // file ("saves-under-way.lock", flock), which it waits for a bounded time,
@@ -18,27 +27,42 @@
 // regular file of this user is refused, with a message, rather than gone on
 // without: a write is not made unrecorded.
 
+#include <cstddef>
 #include <string>
 
 namespace ledger {
 
+// What a temporary's name adds to the file's: the mark before its six
+// letters or digits, and the dot that hides it.
+inline constexpr const char kTemporaryMark[] = ".~ledgerline.";
+inline constexpr std::size_t kTemporaryNameExtra = 1 + sizeof kTemporaryMark - 1 + 6;
+
+// The marked temporary of `target` (a path) with the six letters or digits
+// `suffix`: in the same folder, ".<name>.~ledgerline.<suffix>".
+std::string temporaryName(const std::string& target, const std::string& suffix);
+
 // At start, before this process writes anything: removes the temporaries
 // listed for processes that no longer run (a line whose number now names
 // another process is a killed write's) and forgets them, leaving alone the
-// writes of the copies still running. A line of an earlier form that names
-// its file from the folder its copy ran in is forgotten, and nothing is
-// removed on its account. Empty when done; otherwise the message saying why
+// writes of the copies still running. A line that names no temporary this
+// copy can find (one of an earlier form naming its file from the folder its
+// copy ran in, or the saved file rather than a temporary, or a path a NUL
+// would cut short) is forgotten, and nothing is removed on its account. Empty when done; otherwise the message saying why
 // nothing could be removed (the record is locked too long, or refused).
 std::string removeInterruptedSaves();
 
 // How long a copy waits for the record's lock before it gives up with a
 // message (10 seconds; tests shorten it, 0 puts the default back).
 void setSavesRecordWaitForTesting(int ms);
+// Tests stand in for the flush of the record's own data and folder, to see
+// that each rewrite of it reaches the disk before its rename (nullptr: the
+// system's).
+void setRecordSyncForTesting(int (*sync)(int fd));
 
-// A temporary beside `target` (its name with a dot and six letters or
-// digits), listed in the record for as long as this object stands. Making
-// it first removes the temporaries of `target` that no running write
-// lists. On a failure `fd()` is negative and `reason` says why.
+// A marked temporary beside `target`, listed in the record for as long as
+// this object stands; the line reaches the disk before the temporary is
+// made. Making it first removes the temporaries the record names of ended
+// writes of `target`. On a failure `fd()` is negative and `reason` says why.
 class TemporaryUnderWay {
  public:
   TemporaryUnderWay(const std::string& target, std::string& reason);
@@ -48,6 +72,9 @@ class TemporaryUnderWay {
 
   int fd() const { return fd_; }  // open for writing, mode 0600
   const std::string& path() const { return path_; }
+  // The file it replaces, through the real path of its folder: the
+  // temporary stands in that folder, and the rename goes onto this path.
+  const std::string& target() const { return target_; }
 
  private:
   std::string target_;
@@ -56,9 +83,10 @@ class TemporaryUnderWay {
   int fd_ = -1;
 };
 
-// Removes the temporaries of `target` that no running write lists (none
-// while the record cannot be read: they may be a running write's).
-void removeUnlistedTemporaries(const std::string& target);
+// Removes the temporaries the record names of writes of `target` that have
+// ended, and forgets their lines (none while the record cannot be read:
+// they may be a running write's).
+void removeLeftTemporaries(const std::string& target);
 
 // The steps of an atomic write once its temporary `temp` is open as `fd`:
 // the bytes written and flushed (`fileSync`, nullptr for the system's), the

@@ -520,7 +520,9 @@ std::string CarryForward::writeNotes() const {
   for (const std::string& note : notes_) text += note + "\n";
   const std::string path = folder + "/" + kNotesFile;
   std::string why;
-  if (writeFileAtomically(path, text, &why)) return path;
+  // The program names this file itself: a link planted at its name is
+  // replaced by the notes, never written through.
+  if (writeOwnFileAtomically(path, text, &why)) return path;
   logLine("Carry-forward: the notes could not be written to " + path + ": " + why);
   return {};
 }

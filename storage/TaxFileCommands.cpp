@@ -219,7 +219,9 @@ bool WorkBook::saveTaxFileLocal(const std::string& path) {
     MsgBox(refusal);
     return false;
   }
-  return writeXML(path);
+  // The writer asks again of the file it replaces: a link changed since
+  // sends the save nowhere it was not checked for.
+  return writeXML(path, [&path](const std::string& file) { return saveRefusalOf(path, file); });
 }
 
 void WorkBook::saveTDDFile(int method, const std::string& document) {
@@ -231,8 +233,9 @@ void WorkBook::saveTDDFile(int method, const std::string& document) {
 }
 
 bool WorkBook::saveTDDFileLocal(const std::string& path, const std::string& document) {
-  if (writeFileAtomically(path, document)) return true;
-  MsgBox("Failed to save TDD file.");
+  std::string why;
+  if (writeFileAtomically(path, document, &why)) return true;
+  MsgBox("Failed to save TDD file." + (why.empty() ? std::string() : "\n" + why));
   return false;
 }
 

@@ -54,9 +54,10 @@ std::string openRefusal(const std::string& path) {
   return name + " is not a tax file of this year: this year's returns are kept in files ending in \".X19\".";
 }
 
-std::string saveRefusal(const std::string& path) {
-  if (isThisYearsTaxFile(path)) return {};
-  const std::string file = taxFileBehind(path);
+std::string saveRefusal(const std::string& path) { return saveRefusalOf(path, taxFileBehind(path)); }
+
+std::string saveRefusalOf(const std::string& path, const std::string& file) {
+  if (hasThisYearsExtension(path) && !file.empty() && hasThisYearsExtension(file)) return {};
   if (file.empty())
     return "This year's return is not saved through " + lastPartOf(path) +
            ", a link that leads to no file: choose another name ending in \".X19\".";

@@ -9,10 +9,9 @@
 
 #include <string>
 
-namespace ledger {
+#include "platform/Files.h"  // kLastYearsTaxFileType, which no write replaces
 
-// Last year's tax files, which carry-forward reads.
-inline constexpr const char* kLastYearsTaxFileType = "X18";
+namespace ledger {
 
 // The path names a tax file of this year: its extension is ".X19" (in any
 // case of letters), and so is that of the file it leads to.
@@ -27,6 +26,10 @@ std::string openRefusal(const std::string& path);
 
 // Why Save does not write over the file; "" when it may.
 std::string saveRefusal(const std::string& path);
+// The same of `file`, the file `path` was found to lead to (empty when its
+// links cannot be followed to an end): the writer asks it of the file it
+// is about to replace, so that the file checked is the file written.
+std::string saveRefusalOf(const std::string& path, const std::string& file);
 
 // The file a tax file's path leads to, which Open reads and Save writes
 // (the path itself when it is no link); empty when its links cannot be

@@ -404,7 +404,7 @@ std::string taxFileText() {
   return buildTaxFile(refusal);
 }
 
-bool writeXML(const std::string& path) {
+bool writeXML(const std::string& path, const WriteCheck& check) {
   std::string refusal;
   const std::string text = buildTaxFile(refusal);
   if (text.empty()) {
@@ -417,7 +417,7 @@ bool writeXML(const std::string& path) {
   }
   std::string why;
   bool replaced = false;
-  const bool written = writeFileAtomically(path, text, &why, &replaced);
+  const bool written = writeFileAtomically(path, text, &why, &replaced, check);
   if (!written && replaced) {
     // The file holds the return; only the disk's confirmation is missing.
     MsgBox("The return was written to " + path + ", but it may not be on the disk yet: " +

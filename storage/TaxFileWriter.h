@@ -18,8 +18,10 @@ std::string taxFileText();
 // failed write leaves an existing file whole. Marks the workbook saved on
 // success; on failure shows "Failed to save file." with the reason and
 // changes nothing. Returns that the reader would refuse (a value beyond the
-// entry checks, too large a file) are not written.
-bool writeXML(const std::string& path);
+// entry checks, too large a file) are not written. `check` is the writer's
+// (platform/Files.h): asked of the file the links of `path` lead to, just
+// before it is replaced.
+bool writeXML(const std::string& path, const WriteCheck& check = {});
 
 // The snapshot of one copy: a "formData" document whose fields carry the
 // filed values (from the copy's change list where it records them), as

@@ -192,11 +192,21 @@ QString scratchPrefix(qint64 pid) { return QStringLiteral("ledgerline-print-%1-"
 
 // The printed document holds the filer's name, SIN and amounts: the file
 // chosen gets it the way the return is saved, private to its owner.
-bool writePrivateCopy(const QString& from, const QString& to) {
+// On a failure, `why` says what the writer refused, where it says anything.
+bool writePrivateCopy(const QString& from, const QString& to, QString& why) {
   QFile file(from);
   if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = file.readAll();
-  return writeFileAtomically(QFile::encodeName(to).toStdString(), bytes.toStdString());
+  std::string reason;
+  const bool written = writeFileAtomically(QFile::encodeName(to).toStdString(), bytes.toStdString(), &reason);
+  why = QString::fromStdString(reason);
+  return written;
+}
+
+// What the run says when the chosen file could not be written.
+QString cannotWrite(const QString& file, const QString& why) {
+  const QString said = ViewPrint::tr("Cannot write %1.").arg(file);
+  return why.isEmpty() ? said : said + QLatin1Char('\n') + why;
 }
 
 }  // namespace
@@ -615,8 +625,9 @@ void ViewPrint::finishRun() {
   }
   progress_->hide();
   if (!outputFile_.isEmpty()) {
-    const bool copied = writePrivateCopy(joined, outputFile_);
-    stop(copied, copied ? QString() : tr("Cannot write %1.").arg(outputFile_));
+    QString why;
+    const bool copied = writePrivateCopy(joined, outputFile_, why);
+    stop(copied, copied ? QString() : cannotWrite(outputFile_, why));
     return;
   }
   QPrinter printer;
@@ -629,8 +640,9 @@ void ViewPrint::finishRun() {
     return;
   }
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-    const bool copied = writePrivateCopy(joined, printer.outputFileName());
-    stop(copied, copied ? QString() : tr("Cannot write %1.").arg(printer.outputFileName()));
+    QString why;
+    const bool copied = writePrivateCopy(joined, printer.outputFileName(), why);
+    stop(copied, copied ? QString() : cannotWrite(printer.outputFileName(), why));
     return;
   }
   // The system's print spooler takes the PDF as it stands.

@@ -242,6 +242,39 @@ TEST_F(CarryTest, EveryNoteIsInTheFileTheMessageNames) {
   EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 16) << all;
 }
 
+// The program names its notes file itself: a link planted at that name,
+// to a file of the filer's or to a name where none stands yet, is replaced
+// by the notes file, and what it led to is neither written nor made.
+TEST_F(CarryTest, ALinkPlantedAtTheNotesFileIsReplacedNotWrittenThrough) {
+  namespace fs = std::filesystem;
+  const fs::path notes = dir_ / "ledgerline" / "carryForwardNotes.txt";
+  const fs::path theirs = dir_ / "theirs.txt";
+  const fs::path none = dir_ / "none.txt";
+  struct Case {
+    const char* what;
+    fs::path leadsTo;
+  };
+  const Case cases[] = {{"a file of the filer's", theirs}, {"a name where no file stands", none}};
+  for (const Case& c : cases) {
+    fs::create_directories(notes.parent_path());
+    std::ofstream(theirs, std::ios::binary) << "the filer's own";
+    fs::create_symlink(c.leadsTo, notes);
+    {
+      const DataFolderIn folder(dir_);
+      carry(data("many_notes.X18"));
+    }
+    EXPECT_FALSE(fs::is_symlink(notes)) << c.what;
+    std::ifstream in(notes, std::ios::binary);
+    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 16) << c.what << "\n" << all;
+    std::ifstream kept(theirs, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the filer's own") << c.what;
+    EXPECT_FALSE(fs::exists(none)) << c.what;
+    fs::remove(notes);
+    restart();
+  }
+}
+
 // A later carry whose message names every note leaves no notes file of an
 // earlier carry behind, where a filer would read notes of another file.
 TEST_F(CarryTest, ANotesFileOfAnEarlierCarryGoesWhenTheMessageShowsEveryNote) {

@@ -349,5 +349,26 @@ TEST_F(FormExchangeTest, AnExportIsWrittenPrivatelyAndNeverThroughAPlantedTempor
   ::unlink(target.c_str());
 }
 
+// An export to a name that leads to last year's tax file is refused and
+// says why: last year's file stays as it was.
+TEST_F(FormExchangeTest, AnExportThroughALinkToLastYearsTaxFileIsRefused) {
+  EXPECT_TRUE(enter("S3A", "name1", "Maple Fund", 0));
+  const std::string last = dir + "last.X18";
+  const std::string path = dir + "t2125.IO9";
+  ::unlink(path.c_str());
+  write("last.X18", "last year's return");
+  ASSERT_EQ(::symlink(last.c_str(), path.c_str()), 0);
+  platform.saveAnswers.push_back(path);
+  EXPECT_FALSE(exchange::exportForm(engine().configDir + "/HelpFiles/"));
+  EXPECT_EQ(platform.alertTexts(),
+            std::vector<std::string>{"Can't write " + path +
+                                     ".\nLast year's tax file t2125.IO9 (a link to last.X18) is not written over: "
+                                     "it is what File > Start from Last Year's Return reads. Choose another name."});
+  std::ifstream kept(last, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "last year's return");
+  ::unlink(path.c_str());
+  ::unlink(last.c_str());
+}
+
 }  // namespace
 }  // namespace ledger::testing

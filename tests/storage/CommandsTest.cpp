@@ -9,6 +9,7 @@
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "interview/model/InterviewPages.h"
+#include "platform/Files.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
@@ -367,7 +368,49 @@ TEST_F(Commands, ADownloadedFileIsWrittenWhereChosenAndLeavesTheFileStateAlone) 
   platform.saveAnswers.push_back(path("gone/notice.NA9"));
   book().saveTDDFile(2, "<noa/>");
   EXPECT_EQ(platform.savePanels[1].fileType, "NA9");
-  EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"Failed to save TDD file."});
+  EXPECT_EQ(platform.alertTexts(),
+            std::vector<std::string>{"Failed to save TDD file.\nThe folder cannot be written to."});
+}
+
+// A name the filer gives any write (a downloaded file, an export, a printed
+// PDF) that leads to last year's tax file, by a link, a chain of links, a
+// relative link or as its own name, in any case of letters: the write is
+// refused and says why, and last year's file stays as it was.
+TEST_F(Commands, NoWriteReplacesLastYearsTaxFileWhateverTheRoadToIt) {
+  fs::create_directory(path("last"));
+  writeFile(path("last/2018.X18"), "last year's return");
+  writeFile(path("last/lower.x18"), "last year's return");
+  fs::create_symlink(path("last/2018.X18"), path("slips.TD9"));
+  fs::create_symlink("last/2018.X18", path("relative.IO9"));
+  fs::create_symlink("relative.IO9", path("chain.pdf"));
+  fs::create_symlink(path("last/lower.x18"), path("lower.TD9"));
+  const std::string refused = " is not written over: it is what File > Start from Last Year's Return reads. "
+                              "Choose another name.";
+  struct Case {
+    const char* what;
+    std::string name;
+    std::string said;  // how the message names the file
+  };
+  const Case cases[] = {
+      {"a link", "slips.TD9", "slips.TD9 (a link to 2018.X18)"},
+      {"a relative link", "relative.IO9", "relative.IO9 (a link to 2018.X18)"},
+      {"a chain of links", "chain.pdf", "chain.pdf (a link to 2018.X18)"},
+      {"small letters", "lower.TD9", "lower.TD9 (a link to lower.x18)"},
+      {"its own name", "last/2018.X18", "2018.X18"},
+  };
+  for (const Case& c : cases) {
+    platform.clear();
+    EXPECT_FALSE(book().saveTDDFileLocal(path(c.name), "<TDD/>")) << c.what;
+    EXPECT_EQ(platform.alertTexts(),
+              std::vector<std::string>{"Failed to save TDD file.\nLast year's tax file " + c.said + refused})
+        << c.what;
+    std::string why;
+    EXPECT_FALSE(writeFileAtomically(path(c.name), "%PDF-1.4", &why)) << c.what;
+    EXPECT_EQ(why, "Last year's tax file " + c.said + refused) << c.what;
+  }
+  EXPECT_EQ(readFile(path("last/2018.X18")), "last year's return");
+  EXPECT_EQ(readFile(path("last/lower.x18")), "last year's return");
+  EXPECT_EQ(filesIn(path("last")), (std::vector<std::string>{"2018.X18", "lower.x18"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +16,9 @@
 #include "engine/model/Engine.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/SavesRecord.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
@@ -110,26 +114,37 @@ TEST_F(Limits, AValueTheReaderWouldRefuseStopsTheSave) {
   reopenCheck = false;  // the point of the test: no file for this return
 }
 
-// A save killed between writing the temporary and renaming it leaves the
-// temporary (the whole return, readable by its owner only); the next save
-// or open of that file removes it, and nothing else.
+// A save killed between making its temporary and renaming it leaves the
+// temporary (the whole return, readable by its owner only), which the record
+// of saves under way names; the next save or open of that file removes it,
+// and nothing else: not a file of the filer's named like a temporary of an
+// earlier version, nor another file's temporary.
 TEST_F(Limits, WhatAKilledSaveLeftIsRemovedByTheNextSaveOrOpen) {
   const std::string file = path("mine.X19");
+  const std::string record = userDataDir() + "/saves-under-way";
+  fs::create_directories(userDataDir());
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
   auto leaveTemporary = [&](const char* suffix) {
-    writeFile(file + suffix, "half a return");
-    ::chmod((file + suffix).c_str(), 0600);
+    writeFile(temporaryName(file, suffix), "half a return");
+    ::chmod(temporaryName(file, suffix).c_str(), 0600);
+    writeFile(record, std::to_string(gone) + " @ ~" + suffix + " " + file + "\n");
   };
-  leaveTemporary(".aB3xY9");
+  leaveTemporary("aB3xY9");
   writeFile(file + ".notes", "the user's own");
-  writeFile(path("other.X19.Qw12Er"), "another file's");
+  writeFile(file + ".Qw12Er", "the user's own, named like an earlier version's temporary");
+  writeFile(temporaryName(path("other.X19"), "Qw12Er"), "another file's");
+  const std::vector<std::string> kept = {".other.X19.~ledgerline.Qw12Er", "mine.X19", "mine.X19.Qw12Er",
+                                         "mine.X19.notes"};
   EXPECT_TRUE(enter("TOT", "line10100", "10"));
   ASSERT_TRUE(writeXML(file));
-  EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{"mine.X19", "mine.X19.notes", "other.X19.Qw12Er"}));
+  EXPECT_EQ(filesIn(dir_), kept);
 
-  leaveTemporary(".Zz0000");
+  leaveTemporary("Zz0000");
   restart();
   ASSERT_TRUE(loadXML(file));
-  EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{"mine.X19", "mine.X19.notes", "other.X19.Qw12Er"}));
+  EXPECT_EQ(filesIn(dir_), kept);
   EXPECT_EQ(disp("line10100", "TOT"), "10.00");
 }
 
@@ -160,6 +175,43 @@ TEST_F(Limits, SavingThroughALinkReplacesTheFileItNamesAndKeepsTheLink) {
   EXPECT_TRUE(fs::is_symlink(path("link.X19")));
   EXPECT_NE(readFile(path("real/target.X19")).find("line10100"), std::string::npos);
   EXPECT_EQ(filesIn(path("real")), std::vector<std::string>{"target.X19"});
+}
+
+// Another program changes what a link leads to just after the save checked
+// the file: the file checked is the file written, and last year's file,
+// which the link or the file it led to now names, is never replaced.
+std::string swapAt, swapTo;
+void swapTheLink(const std::string&) {
+  fs::remove(swapAt);
+  fs::create_symlink(swapTo, swapAt);
+}
+
+TEST_F(Limits, ALinkChangedBetweenTheSavesCheckAndItsWriteSendsTheReturnNowhereElse) {
+  struct Case {
+    const char* what;
+    std::string changed;  // what becomes a link to last year's file
+  };
+  const Case cases[] = {
+      {"the link saved through", "t.X19"},
+      {"the file it led to", "a.X19"},
+  };
+  EXPECT_TRUE(enter("TOT", "line10100", "7"));
+  for (const Case& c : cases) {
+    writeFile(path("a.X19"), "this year's, before the save");
+    writeFile(path("last.X18"), "last year's return");
+    fs::create_symlink("a.X19", path("t.X19"));
+    swapAt = path(c.changed);
+    swapTo = "last.X18";
+    setCheckedHookForTesting(swapTheLink);
+    const bool saved = thisWorkBook().saveTaxFileLocal(path("t.X19"));
+    setCheckedHookForTesting(nullptr);
+    EXPECT_TRUE(saved) << c.what;
+    EXPECT_EQ(readFile(path("last.X18")), "last year's return") << c.what;
+    EXPECT_FALSE(fs::is_symlink(path("a.X19"))) << c.what;
+    EXPECT_NE(readFile(path("a.X19")).find("line10100"), std::string::npos) << c.what;
+    for (const std::string& f : filesIn(dir_)) fs::remove(path(f));
+  }
+  EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{});
 }
 
 TEST_F(Limits, ANameTooLongForTheTemporaryGetsAClearMessage) {

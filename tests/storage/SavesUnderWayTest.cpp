@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <future>
 #include <set>
@@ -33,6 +35,7 @@
 #include "platform/SavesRecord.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
+#include "storage/WorkBook.h"
 #include "tests/storage/StorageForms.h"
 
 namespace ledger::testing {
@@ -53,6 +56,34 @@ int holdBeforeFlush(int fd) {
     (void)!::write(ready[1], "r", 1);
     char c = 0;
     (void)!::read(go[0], &c, 1);
+  }
+  return ::fsync(fd);
+}
+
+// Each flush of the record's own data: what was flushed, and what the
+// record held on the disk at that moment.
+struct RecordFlush {
+  std::string flushed, recordThen;
+};
+std::vector<RecordFlush> recordFlushes;
+std::string recordName;
+
+std::string contentOf(int fd) {
+  std::string text;
+  char buffer[4096];
+  for (off_t at = 0;;) {
+    const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+    if (n <= 0) return text;
+    text.append(buffer, static_cast<std::size_t>(n));
+    at += n;
+  }
+}
+
+int noteRecordFlush(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    std::ifstream in(recordName, std::ios::binary);
+    recordFlushes.push_back({contentOf(fd), std::string(std::istreambuf_iterator<char>(in), {})});
   }
   return ::fsync(fd);
 }
@@ -86,7 +117,8 @@ class SavesUnderWay : public StorageTest {
   std::string record() const { return path("data/ledgerline/saves-under-way"); }
   std::string lockFile() const { return record() + ".lock"; }
   // The record's lines: "<process> <identity> <suffix> <whole path>", the
-  // path with "%" and control characters as "%XX".
+  // path with "%" and control characters as "%XX"; the suffix of a marked
+  // temporary has a "~" before it.
   struct Listed {
     std::string pid, identity, suffix, file;
   };
@@ -117,19 +149,24 @@ class SavesUnderWay : public StorageTest {
     }
     return out;
   }
-  // The temporaries the record lists, each "<file>.<six letters or digits>".
+  // The temporary a line lists: a marked one, ".<name>.~ledgerline.<six
+  // letters or digits>", or one an earlier version made, "<file>.<six>".
+  static std::string temporaryListed(const Listed& l) {
+    return l.suffix.rfind('~', 0) == 0 ? temporaryName(l.file, l.suffix.substr(1)) : l.file + "." + l.suffix;
+  }
   std::multiset<std::string> listed() const {
     std::multiset<std::string> out;
-    for (const Listed& l : lines()) out.insert(l.file + "." + l.suffix);
+    for (const Listed& l : lines()) out.insert(temporaryListed(l));
     return out;
   }
-  // The temporaries beside `file`.
+  // The marked temporaries beside `file`.
   static std::vector<std::string> temporariesOf(const std::string& file) {
     std::vector<std::string> out;
     const std::string name = fs::path(file).filename();
     const std::string folder = fs::path(file).parent_path();
+    const std::string marked = "." + name + kTemporaryMark;
     for (const std::string& entry : filesIn(folder))
-      if (entry.size() == name.size() + 7 && entry.rfind(name + ".", 0) == 0) out.push_back(folder + "/" + entry);
+      if (entry.size() == marked.size() + 6 && entry.rfind(marked, 0) == 0) out.push_back(folder + "/" + entry);
     return out;
   }
   // Runs `work` in a child process, which exits 0 when `work` holds.
@@ -296,9 +333,10 @@ TEST_F(SavesUnderWay, WhatAKilledSaveLeftIsRemovedAtTheNextStart) {
 }
 
 // A record written by a copy that listed the files it saved, not their
-// temporaries: a start removes the temporaries of a file whose saving
-// process is gone, and leaves those of a file a running copy saves.
-TEST_F(SavesUnderWay, ARecordThatListsSavedFilesStillClearsWhatKilledSavesLeft) {
+// temporaries: such a line names no temporary, so a start forgets the line
+// of a process that is gone and removes nothing beside its file, whatever
+// is named like a temporary there; a running copy's line is kept.
+TEST_F(SavesUnderWay, ARecordThatListsSavedFilesRemovesNothingBesideThem) {
   const pid_t gone = child([] { return true; });
   ASSERT_TRUE(ended(gone));
   const pid_t running = child([] {
@@ -307,12 +345,12 @@ TEST_F(SavesUnderWay, ARecordThatListsSavedFilesStillClearsWhatKilledSavesLeft) 
   });
   writeFile(record(), std::to_string(gone) + " " + path("old.X19") + "\n" + std::to_string(running) + " " +
                           path("busy.X19") + "\n");
-  writeFile(path("old.X19.aB3xY9"), "half a return");
+  writeFile(path("old.X19.aB3xY9"), "named like a temporary, listed nowhere");
   writeFile(path("busy.X19.Qw12Er"), "the save being made");
   writeFile(path("old.X19"), "the user's file");
 
   EXPECT_EQ(removeInterruptedSaves(), "");
-  EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{"busy.X19.Qw12Er", "data", "old.X19"}));
+  EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{"busy.X19.Qw12Er", "data", "old.X19", "old.X19.aB3xY9"}));
   EXPECT_EQ(readFile(record()), std::to_string(running) + " " + path("busy.X19") + "\n");
   letHeldWriteGoOn();
   EXPECT_TRUE(ended(running));
@@ -526,14 +564,14 @@ TEST_F(SavesUnderWay, ALineWhoseNumberNowNamesAnotherProcessIsAKilledSaves) {
       {"the same number and start, after a reboot", std::to_string(other) + " " + otherStart + "@" + otherBoot + rest},
   };
   for (const Case& c : cases) {
-    writeFile(killedLine[0].file + "." + killedLine[0].suffix, "half a return");
+    writeFile(temporaryListed(killedLine[0]), "half a return");
     writeFile(record(), c.line);
     EXPECT_EQ(removeInterruptedSaves(), "") << c.what;
     EXPECT_EQ(temporariesOf(file), std::vector<std::string>{}) << c.what;
     EXPECT_EQ(filesIn(path("data/ledgerline")), std::vector<std::string>{}) << c.what;
   }
   // The other process's own line, as it would write it, stays.
-  writeFile(killedLine[0].file + "." + killedLine[0].suffix, "the save being made");
+  writeFile(temporaryListed(killedLine[0]), "the save being made");
   writeFile(record(), std::to_string(other) + " " + otherStart + "@" + boot + rest);
   EXPECT_EQ(removeInterruptedSaves(), "");
   EXPECT_EQ(temporariesOf(file).size(), 1u);
@@ -565,6 +603,107 @@ TEST_F(SavesUnderWay, AWriteWaitsForTheRecordsLockInTheLockCall) {
   EXPECT_TRUE(ended(writer));
   EXPECT_EQ(readFile(file), "saved once the lock is let go");
   EXPECT_EQ(filesIn(path("data/ledgerline")), std::vector<std::string>{});
+}
+
+// Files of the filer's beside a return, named the way people keep copies
+// ("taxes.X19.backup", a copy made in April) or the way an earlier version
+// named its temporaries, outlive every road that clears what killed writes
+// left: an open, a save, a start, a printed PDF, an export and a downloaded
+// file. So does a file marked like a temporary that the record does not
+// name. What a killed write of the same file left, which the record names,
+// goes on each road all the same.
+TEST_F(SavesUnderWay, FilesNamedLikeTemporariesOutliveEveryRoadThatClearsKilledWrites) {
+  EXPECT_TRUE(enter("TOT", "line10100", "10"));
+  ASSERT_TRUE(writeXML(path("taxes.X19")));
+  struct Road {
+    const char* what;
+    std::string file;
+    std::function<bool()> take;
+  };
+  const Road roads[] = {
+      {"an open", path("taxes.X19"), [&] { return loadXML(path("taxes.X19")); }},
+      {"a save", path("taxes.X19"), [&] { return writeXML(path("taxes.X19")); }},
+      {"a start", path("taxes.X19"), [] { return removeInterruptedSaves().empty(); }},
+      {"a printed PDF", path("taxes.pdf"), [&] { return writeFileAtomically(path("taxes.pdf"), "%PDF-1.4"); }},
+      {"an export", path("t2125.IO9"), [&] { return writeFileAtomically(path("t2125.IO9"), "name1= Maple Fund"); }},
+      {"a downloaded file", path("slips.TD9"),
+       [&] { return thisWorkBook().saveTDDFileLocal(path("slips.TD9"), "<TDD/>"); }},
+  };
+  for (const Road& r : roads) {
+    std::vector<std::string> own;
+    for (const char* kept : {".backup", ".before", ".201904", ".old001", ".copy02", ".aB3xY9"}) own.push_back(r.file + kept);
+    own.push_back(temporaryName(r.file, "Zz9999"));
+    for (const std::string& f : own) {
+      writeFile(f, "the filer's own " + f);
+      ::chmod(f.c_str(), 0600);
+    }
+    const std::vector<std::string> unlisted = temporariesOf(r.file);
+    killed(heldInChild([&] { return writeFileAtomically(r.file, "half a return"); }));
+    ASSERT_EQ(temporariesOf(r.file).size(), unlisted.size() + 1) << r.what;
+
+    EXPECT_TRUE(r.take()) << r.what;
+    EXPECT_EQ(temporariesOf(r.file), unlisted) << r.what << ": what the killed write left stayed";
+    for (const std::string& f : own) {
+      ASSERT_TRUE(fs::exists(f)) << r.what << " removed " << f;
+      EXPECT_EQ(readFile(f), "the filer's own " + f) << r.what;
+    }
+  }
+  EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{});
+}
+
+// A record line whose path a NUL cuts short names another file than its
+// temporary: ".../notes.txt%00" names notes.txt to the system, and so does
+// a raw NUL in a line of an earlier form. Such a line is forgotten at a
+// start, and nothing is removed on its account.
+TEST_F(SavesUnderWay, ARecordLineCutShortByANulIsForgottenAndRemovesNothing) {
+  const pid_t gone = child([] { return true; });
+  ASSERT_TRUE(ended(gone));
+  const std::string g = std::to_string(gone);
+  writeFile(path("notes.txt"), "the filer's notes");
+  writeFile(path(".notes.txt"), "the filer's hidden notes");
+  writeFile(path("notes.txt%00.Ab12Cd"), "named as the line reads without its escape");
+  const std::string lines[] = {
+      g + " @ Ab12Cd " + path("notes.txt") + "%00",
+      g + " @ ~Ab12Cd " + path("notes.txt") + "%00",
+      g + " @ Ab12Cd " + path("notes.txt") + "%00/x.X19",
+      g + " Ab12Cd " + path("notes.txt") + std::string(1, '\0'),
+  };
+  for (const std::string& line : lines) {
+    writeFile(record(), line + "\n");
+    EXPECT_EQ(removeInterruptedSaves(), "") << line;
+    EXPECT_EQ(readFile(path("notes.txt")), "the filer's notes") << line;
+    EXPECT_EQ(readFile(path(".notes.txt")), "the filer's hidden notes") << line;
+    EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{".notes.txt", "data", "notes.txt", "notes.txt%00.Ab12Cd"}))
+        << line;
+    EXPECT_EQ(filesIn(path("data/ledgerline")), std::vector<std::string>{}) << line << ": the line was kept";
+  }
+}
+
+// Taking a finished save's line out of the record rewrites it with the
+// other saves' lines: that rewrite reaches the disk before it is renamed
+// over the record, so that a crash cannot leave an empty record while the
+// other save's temporary (a whole return) stands unnamed.
+TEST_F(SavesUnderWay, ARecordThatForgetsAFinishedSavesLineIsOnTheDiskBeforeItIsRenamed) {
+  std::string why;
+  auto first = std::make_unique<TemporaryUnderWay>(path("first.X19"), why);
+  ASSERT_GE(first->fd(), 0) << why;
+  TemporaryUnderWay second(path("second.X19"), why);
+  ASSERT_GE(second.fd(), 0) << why;
+  const std::string both = readFile(record());
+  ::close(first->fd());
+  ::unlink(first->path().c_str());
+
+  recordName = record();
+  recordFlushes.clear();
+  setRecordSyncForTesting(noteRecordFlush);
+  first.reset();
+  setRecordSyncForTesting(nullptr);
+  EXPECT_EQ(listed(), std::multiset<std::string>{second.path()});
+  ASSERT_EQ(recordFlushes.size(), 1u) << "the record's data was not flushed";
+  EXPECT_EQ(recordFlushes[0].flushed, readFile(record())) << "the record flushed is the one put in place";
+  EXPECT_EQ(recordFlushes[0].recordThen, both) << "the flush came after the rename";
+  ::close(second.fd());
+  ::unlink(second.path().c_str());
 }
 
 }  // namespace

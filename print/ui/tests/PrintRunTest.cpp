@@ -823,6 +823,53 @@ TEST_F(PrintRun, EmptyLinesThatDoNotFitMakeNoSheetOfTheirOwn) {
   for (int k = 0; k < 3; ++k) EXPECT_TRUE(sheets[k].contains(QString("Page %1/3").arg(k + 1))) << k;
 }
 
+// A print to a PDF leaves the filer's files beside it alone, however they
+// are named ("return.pdf.backup", a name an earlier version gave its
+// temporaries); a PDF name that leads to last year's tax file is refused,
+// the run says why, and last year's file stays as it was.
+TEST_F(PrintRun, APrintToAPdfKeepsTheFilersFilesAndNeverReplacesLastYearsFile) {
+  ontarioReturn(0, "Ann", "Lee", "046454286");
+  const QString pdf = out.filePath("return.pdf");
+  const QStringList own = {".backup", ".before", ".201904", ".old001", ".copy02", ".aB3xY9"};
+  for (const QString& kept : own) {
+    QFile f(pdf + kept);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("the filer's own");
+  }
+  ASSERT_TRUE(run(&ViewPrint::mnuFilePrintAll_Click, pdf));
+  for (const QString& kept : own) EXPECT_TRUE(QFile::exists(pdf + kept)) << kept.toStdString();
+
+  const QString last = out.filePath("2018.X18");
+  {
+    QFile f(last);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("last year's return");
+  }
+  const QString link = out.filePath("linked.pdf");
+  ASSERT_TRUE(QFile::link(last, link));
+  QWidget window;
+  ViewPrint view(&window);
+  view.setOutputFile(link);
+  bool done = true;
+  QString said;
+  QEventLoop loop;
+  QObject::connect(&view, &ViewPrint::finished, &loop, [&](bool ok, const QString& message) {
+    done = ok;
+    said = message;
+    loop.quit();
+  });
+  QTimer::singleShot(150000, &loop, &QEventLoop::quit);
+  view.mnuFilePrintAll_Click();
+  if (view.busy()) loop.exec();
+  EXPECT_FALSE(done);
+  EXPECT_EQ(said.toStdString(), "Cannot write " + link.toStdString() +
+                                    ".\nLast year's tax file linked.pdf (a link to 2018.X18) is not written over: it "
+                                    "is what File > Start from Last Year's Return reads. Choose another name.");
+  QFile kept(last);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll().toStdString(), "last year's return");
+}
+
 // Printed without a file given, the document goes to the print dialog, whose
 // file field proposes the return's own name in the home folder.
 TEST_F(PrintRun, ThePrintDialogProposesTheReturnsNameForAFile) {
