@@ -288,6 +288,22 @@ TEST_F(StorageTest, AMessageQuotingANameFromTheFileStaysReadable) {
   ASSERT_FALSE(readTaxFileFromMemory(file(oneReturn(totField(name, "1"))), "m", f, message));
   EXPECT_NE(message.find("Can't find field nnnn"), std::string::npos) << message.substr(0, 200);
   EXPECT_LT(message.size(), 200u);
+
+  // Whatever breaks a line in a message box shows as one blank: a line end,
+  // a tab, DEL, the C1 next-line U+0085, the line and paragraph separators.
+  // A name cut to its length shown ends in an ellipsis, blanked the same.
+  const std::string cut = std::string(58, 'n') + "&#x2029;x";
+  for (const auto& [given, shown] :
+       {std::pair<std::string, std::string>{"a&#10;b&#13;c&#9;d\x7F" "e", "a b c d e"},
+        {"a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\xC2\x85" "d&#x9F;e", "a b c d e"},
+        {"Ann\xE2\x80\xA8" "Every value of last year was carried forward.",
+         "Ann Every value of last year was carried forward."},
+        {cut + "&#x2028;tail", std::string(58, 'n') + " x\xE2\x80\xA6"},
+        // Other characters of two and three bytes stand as they are.
+        {"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xE2\x80\xA6", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xE2\x80\xA6"}}) {
+    ASSERT_FALSE(readTaxFileFromMemory(file(oneReturn(totField(given, "1"))), "m", f, message));
+    EXPECT_EQ(message, "Failed to validate m\nCan't find field " + shown + " on form TOT.") << given;
+  }
 }
 
 // Only the program's document type counts: a default the file's own would
