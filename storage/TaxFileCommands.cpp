@@ -143,6 +143,13 @@ bool WorkBook::openPanelDidEnd(const std::optional<std::string>& chosen) {
   return true;
 }
 
+bool WorkBook::openHandedOverFile(const std::string& path) {
+  if (!checkSaved()) return false;
+  // No name is no file to open (the desktop gave nothing).
+  if (path.empty()) return false;
+  return openPanelDidEnd(path);
+}
+
 void WorkBook::saveTaxFile() {
   // A file of the returns that is not this year's is never written over:
   // Save asks for a name, as for a return never saved.

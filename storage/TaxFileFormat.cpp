@@ -274,6 +274,22 @@ XmlDocPtr createXMLDocumentFromMemory(const std::string& bytes, const std::strin
   return doc;
 }
 
+namespace {
+
+// Why a file could not be read, in words a person can act on: no file of
+// the name, or a link to a file that is not there, said as such.
+std::string unreadable(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? "There is no file of that name." : "The file cannot be read.";
+  std::string file;
+  if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0 && errno == ENOENT && fileBehindLinks(path, file))
+    return lastPartOf(path) + " is a link to " + lastPartOf(file) + ", which does not exist.";
+  return "The file cannot be read.";
+}
+
+}  // namespace
+
 bool readFileBytes(const std::string& path, std::string& bytes, std::string& message) {
   const std::string failed = "Failed to parse " + path + "\n";
   switch (readRegularFile(path, kMaxTaxFileBytes, bytes)) {
@@ -289,7 +305,7 @@ bool readFileBytes(const std::string& path, std::string& bytes, std::string& mes
       message = failed + "The file is larger than a tax file can be.";
       break;
     case FileRefusal::Unreadable:
-      message = failed + "The file cannot be read.";
+      message = failed + unreadable(path);
       break;
   }
   return false;

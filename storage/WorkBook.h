@@ -101,6 +101,11 @@ class WorkBook {
   // The end of the open panel: reads the chosen file (none: cancelled).
   // True when the file was opened.
   bool openPanelDidEnd(const std::optional<std::string>& path);
+  // A tax file handed over by the desktop (the command line, "open with"):
+  // unsaved changes are settled first, then the file is opened as File >
+  // Open opens the one chosen, and a name that cannot be opened says why in
+  // the same words. True when the file was opened.
+  bool openHandedOverFile(const std::string& path);
   void saveTaxFile();
   void saveAsTaxFile();
   void saveAsReFile();

@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, ::testing::ValuesIn(badFiles()),
 TEST_F(StorageTest, AFileThatCannotBeReadIsRefused) {
   thisWorkBook().openPanelDidEnd(path("missing.X19"));
   ASSERT_EQ(platform.alerts.size(), 1u);
-  EXPECT_EQ(platform.alerts[0].text, "Failed to parse " + path("missing.X19") + "\nThe file cannot be read.");
+  EXPECT_EQ(platform.alerts[0].text, "Failed to parse " + path("missing.X19") + "\nThere is no file of that name.");
 }
 
 TEST_F(StorageTest, AFileLargerThanAnyTaxFileIsRefusedUnread) {
