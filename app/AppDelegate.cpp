@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -21,10 +20,9 @@ AppDelegate::AppDelegate(MainWindow& window, QObject* parent)
 
 bool AppDelegate::openFile(const std::string& path) {
   if (window_.isMinimized()) window_.showNormal();
-  if (!thisWorkBook().checkSaved()) return false;
-  if (path.empty() || !QFileInfo(QString::fromStdString(path)).isFile()) return false;
-  // The file is read and checked whole before the open returns are cleared.
-  return thisWorkBook().openPanelDidEnd(path);
+  // The file is read and checked whole before the open returns are cleared;
+  // one that cannot be opened says why, as File > Open does.
+  return thisWorkBook().openHandedOverFile(path);
 }
 
 void AppDelegate::applicationWillTerminate() {

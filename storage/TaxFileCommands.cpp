@@ -7,6 +7,7 @@
 
 #include "engine/cascade/Access.h"
 #include "engine/cascade/Clearing.h"
+#include "engine/field/Limits.h"
 #include "engine/model/Engine.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/Helpers.h"
@@ -72,6 +73,26 @@ void WorkBook::changeFileName(const std::string& name) {
 }
 
 bool WorkBook::checkSaved() {
+  if (saved && replacedSinceSaved()) {
+    // Another copy of the program (or another program) has saved over the
+    // file since this copy did: what is shown here is no longer in it.
+    saved = false;
+    const FileStamp now = stampOf(taxFileName, kMaxTaxFileBytes);
+    switch (getMsgBox1(taxFileName + " has been changed on the disk since you saved it here: another copy of the "
+                       "program, or another program, saved it, and the return shown here is no longer in it. Do you "
+                       "want to save the return shown here over it?")) {
+      case 0:
+        saved = true;  // the return shown is given up
+        return true;
+      case -1:
+        return false;
+      default:
+        replaceAgreed = now;
+        saveTaxFile();
+        replaceAgreed = {};
+        return saved;
+    }
+  }
   if (saved) return true;
   std::string question = "Do you want to save the changes you made to " + taxFileName + "?";
   if (taxFileName == kNewTaxFileName)
@@ -97,6 +118,7 @@ void WorkBook::newTaxFile() {
   ui().setFormSpouseCommandEnabled(false);
   changeFileName(kNewTaxFileName);
   taxFileSaved = false;
+  rememberOnDisk({}, false);
   ui().navigatorGenerateFormList();
   e.taxpayerNumber = 1;
   e.currTaxpayer = 0;
@@ -128,9 +150,13 @@ bool WorkBook::openPanelDidEnd(const std::optional<std::string>& chosen) {
   if (!chosen || chosen->empty()) return false;
   const std::string path = *chosen;
   rememberFolderOf(ui(), path);
+  // What the file holds is taken before it is read: a change made meanwhile
+  // is then one a later save asks about.
+  const FileStamp stamp = stampOf(path, kMaxTaxFileBytes);
   // The whole file is read and checked before the returns are cleared: a
   // bad file leaves the work in progress as it was.
   if (!loadXML(path)) return false;
+  rememberOnDisk(stamp, false);
   tellNewOrOpenListeners();
   Engine& e = engine();
   BatchMode batch;
@@ -141,6 +167,13 @@ bool WorkBook::openPanelDidEnd(const std::optional<std::string>& chosen) {
   saved = true;
   addProv(getFieldValue("dec31_province", "ID", "0", "0").text());
   return true;
+}
+
+bool WorkBook::openHandedOverFile(const std::string& path) {
+  if (!checkSaved()) return false;
+  // No name is no file to open (the desktop gave nothing).
+  if (path.empty()) return false;
+  return openPanelDidEnd(path);
 }
 
 void WorkBook::saveTaxFile() {
@@ -219,9 +252,13 @@ bool WorkBook::saveTaxFileLocal(const std::string& path) {
     MsgBox(refusal);
     return false;
   }
+  if (!mayReplace(path)) return false;
   // The writer asks again of the file it replaces: a link changed since
   // sends the save nowhere it was not checked for.
-  return writeXML(path, [&path](const std::string& file) { return saveRefusalOf(path, file); });
+  if (!writeXML(path, [&path](const std::string& file) { return saveRefusalOf(path, file); }))
+    return false;
+  rememberOnDisk(stampOf(path, kMaxTaxFileBytes), true);
+  return true;
 }
 
 void WorkBook::saveTDDFile(int method, const std::string& document) {

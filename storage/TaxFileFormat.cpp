@@ -102,6 +102,32 @@ bool separatorsUsable(const std::string& decimal, const std::string& group) {
 
 namespace {
 
+// The text with every character that starts a new line in a message shown
+// as a blank: the control characters (C0, DEL and C1, U+0085 among them) and
+// the line and paragraph separators U+2028 and U+2029, which a message box
+// breaks at as it does at a line end. Each is one blank, so the text keeps
+// its count of characters.
+std::string inOneLine(std::string_view text) {
+  std::string line;
+  line.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const auto next = [&](std::size_t k) { return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0; };
+    if (c < 0x20 || c == 0x7f) {
+      line += ' ';
+    } else if (c == 0xC2 && next(1) >= 0x80 && next(1) <= 0x9F) {
+      line += ' ';
+      i += 1;
+    } else if (c == 0xE2 && next(1) == 0x80 && (next(2) == 0xA8 || next(2) == 0xA9)) {
+      line += ' ';
+      i += 2;
+    } else {
+      line += static_cast<char>(c);
+    }
+  }
+  return line;
+}
+
 // Collects the first message libxml2 reports instead of printing it.
 struct ErrorSink {
   std::string first;
@@ -111,6 +137,8 @@ struct ErrorSink {
     sink->first = err->message;
     while (!sink->first.empty() && (sink->first.back() == '\n' || sink->first.back() == ' '))
       sink->first.pop_back();
+    // The parser's message may quote the document.
+    sink->first = inOneLine(sink->first);
     if (err->line > 0) sink->first = "line " + std::to_string(err->line) + ": " + sink->first;
   }
   static void validity(void* self, const char* fmt, ...) {
@@ -124,6 +152,7 @@ struct ErrorSink {
     sink->first = buf;
     while (!sink->first.empty() && (sink->first.back() == '\n' || sink->first.back() == ' '))
       sink->first.pop_back();
+    sink->first = inOneLine(sink->first);
   }
 };
 
@@ -245,6 +274,22 @@ XmlDocPtr createXMLDocumentFromMemory(const std::string& bytes, const std::strin
   return doc;
 }
 
+namespace {
+
+// Why a file could not be read, in words a person can act on: no file of
+// the name, or a link to a file that is not there, said as such.
+std::string unreadable(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? "There is no file of that name." : "The file cannot be read.";
+  std::string file;
+  if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0 && errno == ENOENT && fileBehindLinks(path, file))
+    return lastPartOf(path) + " is a link to " + lastPartOf(file) + ", which does not exist.";
+  return "The file cannot be read.";
+}
+
+}  // namespace
+
 bool readFileBytes(const std::string& path, std::string& bytes, std::string& message) {
   const std::string failed = "Failed to parse " + path + "\n";
   switch (readRegularFile(path, kMaxTaxFileBytes, bytes)) {
@@ -260,7 +305,7 @@ bool readFileBytes(const std::string& path, std::string& bytes, std::string& mes
       message = failed + "The file is larger than a tax file can be.";
       break;
     case FileRefusal::Unreadable:
-      message = failed + "The file cannot be read.";
+      message = failed + unreadable(path);
       break;
   }
   return false;
@@ -355,18 +400,16 @@ std::string coupleProvincesRefusal(std::string_view principal, std::string_view 
 }
 
 std::string readableName(std::string_view text) {
-  // A line end or other control character a file holds would make the
-  // message (or a list of notes) show lines the program never wrote.
-  std::string name(text);
-  for (char& c : name)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+  // A line break a file holds would make the message (or a list of notes)
+  // show lines the program never wrote. The text is cut first, so that a
+  // name of a megabyte costs what one of the length shown does.
   constexpr std::size_t kShown = 60;
-  if (characterCount(name) <= kShown) return name;
   std::size_t chars = 0, i = 0;
-  for (; i < name.size(); ++i) {
-    if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80 && chars++ == kShown) break;
+  for (; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && chars++ == kShown) break;
   }
-  return name.substr(0, i) + "\xE2\x80\xA6";  // an ellipsis
+  if (i == text.size()) return inOneLine(text);
+  return inOneLine(text.substr(0, i)) + "\xE2\x80\xA6";  // an ellipsis
 }
 
 // ------------------------------------------------------------ the streaming read

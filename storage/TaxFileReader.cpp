@@ -112,7 +112,10 @@ class Builder : public MarkupVisitor {
       copy_->spouse_add4ReFile = attribute("spouse_add4ReFile").has_value();
       copy_->fields4ReFile = attribute("fields4ReFile").value_or("");
       copy_->spouse_fields4ReFile = attribute("spouse_fields4ReFile").value_or("");
-    } else if (name == "field" && beginsField(depth, attribute("name"), attribute("type").value_or(""), empty)) {
+    } else if (name == "field") {
+      std::string refusal;
+      beginsField(depth, attribute("name"), attribute("type"), empty, refusal);
+      return refusal;
     } else if (depth == 5 && name == "formData" && copy_) {
       child_ = &copy_->children.emplace_back();
       child_->slot = slotOf(attribute("index").value_or(""));
@@ -123,8 +126,9 @@ class Builder : public MarkupVisitor {
   // A field of a copy or of a child copy is read without asking its
   // attributes by name; any other is read as `start` reads it.
   std::string field(int depth, const WholeField& f) override {
-    if (!ret_ || !beginsField(depth, f.name, f.type, f.empty)) return MarkupVisitor::field(depth, f);
-    if (f.empty) return {};
+    std::string refusal;
+    if (!ret_ || !beginsField(depth, f.name, f.type, f.empty, refusal)) return MarkupVisitor::field(depth, f);
+    if (!refusal.empty() || f.empty) return refusal;
     if (!f.text.empty())
       if (std::string why = Builder::text(depth + 1, f.text); !why.empty()) return why;
     return Builder::end(depth, f.tag);
@@ -176,16 +180,36 @@ class Builder : public MarkupVisitor {
 
   // A field's start where the reader keeps its fields (a copy's, at depth
   // 4, or a child copy's, at 6): false elsewhere, where it is passed over.
-  bool beginsField(int depth, std::optional<std::string_view> name, std::string_view type, bool empty) {
-    if (depth == 4 && copy_) {
-      beginField(depth, name, type, copy_->fields, form_->name, empty, keepCalculated_, &copy_->workedOut);
-    } else if (depth == 6 && child_) {
-      const char* childName = child_->slot ? kChildForms[child_->slot - 1] : "child";
-      beginField(depth, name, type, child_->fields, childName, empty, false, &child_->workedOut);
-    } else {
+  // A field whose type is none the writer gives sets `refusal`.
+  bool beginsField(int depth, std::optional<std::string_view> name, std::optional<std::string_view> type,
+                   bool empty, std::string& refusal) {
+    std::string_view formName;
+    if (depth == 4 && copy_)
+      formName = form_->name;
+    else if (depth == 6 && child_)
+      formName = child_->slot ? kChildForms[child_->slot - 1] : "child";
+    else
       return false;
+    // The type alone tells an entry from a worked-out value: a field whose
+    // type is damaged could be either, and passing it over would lose an
+    // entry without a word (and the next save would write the return
+    // without it).
+    if (!type || std::find(std::begin(kTypes), std::end(kTypes), *type) == std::end(kTypes)) {
+      refusal = damagedTypeRefusal(name.value_or(""), formName, type);
+      return true;
     }
+    if (depth == 4)
+      beginField(depth, name, *type, copy_->fields, formName, empty, keepCalculated_, &copy_->workedOut);
+    else
+      beginField(depth, name, *type, child_->fields, formName, empty, false, &child_->workedOut);
     return true;
+  }
+
+  static std::string damagedTypeRefusal(std::string_view name, std::string_view formName,
+                                        std::optional<std::string_view> type) {
+    return "Field " + readableName(name) + " on form " + readableName(formName) + " has " +
+           (type ? "the type \"" + readableName(*type) + "\"" : std::string("no type")) +
+           ", which this program never writes: the file was changed outside the program.";
   }
 
   void beginField(int depth, std::optional<std::string_view> name, std::string_view type,

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileStamp.h"
+
 namespace ledger {
 
 class FormData;
@@ -33,6 +35,12 @@ class WorkBook {
   bool taxFileSaved = false;  // the returns have a file of their own
   bool ReFile = false;        // a re-file copy is being saved
   std::vector<std::string> nonDeleteForms;
+  // What the open file held when this copy last read it (Open) or wrote it
+  // (a save), and which of the two (storage/TaxFileOnDisk.cpp).
+  FileStamp onDisk;
+  bool onDiskWritten = false;
+  // What stands on the disk that the user has already agreed to replace.
+  FileStamp replaceAgreed;
 
   // ---- review state
   std::map<std::string, std::string> added_review_fields;
@@ -101,11 +109,27 @@ class WorkBook {
   // The end of the open panel: reads the chosen file (none: cancelled).
   // True when the file was opened.
   bool openPanelDidEnd(const std::optional<std::string>& path);
+  // A tax file handed over by the desktop (the command line, "open with"):
+  // unsaved changes are settled first, then the file is opened as File >
+  // Open opens the one chosen, and a name that cannot be opened says why in
+  // the same words. True when the file was opened.
+  bool openHandedOverFile(const std::string& path);
   void saveTaxFile();
   void saveAsTaxFile();
   void saveAsReFile();
   void saveXMLFile();
   bool saveTaxFileLocal(const std::string& path);
+  // ---- the file on the disk (storage/TaxFileOnDisk.cpp)
+  // Whether a save may replace what `path` leads to: a file changed on the
+  // disk since this copy read or wrote it (another copy of the program saved
+  // it), or one that is read-only, is replaced only when the user says so.
+  bool mayReplace(const std::string& path);
+  // Keeps what `path` leads to as this copy's own (`stamp`, taken when it was
+  // read; `written`: this copy wrote it).
+  void rememberOnDisk(const FileStamp& stamp, bool written);
+  // The file this copy last saved has been replaced on the disk since, so
+  // the return shown is no longer in it.
+  bool replacedSinceSaved() const;
   // A document downloaded from the agency: tax data ("TD9") when `method`
   // is 1, a notice of assessment ("NA9") otherwise.
   void saveTDDFile(int method, const std::string& document);

@@ -318,7 +318,8 @@ TEST_F(CarryTest, AFieldWrittenTwiceIsNamedAndNeitherValueCarried) {
              "<field name=\"spouse_SIN\" type=\"5\">046454286</field>"
              "<field name=\"spouse_SIN\" type=\"5\">130692544</field>"
              "<field name=\"last_name\" type=\"0\">ROE&#10;Field x of form Y: made up</field>"
-             "<field name=\"last_name\" type=\"0\">DOE</field>"
+             "<field name=\"last_name\" type=\"0\">DOE&#x2028;Every value of last year was carried forward."
+             "</field>"
              "</formData></form><form name=\"S5A\"><formData index=\"1\">"
              "<field name=\"chart2_first_name\" type=\"0\">ADAM</field>"
              "<field name=\"chart2_year\" type=\"2\">2008</field>"
@@ -340,8 +341,9 @@ TEST_F(CarryTest, AFieldWrittenTwiceIsNamedAndNeitherValueCarried) {
                             // No number of a person in a note, and no line the file makes up.
                             "Field spouse_SIN of last year's form ID is written twice: neither value",
                             "Field last_name of last year's form ID is written twice (ROE Field x of form Y: made up "
-                            "and DOE)"})
+                            "and DOE Every value of last year was carried forward.)"})
     EXPECT_TRUE(names(twice, named)) << named << "\n" << twice;
+  EXPECT_EQ(twice.find("\xE2\x80\xA8"), std::string::npos) << "a line separator breaks the note's line";
   for (const char* number : {"046454286", "046 454 286", "130692544", "130 692 544"})
     EXPECT_FALSE(names(twice, number)) << number << "\n" << twice;
 }

@@ -31,8 +31,8 @@ std::string totField(const std::string& field, const std::string& value, const s
          "\">" + value + "</field></formData></form>";
 }
 
-std::string idField(const std::string& field, const std::string& value) {
-  return "<form name=\"ID\"><formData index=\"1\"><field name=\"" + field + "\" type=\"0\">" + value +
+std::string idField(const std::string& field, const std::string& value, const std::string& type = " type=\"0\"") {
+  return "<form name=\"ID\"><formData index=\"1\"><field name=\"" + field + "\"" + type + ">" + value +
          "</field></formData></form>";
 }
 
@@ -146,6 +146,23 @@ std::vector<BadFile> badFiles() {
        file("<return><netfileResults><NetfileXML><![CDATA[" + std::string(kMaxAgencyAnswerBytes + 1, 'a') +
             "]]></NetfileXML></netfileResults></return>"),
        "answer kept in return 1 is longer than", false},
+      // Only the type tells an entry from a worked-out value: a damaged one
+      // is named, never passed over with the entry it may be.
+      {"TypeOfAnotherDigit", file(oneReturn(idField("first_name", "Ann", " type=\"4\""))),
+       "Field first_name on form ID has the type \"4\", which this program never writes", false},
+      {"TypeOfTwoDigits", file(oneReturn(idField("first_name", "Ann", " type=\"00\""))),
+       "Field first_name on form ID has the type \"00\"", false},
+      {"TypeWithABlank", file(oneReturn(idField("first_name", "Ann", " type=' 0'"))),
+       "Field first_name on form ID has the type \" 0\"", false},
+      {"EmptyType", file(oneReturn(idField("first_name", "Ann", " type=\"\""))),
+       "Field first_name on form ID has the type \"\"", false},
+      {"NoType", file(oneReturn(idField("first_name", "Ann", ""))),
+       "Field first_name on form ID has no type, which this program never writes", false},
+      {"ChildFieldWithADamagedType",
+       file(oneReturn("<form name=\"SLIP\"><formData index=\"1\"><field name=\"motor\" type=\"0\">X</field>"
+                      "<form name=\"child\"><formData index=\"3\"><field name=\"km\" type=\"3\">4</field>"
+                      "</formData></form></formData></form>")),
+       "Field km on form MOTOR has the type \"3\"", false},
       {"FormTwiceInOneReturn",
        file(oneReturn(totField("line10100", "1") + totField("line10100", "2"))), "form TOT twice",
        false},
@@ -197,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, ::testing::ValuesIn(badFiles()),
 TEST_F(StorageTest, AFileThatCannotBeReadIsRefused) {
   thisWorkBook().openPanelDidEnd(path("missing.X19"));
   ASSERT_EQ(platform.alerts.size(), 1u);
-  EXPECT_EQ(platform.alerts[0].text, "Failed to parse " + path("missing.X19") + "\nThe file cannot be read.");
+  EXPECT_EQ(platform.alerts[0].text, "Failed to parse " + path("missing.X19") + "\nThere is no file of that name.");
 }
 
 TEST_F(StorageTest, AFileLargerThanAnyTaxFileIsRefusedUnread) {
@@ -271,10 +288,26 @@ TEST_F(StorageTest, AMessageQuotingANameFromTheFileStaysReadable) {
   ASSERT_FALSE(readTaxFileFromMemory(file(oneReturn(totField(name, "1"))), "m", f, message));
   EXPECT_NE(message.find("Can't find field nnnn"), std::string::npos) << message.substr(0, 200);
   EXPECT_LT(message.size(), 200u);
+
+  // Whatever breaks a line in a message box shows as one blank: a line end,
+  // a tab, DEL, the C1 next-line U+0085, the line and paragraph separators.
+  // A name cut to its length shown ends in an ellipsis, blanked the same.
+  const std::string cut = std::string(58, 'n') + "&#x2029;x";
+  for (const auto& [given, shown] :
+       {std::pair<std::string, std::string>{"a&#10;b&#13;c&#9;d\x7F" "e", "a b c d e"},
+        {"a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\xC2\x85" "d&#x9F;e", "a b c d e"},
+        {"Ann\xE2\x80\xA8" "Every value of last year was carried forward.",
+         "Ann Every value of last year was carried forward."},
+        {cut + "&#x2028;tail", std::string(58, 'n') + " x\xE2\x80\xA6"},
+        // Other characters of two and three bytes stand as they are.
+        {"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xE2\x80\xA6", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xE2\x80\xA6"}}) {
+    ASSERT_FALSE(readTaxFileFromMemory(file(oneReturn(totField(given, "1"))), "m", f, message));
+    EXPECT_EQ(message, "Failed to validate m\nCan't find field " + shown + " on form TOT.") << given;
+  }
 }
 
 // Only the program's document type counts: a default the file's own would
-// give (marking every field entered) is not taken.
+// give (marking every field entered) is not taken, so the field has no type.
 TEST_F(StorageTest, TheFilesOwnDocumentTypeAddsNoDefaults) {
   EXPECT_TRUE(enter("TOT", "line10100", "5"));
   const std::string text =
@@ -282,8 +315,11 @@ TEST_F(StorageTest, TheFilesOwnDocumentTypeAddsNoDefaults) {
            "<!DOCTYPE file [<!ATTLIST field type CDATA \"0\">]>");
   writeFile(path("defaults.X19"), text);
   thisWorkBook().openPanelDidEnd(path("defaults.X19"));
-  EXPECT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
-  EXPECT_EQ(disp("line10100", "TOT"), "");
+  EXPECT_EQ(platform.alertTexts(),
+            std::vector<std::string>{"Failed to validate " + path("defaults.X19") +
+                                     "\nField line10100 on form TOT has no type, which this program never writes: "
+                                     "the file was changed outside the program."});
+  EXPECT_EQ(disp("line10100", "TOT"), "5.00");
 }
 
 }  // namespace

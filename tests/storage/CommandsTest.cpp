@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -238,6 +239,55 @@ TEST_F(Commands, OpenReplacesTheWorkInProgressWhole) {
   EXPECT_EQ(disp("note", "TOT"), "");
   EXPECT_EQ(disp("line10100", "TOT"), "10.00");
   EXPECT_EQ(num("slips", "TOT"), 0);  // the other work's slip is gone
+}
+
+// A file the desktop hands over (the command line, "open with") that cannot
+// be opened opened nothing and said nothing: it says why, in the words
+// File > Open gives for the same name, and the work stays as it was.
+TEST_F(Commands, AFileHandedOverThatCannotBeOpenedSaysWhyAsOpenDoes) {
+  fs::create_directory(path("folder.X19"));
+  ASSERT_EQ(::symlink("gone.X19", path("dangling.X19").c_str()), 0);
+  ASSERT_EQ(::symlink("loop.X19", path("loop.X19").c_str()), 0);
+  ASSERT_EQ(::symlink("two.X19", path("one.X19").c_str()), 0);
+  ASSERT_EQ(::symlink("one.X19", path("two.X19").c_str()), 0);
+  ASSERT_EQ(::symlink("folder.X19", path("tofolder.X19").c_str()), 0);
+  change("TOT", "line10100", "5");
+  book().changeFileName(path("work.X19"));
+  book().taxFileSaved = true;
+  book().saved = true;
+  const std::string before = returnsSnapshot();
+  const std::string cwd = fs::current_path();
+  fs::current_path(dir_);
+  struct Case {
+    std::string name, says;
+  } cases[] = {
+      {path("dangling.X19"), "dangling.X19 is a link to gone.X19, which does not exist."},
+      {path("loop.X19"), "loop.X19 is a link that leads to no file: this year's return is opened from the file itself."},
+      {path("one.X19"), "one.X19 is a link that leads to no file: this year's return is opened from the file itself."},
+      {path("folder.X19"), "It is a folder, not a tax file."},
+      {path("tofolder.X19"), "It is a folder, not a tax file."},
+      {path("missing.X19"), "There is no file of that name."},
+      {path("nofolder/missing.X19"), "There is no file of that name."},
+      // The same names as the desktop may give them, from the folder the program runs in.
+      {"dangling.X19", "dangling.X19 is a link to gone.X19, which does not exist."},
+      {"loop.X19", "loop.X19 is a link that leads to no file"},
+      {"folder.X19", "It is a folder, not a tax file."},
+      {"missing.X19", "There is no file of that name."},
+  };
+  for (const Case& c : cases) {
+    platform.clear();
+    EXPECT_FALSE(book().openHandedOverFile(c.name)) << c.name;
+    const std::vector<std::string> handedOver = platform.alertTexts();
+    ASSERT_EQ(handedOver.size(), 1u) << c.name;
+    EXPECT_NE(handedOver[0].find(c.says), std::string::npos) << c.name << ": " << handedOver[0];
+    platform.clear();
+    platform.openAnswers.push_back(c.name);
+    book().openTaxFile();
+    EXPECT_EQ(platform.alertTexts(), handedOver) << c.name;
+    EXPECT_EQ(returnsSnapshot(), before) << c.name;
+    EXPECT_EQ(book().taxFileName, path("work.X19")) << c.name;
+  }
+  fs::current_path(cwd);
 }
 
 // A name typed in the open panel passes its filter: last year's file was

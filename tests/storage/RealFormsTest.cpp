@@ -357,9 +357,11 @@ TEST_F(RealForms, TheFuzzSeedsOpen) {
 }
 
 // The fuzzer's seeds of hostile files: each is refused with its reason, but
-// for the two an older program could have written, which open.
+// for the one an older program could have written, which opens. (A file
+// whose fields take their type from its own document type gives them none:
+// the program reads by its own, and such a file is refused naming a field.)
 TEST_F(RealForms, TheHostileSeedsAreRefusedWithAReason) {
-  const std::set<std::string> opening = {"own-dtd-defaults.X19", "unknown-empty-entries.X19"};
+  const std::set<std::string> opening = {"unknown-empty-entries.X19"};
   int seeds = 0;
   for (const auto& entry : std::filesystem::directory_iterator(seedFolder().parent_path() / "hostile")) {
     TaxFile f;

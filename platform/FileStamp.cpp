@@ -1,0 +1,57 @@
+#include "platform/FileStamp.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+#include "platform/Files.h"
+
+namespace ledger {
+
+namespace {
+
+// The file behind the links of `path`, by the real path of its folder.
+std::string wholeFile(const std::string& path) {
+  std::string file;
+  if (!fileBehindLinks(path, file)) return {};
+  std::error_code error;
+  const std::filesystem::path whole = std::filesystem::weakly_canonical(file, error);
+  return error ? file : whole.string();
+}
+
+}  // namespace
+
+FileStamp stampOf(const std::string& path, std::size_t maxBytes) {
+  FileStamp stamp;
+  stamp.file = wholeFile(path);
+  if (stamp.file.empty()) return stamp;
+  struct stat st {};
+  if (::stat(stamp.file.c_str(), &st) != 0) return stamp;
+  stamp.present = true;
+  stamp.size = static_cast<std::uint64_t>(st.st_size);
+  // The bytes themselves, not the file's times: a change within the clock's
+  // tick, or a rewrite of the same length, is seen as well.
+  std::string bytes;
+  if (readRegularFile(stamp.file, maxBytes, bytes) == FileRefusal::None) {
+    stamp.size = bytes.size();
+    stamp.digest = std::hash<std::string_view>{}(bytes) | 1;
+  }
+  return stamp;
+}
+
+bool isReadOnlyFile(const std::string& path) {
+  std::string file;
+  if (!fileBehindLinks(path, file)) return false;
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  // The system's administrator may write anything: only the file's own
+  // rights above tell what its owner meant.
+  return ::geteuid() != 0 && ::access(file.c_str(), W_OK) != 0 && errno == EACCES;
+}
+
+}  // namespace ledger

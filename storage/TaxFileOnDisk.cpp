@@ -1,0 +1,51 @@
+// The open tax file as it stands on the disk. Two copies of the program may
+// hold one file open: a save over a file the other copy has saved since
+// this one read or wrote it would lose that copy's work without a word, so
+// it asks first, as a save over a file the filer made read-only does.
+
+#include "engine/field/Limits.h"
+#include "engine/model/Helpers.h"
+#include "platform/Files.h"
+#include "storage/WorkBook.h"
+
+namespace ledger {
+
+namespace {
+
+FileStamp stampNow(const std::string& path) { return stampOf(path, kMaxTaxFileBytes); }
+
+}  // namespace
+
+void WorkBook::rememberOnDisk(const FileStamp& stamp, bool written) {
+  onDisk = stamp;
+  onDiskWritten = written;
+  replaceAgreed = {};
+}
+
+bool WorkBook::replacedSinceSaved() const {
+  // A file this copy only read holds nothing of its own that another copy's
+  // save could have lost.
+  if (!taxFileSaved || !onDiskWritten || onDisk.file.empty()) return false;
+  const FileStamp now = stampNow(taxFileName);
+  return now.file == onDisk.file && now.present && now != onDisk;
+}
+
+bool WorkBook::mayReplace(const std::string& path) {
+  const FileStamp now = stampNow(path);
+  if (!now.present) return true;  // nothing stands there to lose
+  const std::string name = lastPartOf(path);
+  const bool agreed = !replaceAgreed.file.empty() && now == replaceAgreed;
+  if (!agreed && now.file == onDisk.file && now != onDisk &&
+      getMsgBoxDefaultNo(name + " has been changed on the disk since it was " +
+                         (onDiskWritten ? "saved" : "opened") +
+                         " here: another copy of the program, or another program, saved it. Replace it with the "
+                         "return shown here? What it holds now will be lost.") != 1)
+    return false;
+  if (isReadOnlyFile(path) &&
+      getMsgBoxDefaultNo(name + " is read-only: it was locked against changes. Replace it with the return shown "
+                         "here all the same?") != 1)
+    return false;
+  return true;
+}
+
+}  // namespace ledger

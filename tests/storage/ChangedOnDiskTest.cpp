@@ -1,0 +1,184 @@
+// Two copies of the program with one file open: the second copy's save
+// replaced the first's without a word (both were told "saved"), and the
+// first still counted its return as saved, so closing it asked nothing. A
+// save over a file changed on the disk since this copy read or wrote it,
+// or over one the filer made read-only, asks first; the other copy's save
+// stands here as what it does to the disk (an atomic rename over the file).
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "engine/model/Engine.h"
+#include "platform/Files.h"
+#include "storage/TaxFileWriter.h"
+#include "storage/WorkBook.h"
+#include "tests/storage/StorageForms.h"
+
+namespace ledger::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ChangedOnDisk : public StorageTest {
+ protected:
+  WorkBook& book() { return thisWorkBook(); }
+  void change(const std::string& value) {
+    ASSERT_TRUE(enter("TOT", "line10100", value));
+    book().saved = false;
+  }
+  // A file of the program holding `value` on line 10100, as a copy's save writes it.
+  std::string fileHolding(const std::string& value) {
+    const std::string shown = disp("line10100", "TOT");
+    EXPECT_TRUE(enter("TOT", "line10100", value));
+    EXPECT_TRUE(writeXML(path("made.X19")));
+    const std::string bytes = readFile(path("made.X19"));
+    fs::remove(path("made.X19"));
+    EXPECT_TRUE(enter("TOT", "line10100", shown));
+    return bytes;
+  }
+  bool holds(const std::string& file, const std::string& amount) {
+    return readFile(path(file)).find(">" + amount + "</field>") != std::string::npos;
+  }
+  void open(const std::string& name) {
+    ASSERT_TRUE(book().openPanelDidEnd(path(name)));
+    platform.clear();
+  }
+  // The other copy of the program saves the file the way every save does.
+  void otherCopySaves(const std::string& name, const std::string& bytes) {
+    ASSERT_TRUE(writeFileAtomically(path(name), bytes));
+  }
+};
+
+TEST_F(ChangedOnDisk, ASaveOverAnotherCopysSaveAsksAndNoKeepsItsWork) {
+  const std::string theirs = fileHolding("444");
+  ASSERT_TRUE(enter("TOT", "line10100", "10"));
+  ASSERT_TRUE(writeXML(path("t.X19")));
+  ASSERT_EQ(::symlink("t.X19", path("link.X19").c_str()), 0);
+  const std::string original = readFile(path("t.X19"));
+  std::string inPlace = original;  // the same length, the same file, within the clock's tick
+  ASSERT_NE(inPlace.find(">10.00<"), std::string::npos);
+
+  struct Road {
+    const char* what;
+    const char* opened;  // the name this copy opened the file by
+    std::function<void()> otherSave;
+  } roads[] = {
+      {"another copy's save", "t.X19", [&] { otherCopySaves("t.X19", theirs); }},
+      {"another copy's save, the file opened through a link", "link.X19", [&] { otherCopySaves("t.X19", theirs); }},
+      {"another program rewriting the file in place", "t.X19",
+       [&] {
+         std::string edited = original;
+         edited.replace(edited.find(">10.00<"), 7, ">20.00<");
+         std::fstream(path("t.X19"), std::ios::in | std::ios::out | std::ios::binary) << edited;
+       }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.what);
+    writeFile(path("t.X19"), original);
+    open(road.opened);
+    road.otherSave();
+    const std::string standing = readFile(path("t.X19"));
+    change("333");
+
+    platform.answer(AlertAnswer::No);
+    book().saveTaxFile();
+    ASSERT_EQ(platform.alerts.size(), 1u);
+    EXPECT_EQ(platform.alerts[0].text,
+              std::string(road.opened) + " has been changed on the disk since it was opened here: another copy of "
+              "the program, or another program, saved it. Replace it with the return shown here? What it holds "
+              "now will be lost.");
+    EXPECT_EQ(platform.alerts[0].buttons, AlertButtons::YesNoDefaultNo);
+    EXPECT_EQ(readFile(path("t.X19")), standing);
+    EXPECT_FALSE(book().saved);
+
+    platform.clear();
+    platform.answer(AlertAnswer::Yes);
+    book().saveTaxFile();
+    EXPECT_EQ(platform.alerts.size(), 1u);
+    EXPECT_TRUE(holds("t.X19", "333.00"));
+    EXPECT_TRUE(book().saved);
+
+    // Its own save stands: the next one asks nothing.
+    platform.clear();
+    change("5");
+    book().saveTaxFile();
+    EXPECT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+    EXPECT_TRUE(holds("t.X19", "5.00"));
+  }
+}
+
+TEST_F(ChangedOnDisk, ACopyWhoseSaveWasReplacedNoLongerCountsItsReturnSaved) {
+  ASSERT_TRUE(writeXML(path("t.X19")));
+  const std::string theirs = fileHolding("333");
+  for (const AlertAnswer answer : {AlertAnswer::Cancel, AlertAnswer::No, AlertAnswer::Yes}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    open("t.X19");
+    change("444");
+    book().saveTaxFile();  // the first save: nothing changed on the disk, nothing asked
+    ASSERT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+    ASSERT_TRUE(book().saved);
+    otherCopySaves("t.X19", theirs);
+
+    platform.answer(answer);
+    const bool goesOn = book().checkSaved();  // closing the window, New or Open
+    ASSERT_EQ(platform.alerts.size(), 1u) << "one question, not a second one before the save";
+    EXPECT_EQ(platform.alerts[0].text,
+              path("t.X19") + " has been changed on the disk since you saved it here: another copy of the program, "
+              "or another program, saved it, and the return shown here is no longer in it. Do you want to save the "
+              "return shown here over it?");
+    EXPECT_EQ(platform.alerts[0].buttons, AlertButtons::YesNoCancel);
+    EXPECT_EQ(goesOn, answer != AlertAnswer::Cancel);
+    EXPECT_EQ(book().saved, answer != AlertAnswer::Cancel);
+    EXPECT_TRUE(holds("t.X19", answer == AlertAnswer::Yes ? "444.00" : "333.00"));
+    platform.clear();
+    writeFile(path("t.X19"), theirs);
+  }
+
+  // A copy that only read the file held nothing the other copy's save lost.
+  open("t.X19");
+  otherCopySaves("t.X19", fileHolding("222"));
+  EXPECT_TRUE(book().checkSaved());
+  EXPECT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+}
+
+TEST_F(ChangedOnDisk, AReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo) {
+  ASSERT_TRUE(writeXML(path("locked.X19")));
+  ASSERT_TRUE(writeXML(path("other.X19")));
+  const std::string before = readFile(path("locked.X19"));
+  for (const char* name : {"locked.X19", "other.X19"}) ASSERT_EQ(::chmod(path(name).c_str(), 0444), 0);
+
+  // Save of the file open, and Save As onto another one.
+  open("locked.X19");
+  change("77");
+  platform.answer(AlertAnswer::No);
+  book().saveTaxFile();
+  platform.saveAnswers.push_back(path("other.X19"));
+  platform.answer(AlertAnswer::No);
+  book().saveAsTaxFile();
+  EXPECT_EQ(platform.alertTexts(),
+            (std::vector<std::string>{
+                "locked.X19 is read-only: it was locked against changes. Replace it with the return shown here all "
+                "the same?",
+                "other.X19 is read-only: it was locked against changes. Replace it with the return shown here all "
+                "the same?"}));
+  EXPECT_EQ(platform.alerts[0].buttons, AlertButtons::YesNoDefaultNo);
+  EXPECT_EQ(readFile(path("locked.X19")), before);
+  EXPECT_EQ(readFile(path("other.X19")), before);
+  EXPECT_EQ(fs::status(path("locked.X19")).permissions() & fs::perms::all, static_cast<fs::perms>(0444));
+  EXPECT_FALSE(book().saved);
+  EXPECT_EQ(book().taxFileName, path("locked.X19"));
+
+  platform.clear();
+  platform.answer(AlertAnswer::Yes);
+  book().saveTaxFile();
+  EXPECT_TRUE(holds("locked.X19", "77.00"));
+  EXPECT_TRUE(book().saved);
+}
+
+}  // namespace
+}  // namespace ledger::testing
