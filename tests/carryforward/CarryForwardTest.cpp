@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <utility>
 
@@ -28,9 +30,16 @@ struct Expected {
 
 TEST_F(CarryTest, ASingleReturnTakesOverIdentificationBalancesAndTheSummary) {
   carry(data("single.X18"));
-  // The only message: the terms of online mail, as the e-mail address comes in.
-  ASSERT_EQ(platform.alertTexts().size(), 1u) << platform.alertTexts().back();
+  // The terms of online mail, as the e-mail address comes in, then the
+  // closing note: last year's oldest farm row (11) has no row this year but
+  // has not run out.
+  ASSERT_EQ(platform.alertTexts().size(), 2u) << platform.alertTexts().back();
   EXPECT_EQ(platform.alertTexts()[0].rfind("By providing an email address", 0), 0u);
+  const std::string note = closingNote();
+  EXPECT_TRUE(names(note, "Field farm_amount1 of last year's form LOSS: its balance of 11.00 can still be claimed in "
+                          "2019"))
+      << note;
+  EXPECT_EQ(std::count(note.begin(), note.end(), '\n'), 1) << "one note: " << note;
 
   // Identification, as entered last year.
   EXPECT_EQ(disp("first_name", "ID"), "ANNA");
@@ -73,7 +82,8 @@ TEST_F(CarryTest, ASingleReturnTakesOverIdentificationBalancesAndTheSummary) {
       {"LOSS", "nonCapital_amount3", 0},
       {"LOSS", "nonCapital_amount9", 77},
       {"LOSS", "nonCapital_amount10", 900},
-      // Farm: nothing claimed, row 1 (11) expires, row 2 moves to row 1.
+      // Farm: nothing claimed, row 1 (11) has no row left and is named, row
+      // 2 moves to row 1.
       {"LOSS", "farm_amount1", 22},
       {"LOSS", "farm_amount2", 0},
       {"LOSS", "farm_amount10", 80},
