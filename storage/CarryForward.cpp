@@ -71,9 +71,9 @@ const char* const kDependant[] = {"chart2_last_name",    "chart2_first_name",   
 // A value this year's entry refuses is never entered, so a copy carried
 // before shows what it held instead: such a value tells nothing of whether
 // the copy is last year's.
-bool holds(const FormData& c, const std::vector<CarryWrite>& writes) {
+bool holds(FormData& c, const std::vector<CarryWrite>& writes) {
   for (const CarryWrite& w : writes) {
-    const FieldData* f = c.field(w.field);
+    FieldData* f = c.field(w.field);
     if (!f) return false;
     std::string entry;
     if (!carryRefusal(*f, w.text, !w.from.empty(), entry).empty()) continue;
@@ -94,9 +94,38 @@ bool blank(const FormData& c, const std::vector<CarryWrite>& writes) {
   return true;
 }
 
+// Keeps the first message an entry check shows, and shows none.
+class KeptRefusal : public Platform {
+ public:
+  std::string text;
+  AlertAnswer alert(const std::string&, const std::string& t, AlertButtons) override {
+    if (text.empty()) text = t;
+    return AlertAnswer::Ok;
+  }
+  void status(const std::string&) override {}
+  void log(const std::string&) override {}
+};
+
+// The whole entry check of a field (its type's rule and its form's own
+// check) asked of `entry` without showing anything: its message, "" when it
+// takes the entry.
+std::string formRefusal(FieldData& f, const std::string& entry) {
+  Engine& e = engine();
+  KeptRefusal kept;
+  Platform* const shown = e.ui;
+  const std::string pending = e.validValue;
+  e.ui = &kept;
+  e.validValue = entry;
+  const bool ok = f.validate();
+  e.ui = shown;
+  e.validValue = pending;
+  if (ok) return {};
+  return kept.text.empty() ? "The value is not valid." : kept.text;
+}
+
 }  // namespace
 
-std::string carryRefusal(const FieldData& f, const std::string& value, bool lastYears, std::string& entry) {
+std::string carryRefusal(FieldData& f, const std::string& value, bool lastYears, std::string& entry) {
   // A number of last year's file is read whole, its sign only where it
   // belongs ("5%0" is no 50%), as every carried amount is.
   entry = value;
@@ -110,11 +139,15 @@ std::string carryRefusal(const FieldData& f, const std::string& value, bool last
                                  f.spouse_field, engine().taxpayerNumber);
   if (!why.empty() || t.empty() || !f.parent) return why;
   // A date is checked as its entry checks it, with the other boxes of the
-  // copy as they stand ("February 31" is refused at its day), but quietly:
-  // the closing note names it, no alert breaks into the run.
-  if (isDateText(f)) return dateTextRefusal(t);
-  const DateBoxes boxes = dateBoxesOf(f);
-  return boxes.count() ? dateBoxesRefusal(boxes, &f, t) : std::string();
+  // copy as they stand ("February 31" is refused at its day), and so is
+  // what the form itself refuses, but quietly: the closing note names it,
+  // no alert breaks into the run.
+  if (isDateText(f)) {
+    if (std::string wrong = dateTextRefusal(t); !wrong.empty()) return wrong;
+  } else if (const DateBoxes boxes = dateBoxesOf(f); boxes.count()) {
+    if (std::string wrong = dateBoxesRefusal(boxes, &f, t); !wrong.empty()) return wrong;
+  }
+  return formRefusal(f, t);
 }
 
 std::string copyCaption(const std::string& form, std::size_t copy) {

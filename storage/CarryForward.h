@@ -165,8 +165,8 @@ class CarryForward {
 // takes it), asked quietly; `entry` is then the text to enter. A value of
 // last year's file (`lastYears`) in a money, number or percent field is read
 // whole as every carried amount is; a date is checked with the other boxes
-// of its copy.
-std::string carryRefusal(const FieldData& f, const std::string& value, bool lastYears, std::string& entry);
+// of its copy, and the form's own check is asked too.
+std::string carryRefusal(FieldData& f, const std::string& value, bool lastYears, std::string& entry);
 
 // A copy's caption in the notes: the form name and the copy number from 1
 // in brackets ("T776 (2)").
