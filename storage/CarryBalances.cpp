@@ -10,7 +10,6 @@
 
 #include "engine/field/FieldTypes.h"
 #include "engine/model/FieldAccess.h"
-#include "engine/model/FieldData.h"
 #include "engine/model/Taxpayer.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
@@ -214,7 +213,7 @@ void CarryForward::clearTakenOff(const std::string& row) {
   FormData* loss = copy0("LOSS");
   if (!loss) return;
   for (const char* suffix : {"_1", "_2"})
-    if (const FieldData* f = loss->field(row + suffix); f && !f->dispValue().empty()) put(*loss, row + suffix, "");
+    if (const FieldData* f = loss->field(row + suffix); f && !dispValueOf(f).empty()) put(*loss, row + suffix, "");
 }
 
 void CarryForward::setLOSSValues() {

@@ -13,6 +13,7 @@
 #include "engine/cascade/BatchCascade.h"
 #include "engine/cascade/Clearing.h"
 #include "engine/cascade/Entry.h"
+#include "engine/cascade/Validators.h"
 #include "engine/model/DateFields.h"
 #include "engine/model/EditorHooks.h"
 #include "engine/model/Engine.h"
@@ -94,35 +95,6 @@ bool blank(const FormData& c, const std::vector<CarryWrite>& writes) {
   return true;
 }
 
-// Keeps the first message an entry check shows, and shows none.
-class KeptRefusal : public Platform {
- public:
-  std::string text;
-  AlertAnswer alert(const std::string&, const std::string& t, AlertButtons) override {
-    if (text.empty()) text = t;
-    return AlertAnswer::Ok;
-  }
-  void status(const std::string&) override {}
-  void log(const std::string&) override {}
-};
-
-// The whole entry check of a field (its type's rule and its form's own
-// check) asked of `entry` without showing anything: its message, "" when it
-// takes the entry.
-std::string formRefusal(FieldData& f, const std::string& entry) {
-  Engine& e = engine();
-  KeptRefusal kept;
-  Platform* const shown = e.ui;
-  const std::string pending = e.validValue;
-  e.ui = &kept;
-  e.validValue = entry;
-  const bool ok = f.validate();
-  e.ui = shown;
-  e.validValue = pending;
-  if (ok) return {};
-  return kept.text.empty() ? "The value is not valid." : kept.text;
-}
-
 }  // namespace
 
 std::string carryRefusal(FieldData& f, const std::string& value, bool lastYears, std::string& entry) {
@@ -147,7 +119,7 @@ std::string carryRefusal(FieldData& f, const std::string& value, bool lastYears,
   } else if (const DateBoxes boxes = dateBoxesOf(f); boxes.count()) {
     if (std::string wrong = dateBoxesRefusal(boxes, &f, t); !wrong.empty()) return wrong;
   }
-  return formRefusal(f, t);
+  return entryRefusal(f, t);
 }
 
 std::string copyCaption(const std::string& form, std::size_t copy) {

@@ -12,6 +12,13 @@
 
 namespace ledger::testing {
 
+// An amount a field of this year's form holds after a carry.
+struct Held {
+  const char* form;
+  const char* field;
+  double amount;
+};
+
 class CarryTest : public EngineTest {
  protected:
   void SetUp() override;

@@ -22,12 +22,6 @@
 namespace ledger::testing {
 namespace {
 
-struct Expected {
-  const char* form;
-  const char* field;
-  double amount;
-};
-
 TEST_F(CarryTest, ASingleReturnTakesOverIdentificationBalancesAndTheSummary) {
   carry(data("single.X18"));
   // The terms of online mail, as the e-mail address comes in, then the
@@ -61,7 +55,7 @@ TEST_F(CarryTest, ASingleReturnTakesOverIdentificationBalancesAndTheSummary) {
   EXPECT_EQ(disp("rural_route", "ID"), "") << "the rural route is not carried";
   EXPECT_EQ(disp("dec31_province_prior", "CARRY"), "AB");
 
-  const Expected amounts[] = {
+  const Held amounts[] = {
       // Carry-forward balances: what last year left for this year.
       {"CARRY", "RRSP1", 3100},
       {"CARRY", "moving1", 450},
@@ -120,7 +114,7 @@ TEST_F(CarryTest, ASingleReturnTakesOverIdentificationBalancesAndTheSummary) {
       {"SUM", "provincial_credits4", 2036.37},
       {"SUM", "balance4", -1234.56},
   };
-  for (const Expected& x : amounts) EXPECT_NEAR(num(x.field, x.form), x.amount, 1e-9) << x.form << " " << x.field;
+  for (const Held& x : amounts) EXPECT_NEAR(num(x.field, x.form), x.amount, 1e-9) << x.form << " " << x.field;
 
   EXPECT_FALSE(thisWorkBook().saved);
   ASSERT_FALSE(platform.taxpayerTitles.empty());

@@ -17,12 +17,6 @@
 namespace ledger::testing {
 namespace {
 
-struct Held {
-  const char* form;
-  const char* field;
-  double amount;
-};
-
 class KeptTest : public CarryTest {
  protected:
   void expectAll(std::initializer_list<Held> held) {
