@@ -265,15 +265,14 @@ std::optional<double> CarryForward::setCommonValues(const std::string& prefix, i
     return 0.0;
   }
   double newest = 0;
-  double year2000Rate = 0;
-  {
-    // Converted at the rate this year's LOSS converts the row back with
-    // (CARRY's rate, just carried forward; the highest rate of that year
-    // while it holds none), so the row shows last year's balance again.
-    const FormData* carry = copy0("CARRY");
-    const FieldData* rate = carry ? carry->field("IR") : nullptr;
-    year2000Rate = rate ? year2000InclusionRate(dispValueOf(rate), numValueOf(rate)) : kYear2000HighestRate;
-  }
+  // Net capital losses stay in their rows, the year 2000's converted at the
+  // rate this year's LOSS converts the row back with (CARRY's rate, just
+  // carried forward; the highest rate of that year while it holds none), so
+  // the row shows last year's balance again.
+  const FormData* carry = copy0("CARRY");
+  const FieldData* rate = carry ? carry->field("IR") : nullptr;
+  const double year2000Rate =
+      rate ? year2000InclusionRate(dispValueOf(rate), numValueOf(rate)) : kYear2000HighestRate;
   for (int i = 1; i <= rows; ++i) {
     // A row that cannot be read (or is negative) is not carried and takes
     // nothing of the claim: the claim is charged to the rows after it, so

@@ -57,10 +57,10 @@ class CarryForward {
   void setCARRYValues();
   void setLOSSValues();
   void setLPLvalues();
-  // Returns the remainder written into the newest row of net capital losses
-  // (row 5), which the capital step adds last year's new loss to; none when
-  // the rows were not carried (last year's claim cannot be read) or that row
-  // cannot be read.
+  // For net capital losses, returns the remainder of the newest row (row 5),
+  // which the capital step adds last year's new loss to; none when the rows
+  // were not carried (last year's claim cannot be read) or that row cannot
+  // be read. The other kinds move one row older (`carryRows`) and give 0.
   std::optional<double> setCommonValues(const std::string& prefix, int rows);
   void setDonationValues();
   void setSUMValues();
