@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/field/FieldTypes.h"
 #include "engine/model/FieldAccess.h"
+#include "engine/model/Taxpayer.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
 #include "engine/model/Helpers.h"
@@ -52,6 +54,23 @@ const LossKind kLosses[] = {
     {"capital", 5, "sectionIII_result"},
     {"personal", 7, "sectionIV_result"},
 };
+
+// Non-capital, farm and restricted farm losses of years ending after 2005
+// carry forward twenty years (ITA 111(1)(a), (c), (d)): more years than the
+// form has rows, so what the oldest row still holds has not run out. Listed
+// personal property losses carry forward seven years, one a row.
+bool outlivesRows(const std::string& prefix) { return prefix != "personal"; }
+
+// The rows of a kind of loss other than net capital losses, oldest first:
+// the non-capital section's three further rows for older years come before
+// its year rows. Each year a row's balance moves to the row before it.
+std::vector<std::string> lossRows(const std::string& prefix, int rows) {
+  std::vector<std::string> out;
+  if (prefix == "nonCapital")
+    for (int i = 1; i <= 3; ++i) out.push_back(prefix + "_amount0" + std::to_string(i));
+  for (int i = 1; i <= rows; ++i) out.push_back(prefix + "_amount" + std::to_string(i));
+  return out;
+}
 
 // A column-4 field of the summary and the lines of last year's return that
 // add up to it (form "T1" unless another is named).
@@ -126,6 +145,8 @@ double capitalRowFactor(int row, double year2000Rate) {
 
 std::string amountText(double amount) { return format("%.2f", amount); }
 
+bool blankText(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
+
 // What is left of a row of `balance` once the claim still to charge, `used`,
 // takes what it can of it; `used` keeps the rest of the claim.
 double leftOf(double balance, double& used) {
@@ -166,13 +187,44 @@ std::optional<double> CarryForward::claim(const std::string& field) {
   return 0.0;
 }
 
+std::optional<double> CarryForward::rowBalance(const std::string& row) {
+  // Each of the three is read (and named when it cannot be), so a row that
+  // cannot be read says why.
+  const std::optional<double> whole = amount(row, "LOSS");
+  const std::optional<double> less1 = amount(row + "_1", "LOSS");
+  const std::optional<double> less2 = amount(row + "_2", "LOSS");
+  if (!whole || !less1 || !less2) return std::nullopt;
+  const double balance = *whole - *less1 - *less2;
+  if (balance >= 0) return balance;
+  notes_.push_back("Field " + row + " of last year's form LOSS: the amounts taken off it (" + row + "_1 and " + row +
+                   "_2, " + shownMoney(*less1 + *less2) + ") are more than the row (" + shownMoney(*whole) +
+                   "); it was carried forward as 0.");
+  return 0.0;
+}
+
+void CarryForward::putRow(const std::string& row, double balance, const From& from) {
+  putAmount("LOSS", row, balance, from);
+  clearTakenOff(row);
+}
+
+void CarryForward::clearTakenOff(const std::string& row) {
+  // The balance carried is what is left of last year's row: what this
+  // year's row had taken off it is of another year's row.
+  FormData* loss = copy0("LOSS");
+  if (!loss) return;
+  for (const char* suffix : {"_1", "_2"})
+    if (const FieldData* f = loss->field(row + suffix); f && !dispValueOf(f).empty()) put(*loss, row + suffix, "");
+}
+
 void CarryForward::setLOSSValues() {
   setLPLvalues();
   for (const LossKind& kind : kLosses) {
     const std::optional<double> newestCapital = setCommonValues(kind.prefix, kind.rows);
     const std::string prefix = kind.prefix;
     if (prefix != "capital") {
-      carryAmount("LOSS", prefix + "_amount" + std::to_string(kind.rows), {kind.fromT1A, "T1A"});
+      const std::string newest = prefix + "_amount" + std::to_string(kind.rows);
+      carryAmount("LOSS", newest, {kind.fromT1A, "T1A"});
+      clearTakenOff(newest);
       continue;
     }
     // The newest row is what remains of last year's newest row plus last
@@ -195,8 +247,7 @@ void CarryForward::setLPLvalues() {
   // A row that cannot be read is not carried and takes nothing of the claim;
   // every other row is written, one the claim used up as 0.
   for (const char* row : {"limit_amount8687", "limit_amount1"})
-    if (const std::optional<double> balance = amount(row, "LOSS"))
-      putAmount("LOSS", row, leftOf(*balance, used), {row, "LOSS"});
+    if (const std::optional<double> balance = rowBalance(row)) putRow(row, leftOf(*balance, used), {row, "LOSS"});
 }
 
 std::optional<double> CarryForward::setCommonValues(const std::string& prefix, int rows) {
@@ -209,16 +260,19 @@ std::optional<double> CarryForward::setCommonValues(const std::string& prefix, i
     return std::nullopt;
   }
   double used = *claimed;
-  double newest = 0;
-  double year2000Rate = 0;
-  if (prefix == "capital") {
-    // Converted at the rate this year's LOSS converts the row back with
-    // (CARRY's rate, just carried forward; the highest rate of that year
-    // while it holds none), so the row shows last year's balance again.
-    const FormData* carry = copy0("CARRY");
-    const FieldData* rate = carry ? carry->field("IR") : nullptr;
-    year2000Rate = rate ? year2000InclusionRate(dispValueOf(rate), numValueOf(rate)) : kYear2000HighestRate;
+  if (prefix != "capital") {
+    carryRows(prefix, rows, used);
+    return 0.0;
   }
+  double newest = 0;
+  // Net capital losses stay in their rows, the year 2000's converted at the
+  // rate this year's LOSS converts the row back with (CARRY's rate, just
+  // carried forward; the highest rate of that year while it holds none), so
+  // the row shows last year's balance again.
+  const FormData* carry = copy0("CARRY");
+  const FieldData* rate = carry ? carry->field("IR") : nullptr;
+  const double year2000Rate =
+      rate ? year2000InclusionRate(dispValueOf(rate), numValueOf(rate)) : kYear2000HighestRate;
   for (int i = 1; i <= rows; ++i) {
     // A row that cannot be read (or is negative) is not carried and takes
     // nothing of the claim: the claim is charged to the rows after it, so
@@ -226,18 +280,13 @@ std::optional<double> CarryForward::setCommonValues(const std::string& prefix, i
     const std::string lastYears = prefix + "_amount" + std::to_string(i);
     const std::optional<double> row = amount(lastYears, "LOSS");
     if (!row) {
-      if (i == rows && prefix == "capital") return std::nullopt;
+      if (i == rows) return std::nullopt;
       continue;
     }
     // What is left of the row, 0 for a row the claim used up: it is written
     // all the same, over whatever this year's row held.
     const double a = leftOf(*row, used);
     const From from{lastYears, "LOSS"};
-    if (prefix != "capital") {
-      // Each row moves one year older; what is left of the oldest expires.
-      if (i > 1) putAmount("LOSS", prefix + "_amount" + std::to_string(i - 1), a, from);
-      continue;
-    }
     if (i == 4 && year2000Rate == 0 && a > 0) {
       // No rate converts the year 2000's balance: the person must give one.
       const std::string balance = shownMoney(a);
@@ -257,6 +306,32 @@ std::optional<double> CarryForward::setCommonValues(const std::string& prefix, i
   return newest;
 }
 
+void CarryForward::carryRows(const std::string& prefix, int rows, double& used) {
+  const std::vector<std::string> names = lossRows(prefix, rows);
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    // A row that cannot be read (or is negative) is not carried and takes
+    // nothing of the claim: the claim is charged to the rows after it, so
+    // no row carries more than it held. Its balance is the row less what
+    // last year's form took off it, the claim charged against that.
+    const std::optional<double> row = rowBalance(names[k]);
+    if (!row) continue;
+    const double a = leftOf(*row, used);
+    const From from{names[k], "LOSS"};
+    // What is left of the row, 0 for a row the claim used up, moves one year
+    // older: it is written all the same, over whatever this year's row held.
+    if (k > 0) {
+      putRow(names[k - 1], a, from);
+      continue;
+    }
+    if (a <= 0 || !outlivesRows(prefix)) continue;  // a listed personal property loss expires
+    const std::string balance = shownMoney(a);
+    notes_.push_back("Field " + names[k] + " of last year's form LOSS: its balance of " + balance +
+                     " can still be claimed in 2019 (a loss of a year ending after 2005 carries forward 20 years), "
+                     "but this year's form has no row for a year that old; it was not carried forward. To carry "
+                     "it, add " + balance + " to field " + names[0] + " of form LOSS.");
+  }
+}
+
 void CarryForward::setDonationValues() {
   // The carry-forward left is shared among the years from the newest back.
   // When it or a row cannot be read, the rows of that column are not
@@ -266,10 +341,11 @@ void CarryForward::setDonationValues() {
     const char* suffix;
     const char* newest;  // last year's own donations
     const char* name;
+    const char* gifts;  // last year's cultural and ecological gifts, none
   };
   static const Column kColumns[] = {
-      {{"chart04_carry"}, "", "chart01_total", "Canadian"},
-      {{"chart04_carry_1", "US_donation_carry"}, "_1", "chart01_total_1", "U.S."},
+      {{"chart04_carry"}, "", "chart01_total", "Canadian", "chart02_total"},
+      {{"chart04_carry_1", "US_donation_carry"}, "_1", "chart01_total_1", "U.S.", nullptr},
   };
   for (const Column& c : kColumns) {
     bool readable = true;
@@ -299,6 +375,23 @@ void CarryForward::setDonationValues() {
         rest = 0;
       }
     }
+    // A carry-forward beyond the rows holds last year's cultural and
+    // ecological gifts, which its form carried with its donations: they are
+    // last year's, the newest row's. What even they do not explain is named.
+    if (rest > 0.005 && c.gifts) {
+      const double gifts = std::max(0.0, amount(c.gifts, "DONATION").value_or(0));
+      const double placed = std::min(rest, gifts);
+      rows[4] += placed;
+      rest -= placed;
+    }
+    if (rest > 0.005) {
+      std::string left;
+      for (const char* f : c.left) left += std::string(left.empty() ? "" : " and ") + f;
+      const std::string newestRow = "chart03_amount5" + std::string(c.suffix);
+      notes_.push_back("Field " + left + " of last year's form DONATION: " + shownMoney(rest) +
+                       " of the carry-forward is more than the donations of its rows and was not carried forward. "
+                       "To carry it, add it to field " + newestRow + " of form DONATION.");
+    }
     for (int k = 0; k < 5; ++k) {
       const std::string lastYears = k < 4 ? "chart03_amount" + std::to_string(k + 2) + c.suffix : c.newest;
       putAmount("DONATION", "chart03_amount" + std::to_string(k + 1) + c.suffix, rows[k], {lastYears, "DONATION"});
@@ -325,6 +418,32 @@ void CarryForward::setSUMValues() {
     }
     if (readable) putAmount("SUM", row.field, total);
   }
+}
+
+void CarryForward::setReserveValues() {
+  // Each reserve kept last year is this year's reserve from last year; the
+  // amount reported at 66848 is kept as last year's entry, which the review
+  // asks for before a claim there.
+  struct Reserve {
+    const char* thisYear;
+    const char* lastYear;
+  };
+  static const Reserve kReserves[] = {
+      {"line66815", "line66840"}, {"line66843", "line66844"}, {"line66883", "line66850"},
+      {"line66910", "line66920"}, {"line66960", "line66990"},
+  };
+  if (!formInUse("T2017")) {
+    bool any = false;
+    for (const Reserve& r : kReserves) any = any || !blankText(text(r.lastYear, "T2017"));
+    any = any || !blankText(text("line66848", "T2017"));
+    if (!any) return;
+    t_.addForm("T2017");
+  }
+  for (const Reserve& r : kReserves)
+    if (file_.xmlField(r.lastYear, "T2017", 1, n_).held) carryAmount("T2017", r.thisYear, {r.lastYear, "T2017"});
+  if (file_.xmlField("line66848", "T2017", 1, n_).held)
+    if (const std::optional<std::string> v = carriedText("line66848", "T2017"))
+      put("T2017", "lastYear_line66848", *v, {"line66848", "T2017"});
 }
 
 }  // namespace ledger

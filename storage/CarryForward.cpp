@@ -13,6 +13,8 @@
 #include "engine/cascade/BatchCascade.h"
 #include "engine/cascade/Clearing.h"
 #include "engine/cascade/Entry.h"
+#include "engine/cascade/Validators.h"
+#include "engine/model/DateFields.h"
 #include "engine/model/EditorHooks.h"
 #include "engine/model/Engine.h"
 #include "engine/model/FieldData.h"
@@ -67,10 +69,16 @@ const char* const kDependant[] = {"chart2_last_name",    "chart2_first_name",   
                                   "chart2_address2",     "chart2_relationship", "chart2_infirmity_yes",
                                   "chart2_year",         "chart2_month",        "chart2_day"};
 
-bool holds(const FormData& c, const std::vector<CarryWrite>& writes) {
+// A value this year's entry refuses is never entered, so a copy carried
+// before shows what it held instead: such a value tells nothing of whether
+// the copy is last year's.
+bool holds(FormData& c, const std::vector<CarryWrite>& writes) {
   for (const CarryWrite& w : writes) {
-    const FieldData* f = c.field(w.field);
-    if (!f || shownAs(*f, w.text) != f->dispValue()) return false;
+    FieldData* f = c.field(w.field);
+    if (!f) return false;
+    std::string entry;
+    if (!carryRefusal(*f, w.text, !w.from.empty(), entry).empty()) continue;
+    if (shownAs(*f, w.text) != f->dispValue()) return false;
   }
   return true;
 }
@@ -88,6 +96,31 @@ bool blank(const FormData& c, const std::vector<CarryWrite>& writes) {
 }
 
 }  // namespace
+
+std::string carryRefusal(FieldData& f, const std::string& value, bool lastYears, std::string& entry) {
+  // A number of last year's file is read whole, its sign only where it
+  // belongs ("5%0" is no 50%), as every carried amount is.
+  entry = value;
+  if (lastYears && (f.fieldType == kMoney || f.fieldType == kNumber || f.fieldType == kPercent)) {
+    FileNumber read = readNumber(value, f.fieldType, true);
+    if (!read.refusal.empty()) return read.refusal;
+    entry = std::move(read.entry);
+  }
+  const std::string t = trimmed(entry);
+  std::string why = valueRefusal(t, f.fieldType, f.fieldSubType, f.calculationLocal.srcField.size(),
+                                 f.spouse_field, engine().taxpayerNumber);
+  if (!why.empty() || t.empty() || !f.parent) return why;
+  // A date is checked as its entry checks it, with the other boxes of the
+  // copy as they stand ("February 31" is refused at its day), and so is
+  // what the form itself refuses, but quietly: the closing note names it,
+  // no alert breaks into the run.
+  if (isDateText(f)) {
+    if (std::string wrong = dateTextRefusal(t); !wrong.empty()) return wrong;
+  } else if (const DateBoxes boxes = dateBoxesOf(f); boxes.count()) {
+    if (std::string wrong = dateBoxesRefusal(boxes, &f, t); !wrong.empty()) return wrong;
+  }
+  return entryRefusal(f, t);
+}
 
 std::string copyCaption(const std::string& form, std::size_t copy) {
   return form + " (" + std::to_string(copy) + ")";
@@ -196,6 +229,10 @@ std::string CarryForward::text(const std::string& field, const std::string& form
 }
 
 std::optional<std::string> CarryForward::carried(const LastYearText& read, const From& from) {
+  if (!read.twice && !read.refusal.empty()) {
+    notes_.push_back("Field " + from.field + " of last year's form " + from.form + ": " + read.refusal);
+    return std::nullopt;
+  }
   if (!read.twice) return read.text;
   // A social insurance number is not repeated in a note, which may be kept
   // in a file of notes.
@@ -254,22 +291,13 @@ void CarryForward::put(FormData& copy, const std::string& name, const std::strin
   }
   // A calculated line makes its own value.
   if (calculatedField(*f)) return;
-  auto refused = [&](const std::string& why) {
+  std::string entry;
+  const std::string why = carryRefusal(*f, value, !from.field.empty(), entry);
+  if (!why.empty()) {
     notes_.push_back(from.field.empty() ? "Field " + name + " of form " + copy.formName() + ": " + why
                                         : "Field " + from.field + " of last year's form " + from.form + ": " + why);
-  };
-  // A number of last year's file is read whole, its sign only where it
-  // belongs ("5%0" is no 50%), as every carried amount is.
-  std::string entry = value;
-  if (!from.field.empty() && (f->fieldType == kMoney || f->fieldType == kNumber || f->fieldType == kPercent)) {
-    FileNumber read = readNumber(value, f->fieldType, true);
-    if (!read.refusal.empty()) return refused(read.refusal);
-    entry = std::move(read.entry);
+    return;
   }
-  const std::string why = valueRefusal(trimmed(entry), f->fieldType, f->fieldSubType,
-                                       f->calculationLocal.srcField.size(), f->spouse_field,
-                                       engine().taxpayerNumber);
-  if (!why.empty()) return refused(why);
   written_.insert(f);
   enterValue(*f, entry);
 }
@@ -398,6 +426,10 @@ void CarryForward::openCarryForward1() {
     BatchCascade balances;
     (this->*b.set)();
   }
+  if (file_.xmlFormDataCount("T2017", n_) > 0) {
+    BatchCascade reserves;
+    setReserveValues();
+  }
   setSelfEmployValues();
   noteLowered(entered);
   finish();
@@ -455,8 +487,39 @@ void CarryForward::setIdentification() {
   // change.
   if (FieldData* f = id->field("DOB_year")) id->Form_Change(*f);
   take("curr_province");
-  if (e.taxpayerNumber != 2)
+  if (e.taxpayerNumber != 2) {
     for (const char* name : kMarital) take(name);
+    leaveNoSpouse(*id);
+  }
+}
+
+void CarryForward::leaveNoSpouse(FormData& id) {
+  // Last year's status as the file ticks it: one with a spouse, or one of
+  // those without.
+  auto ticked = [&](std::initializer_list<const char*> boxes) {
+    for (const char* box : boxes)
+      if (!trimmed(file_.xmlFieldValue(box, "ID", 1, n_)).empty()) return box;
+    return static_cast<const char*>(nullptr);
+  };
+  if (ticked({"married", "common_law"})) return;
+  const char* status = ticked({"widowed", "divorced", "separated", "single"});
+  if (!status) return;
+  // What this year's form still holds of a spouse goes with it: a return of
+  // a person without one claims nothing for one.
+  static const char* const kSpouse[] = {"married",          "common_law",       "spouse_SIN",
+                                        "spouse_first_name", "spouse_DOB_year",  "spouse_DOB_month",
+                                        "spouse_DOB_day",    "spouse_net_income", "spouse_UCCB",
+                                        "spouse_UCCB_repayment", "spouse_self_employed"};
+  std::string emptied;
+  for (const char* name : kSpouse) {
+    FieldData* f = id.field(name);
+    if (!f || f->dispValue().empty() || calculatedField(*f)) continue;
+    put(id, name, "");
+    if (f->dispValue().empty()) emptied += std::string(emptied.empty() ? "" : ", ") + name;
+  }
+  if (!emptied.empty())
+    notes_.push_back(std::string("Last year's marital status (") + status + ") has no spouse or common-law "
+                     "partner: what form ID held of one was emptied (" + emptied + ").");
 }
 
 void CarryForward::setDependants() {

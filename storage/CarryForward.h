@@ -57,10 +57,10 @@ class CarryForward {
   void setCARRYValues();
   void setLOSSValues();
   void setLPLvalues();
-  // Returns the remainder written into the newest row of net capital losses
-  // (row 5), which the capital step adds last year's new loss to; none when
-  // the rows were not carried (last year's claim cannot be read) or that row
-  // cannot be read.
+  // For net capital losses, returns the remainder of the newest row (row 5),
+  // which the capital step adds last year's new loss to; none when the rows
+  // were not carried (last year's claim cannot be read) or that row cannot
+  // be read. The other kinds move one row older (`carryRows`) and give 0.
   std::optional<double> setCommonValues(const std::string& prefix, int rows);
   void setDonationValues();
   void setSUMValues();
@@ -90,6 +90,13 @@ class CarryForward {
   std::vector<Entered> enteredAmounts() const;
   void noteLowered(const std::vector<Entered>& before);
   void setIdentification();
+  // A carried marital status without a spouse leaves none on the return:
+  // this year's spouse fields of the identification form are emptied, and
+  // the note says which.
+  void leaveNoSpouse(FormData& id);
+  // Last year's capital gains reserves kept for this year (form T2017)
+  // become this year's reserves from last year.
+  void setReserveValues();
   void setDependants();
   void finish();
 
@@ -112,6 +119,18 @@ class CarryForward {
   // Last year's claim of a kind of loss: a claim that is not a number gives
   // none; a negative one is named and counts 0 (a claim is never negative).
   std::optional<double> claim(const std::string& field);
+  // The balance of a loss row of last year: the row less its "_1" and "_2"
+  // amounts, as last year's form counted it. None when one of them cannot be
+  // read (each named); 0, named, when they are more than the row.
+  std::optional<double> rowBalance(const std::string& row);
+  // A row of this year's LOSS written with a balance carried into it, what
+  // it had taken off it emptied.
+  void putRow(const std::string& row, double balance, const From& from);
+  void clearTakenOff(const std::string& row);
+  // The rows of a kind of loss other than net capital losses, each moved one
+  // year older, `used` (last year's claim) charged from the oldest. What
+  // the oldest row leaves is named when it has not run out.
+  void carryRows(const std::string& prefix, int rows, double& used);
 
   // Enters a value into a field of a copy of the current return. A value
   // this year's entry check refuses is named as the field it comes from.
@@ -141,6 +160,13 @@ class CarryForward {
   // not enter itself is named).
   std::unordered_set<const FieldData*> written_;
 };
+
+// What this year's entry check says of `value` for a field ("" when it
+// takes it), asked quietly; `entry` is then the text to enter. A value of
+// last year's file (`lastYears`) in a money, number or percent field is read
+// whole as every carried amount is; a date is checked with the other boxes
+// of its copy, and the form's own check is asked too.
+std::string carryRefusal(FieldData& f, const std::string& value, bool lastYears, std::string& entry);
 
 // A copy's caption in the notes: the form name and the copy number from 1
 // in brackets ("T776 (2)").

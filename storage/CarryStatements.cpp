@@ -157,6 +157,10 @@ void CarryForward::setSelfEmployValues() {
     const int count = file_.xmlFormDataCount(s.lastYear, n_);
     if (count == 0) continue;
     const std::vector<CarryRecord> records = readCarryTemplate(s.lastYear);
+    // This year's form in use before last year's values are read: the kind
+    // of each (whether its separators are the file's to convert) is that of
+    // this year's field.
+    if (!formInUse(s.thisYear)) t_.addForm(s.thisYear);
     for (int j = 1; j <= count; ++j) {
       // What this statement brings, before a copy is chosen for it.
       const std::string where = copyCaption(s.lastYear, static_cast<std::size_t>(j));
@@ -179,9 +183,16 @@ void CarryForward::setSelfEmployValues() {
       for (const CarryWrite& w : writes) put(*target, w.field, w.text, fromOf(w, where));
       for (std::size_t c = 0; c < std::size(kChildPlaces); ++c) {
         const ChildPlace& place = kChildPlaces[c];
+        if (!file_.xmlHasChild(s.lastYear, j, place.slot, n_)) continue;
         FormData* child = target->childForms[static_cast<std::size_t>(place.slot - 1)];
-        if (!child || !file_.xmlHasChild(s.lastYear, j, place.slot, n_)) continue;
         const std::string childWhere = where + " " + place.form;
+        if (!child) {
+          // Attached by a box of the statement that this year's form did
+          // not take: its values have nowhere to go.
+          notes_.push_back("Last year's form " + childWhere + " was not carried forward: this year's " + s.thisYear +
+                           " statement has no form " + place.form + " attached.");
+          continue;
+        }
         const auto read = [&](const std::string& field, const std::string& thisField) {
           return carried(file_.xmlChildField(field, s.lastYear, j, place.slot, n_, place.form, thisField),
                          {field, childWhere});

@@ -41,6 +41,23 @@ int thisYearType(const std::string& form, const std::string& field) {
   return f ? fieldTypeOf(f) : kText;
 }
 
+// A number written with separators other than the program's holds none of
+// the program's own beyond those the file names: in a file whose decimal
+// separator is ",", "1.500" is no 1.5. Why the text is refused, "" when it
+// is not.
+std::string foreignSeparator(const std::string& text, const TaxFileSeparators& seps) {
+  const Engine& e = engine();
+  std::string rest = text;
+  removeAll(rest, seps.fileGroupSep);
+  removeAll(rest, seps.fileDecimalSep);
+  for (const char sep : {e.decimalSep, e.groupSep})
+    if (rest.find(sep) != std::string::npos)
+      return "\"" + readableName(text) + "\" holds \"" + std::string(1, sep) +
+             "\", which is no separator of last year's file (decimal \"" + readableName(seps.fileDecimalSep) +
+             "\", group \"" + readableName(seps.fileGroupSep) + "\"); it was not carried forward.";
+  return {};
+}
+
 }  // namespace
 
 bool LastYearFile::createXpathFromFile(const std::string& path, std::string& message) {
@@ -64,15 +81,16 @@ bool LastYearFile::createXpathFromFile(const std::string& path, std::string& mes
 }
 
 // The limits a tax file is held to beyond its layout, and the separators it
-// records, which become those of the file read most recently.
+// records, which are this file's alone.
 std::string LastYearFile::checkShape() {
   const xmlNode* root = xmlDocGetRootElement(doc_.get());
   bool hasDecimal = false, hasGroup = false;
   const std::string decimal = attr(root, "decimalSep", &hasDecimal);
   const std::string group = attr(root, "groupSep", &hasGroup);
-  TaxFileSeparators seps = taxFileSeparators();
-  if (hasDecimal) seps.fileDecimalSep = decimal;
-  if (hasGroup) seps.fileGroupSep = group;
+  const Engine& e = engine();
+  TaxFileSeparators seps;
+  seps.fileDecimalSep = hasDecimal ? decimal : std::string(1, e.decimalSep);
+  seps.fileGroupSep = hasGroup ? group : std::string(1, e.groupSep);
   if ((hasDecimal || hasGroup) && !separatorsUsable(seps.fileDecimalSep, seps.fileGroupSep))
     return "The file's decimal and group separators (\"" + readableName(seps.fileDecimalSep) + "\", \"" +
            readableName(seps.fileGroupSep) + "\") cannot be told apart from the numbers.";
@@ -107,10 +125,9 @@ std::string LastYearFile::checkShape() {
       if (allCopies > kMaxCopiesPerFile) return "The file holds more copies than the program can open.";
     }
   }
-  const Engine& e = engine();
   seps.convSep = seps.fileDecimalSep != std::string(1, e.decimalSep) ||
                  seps.fileGroupSep != std::string(1, e.groupSep);
-  taxFileSeparators() = seps;
+  seps_ = seps;
   return {};
 }
 
@@ -119,6 +136,7 @@ void LastYearFile::cleanupXpath() {
   fields_.clear();
   doc_.reset();
   returns_ = 0;
+  seps_ = {};
 }
 
 const std::unordered_map<std::string, LastYearFile::FieldNodes>& LastYearFile::fieldsOf(const xmlNode* copy) {
@@ -166,7 +184,7 @@ LastYearText LastYearFile::shownText(const xmlNode* copy, const std::string& fie
   const auto found = fields.find(field);
   if (found == fields.end()) return {};
   const int type = thisYearType(thisForm, thisField.empty() ? field : thisField);
-  const TaxFileSeparators& seps = taxFileSeparators();
+  const TaxFileSeparators& seps = seps_;
   const bool convert = seps.convSep && (type == kMoney || type == kNumber || type == kPercent);
   auto shown = [&](const xmlNode* node) {
     const std::string text = textOf(node);
@@ -176,6 +194,7 @@ LastYearText LastYearFile::shownText(const xmlNode* copy, const std::string& fie
   out.held = true;
   if (!found->second.second) {
     out.text = shown(found->second.first);
+    if (convert) out.refusal = foreignSeparator(textOf(found->second.first), seps);
     return out;
   }
   out.twice = true;

@@ -5,7 +5,9 @@
 // through lookups by return, form, copy and field, each numbered from 1 by
 // position in the file; names are only compared, never put into a query. Its forms and fields bear last year's names; the kind
 // of a value (whether its separators are converted) is taken from this
-// year's forms of the return being edited.
+// year's forms of the return being edited. A file's numbers are read with
+// its own separators, the program's when it names none; reading one
+// changes nothing of how any other file is read.
 
 #include <libxml/tree.h>
 
@@ -27,6 +29,9 @@ struct LastYearText {
   bool held = false;   // the copy holds the field
   bool twice = false;  // the copy holds it more than once
   std::string first, second;
+  // Why the number cannot be read as the file writes it ("" when it can): it
+  // holds one of the program's separators that is none of the file's.
+  std::string refusal;
 };
 
 class LastYearFile {
@@ -95,6 +100,9 @@ class LastYearFile {
   std::vector<std::map<std::string, std::vector<const xmlNode*>, std::less<>>> copies_;
   std::unordered_map<const xmlNode*, std::unordered_map<std::string, FieldNodes>> fields_;
   int returns_ = 0;
+  // The file's own separators: those its root names, the program's where it
+  // names none. Never those of a file read before.
+  TaxFileSeparators seps_;
 };
 
 // A number of last year's file (`text` as `xmlFieldValue` gives it), read

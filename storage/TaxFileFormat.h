@@ -26,7 +26,8 @@ inline constexpr const char* kTaxFileType = "X19";
 // subset, and the root "file" whose first child is an empty "return".
 const std::string& returnXmlSkeleton();
 
-// The separators of the file read most recently, and whether its values
+// The separators of the tax file opened most recently (the program's where it
+// names none; last year's file keeps its own apart), and whether its values
 // need converting to the program's.
 struct TaxFileSeparators {
   std::string fileDecimalSep = ".";

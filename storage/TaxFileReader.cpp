@@ -354,8 +354,10 @@ class Checker {
   std::string check() {
     if (file_.returns.empty()) return "The file holds no return.";
     if (file_.decimalSep || file_.groupSep) {
-      const std::string d = file_.decimalSep.value_or(taxFileSeparators().fileDecimalSep);
-      const std::string g = file_.groupSep.value_or(taxFileSeparators().fileGroupSep);
+      // A separator the file does not name is the program's own, never that
+      // of a file read before.
+      const std::string d = file_.decimalSep.value_or(TaxFileSeparators{}.fileDecimalSep);
+      const std::string g = file_.groupSep.value_or(TaxFileSeparators{}.fileGroupSep);
       if (!separatorsUsable(d, g))
         return "The file's decimal and group separators (\"" + readableName(d) + "\", \"" +
                readableName(g) + "\") cannot be told apart from the numbers.";
@@ -640,7 +642,9 @@ class Applier {
   void run(const std::string& path) {
     Engine& e = engine();
     info("Opening file...");
+    // The file's own separators: the program's where it names none.
     TaxFileSeparators& seps = taxFileSeparators();
+    seps = {};
     if (file_.decimalSep) seps.fileDecimalSep = *file_.decimalSep;
     if (file_.groupSep) seps.fileGroupSep = *file_.groupSep;
     seps.convSep = seps.fileDecimalSep != std::string(1, e.decimalSep) ||

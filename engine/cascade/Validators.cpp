@@ -642,4 +642,18 @@ std::string valueRefusal(const std::string& text, int fieldType, int subType, st
   return kept.text.empty() ? "The value is not valid." : kept.text;
 }
 
+std::string entryRefusal(FieldData& field, const std::string& entry) {
+  Engine& e = engine();
+  KeptMessage kept;
+  Platform* const shown = e.ui;
+  const std::string pending = e.validValue;
+  e.ui = &kept;
+  e.validValue = entry;
+  const bool ok = validate_call(field);
+  e.ui = shown;
+  e.validValue = pending;
+  if (ok) return {};
+  return kept.text.empty() ? "The value is not valid." : kept.text;
+}
+
 }  // namespace ledger

@@ -27,6 +27,11 @@ bool typeRuleValid(const std::string& entry, int fieldType, int subType, std::si
 // fields depends.
 std::string valueRefusal(const std::string& text, int fieldType, int subType, std::size_t sources,
                          bool spouseField, int taxpayerNumber);
+// The whole check of `validate_call` asked quietly of an entry for a field
+// (its type's rule, its date, its form's own check): "" when it passes,
+// else the check's own message, shown nowhere. For a road that enters many
+// values of a file and names what is refused once, at its end.
+std::string entryRefusal(FieldData& field, const std::string& entry);
 // Whether the text is an amount or number as the program writes one, with
 // the program's separators ("-1,234.56": a sign, whole digits grouped by
 // threes or not at all and below a billion, up to six decimals), that the

@@ -4,12 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "tests/support/EngineFixture.h"
 
 namespace ledger::testing {
+
+// An amount a field of this year's form holds after a carry.
+struct Held {
+  const char* form;
+  const char* field;
+  double amount;
+};
 
 class CarryTest : public EngineTest {
  protected:
@@ -39,6 +47,30 @@ class CarryTest : public EngineTest {
 
  private:
   void fresh();
+};
+
+// The program's data folder, where the notes file goes, is the test's own
+// while it lives.
+class DataFolderIn {
+ public:
+  explicit DataFolderIn(const std::filesystem::path& dir) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    had_ = xdg != nullptr;
+    if (had_) saved_ = xdg;
+    ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
+  }
+  ~DataFolderIn() {
+    if (had_)
+      ::setenv("XDG_DATA_HOME", saved_.c_str(), 1);
+    else
+      ::unsetenv("XDG_DATA_HOME");
+  }
+  DataFolderIn(const DataFolderIn&) = delete;
+  DataFolderIn& operator=(const DataFolderIn&) = delete;
+
+ private:
+  bool had_ = false;
+  std::string saved_;
 };
 
 // Whether a note holds a line.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <utility>
 
@@ -20,17 +22,18 @@
 namespace ledger::testing {
 namespace {
 
-struct Expected {
-  const char* form;
-  const char* field;
-  double amount;
-};
-
 TEST_F(CarryTest, ASingleReturnTakesOverIdentificationBalancesAndTheSummary) {
   carry(data("single.X18"));
-  // The only message: the terms of online mail, as the e-mail address comes in.
-  ASSERT_EQ(platform.alertTexts().size(), 1u) << platform.alertTexts().back();
+  // The terms of online mail, as the e-mail address comes in, then the
+  // closing note: last year's oldest farm row (11) has no row this year but
+  // has not run out.
+  ASSERT_EQ(platform.alertTexts().size(), 2u) << platform.alertTexts().back();
   EXPECT_EQ(platform.alertTexts()[0].rfind("By providing an email address", 0), 0u);
+  const std::string note = closingNote();
+  EXPECT_TRUE(names(note, "Field farm_amount1 of last year's form LOSS: its balance of 11.00 can still be claimed in "
+                          "2019"))
+      << note;
+  EXPECT_EQ(std::count(note.begin(), note.end(), '\n'), 1) << "one note: " << note;
 
   // Identification, as entered last year.
   EXPECT_EQ(disp("first_name", "ID"), "ANNA");
@@ -52,7 +55,7 @@ TEST_F(CarryTest, ASingleReturnTakesOverIdentificationBalancesAndTheSummary) {
   EXPECT_EQ(disp("rural_route", "ID"), "") << "the rural route is not carried";
   EXPECT_EQ(disp("dec31_province_prior", "CARRY"), "AB");
 
-  const Expected amounts[] = {
+  const Held amounts[] = {
       // Carry-forward balances: what last year left for this year.
       {"CARRY", "RRSP1", 3100},
       {"CARRY", "moving1", 450},
@@ -73,7 +76,8 @@ TEST_F(CarryTest, ASingleReturnTakesOverIdentificationBalancesAndTheSummary) {
       {"LOSS", "nonCapital_amount3", 0},
       {"LOSS", "nonCapital_amount9", 77},
       {"LOSS", "nonCapital_amount10", 900},
-      // Farm: nothing claimed, row 1 (11) expires, row 2 moves to row 1.
+      // Farm: nothing claimed, row 1 (11) has no row left and is named, row
+      // 2 moves to row 1.
       {"LOSS", "farm_amount1", 22},
       {"LOSS", "farm_amount2", 0},
       {"LOSS", "farm_amount10", 80},
@@ -110,7 +114,7 @@ TEST_F(CarryTest, ASingleReturnTakesOverIdentificationBalancesAndTheSummary) {
       {"SUM", "provincial_credits4", 2036.37},
       {"SUM", "balance4", -1234.56},
   };
-  for (const Expected& x : amounts) EXPECT_NEAR(num(x.field, x.form), x.amount, 1e-9) << x.form << " " << x.field;
+  for (const Held& x : amounts) EXPECT_NEAR(num(x.field, x.form), x.amount, 1e-9) << x.form << " " << x.field;
 
   EXPECT_FALSE(thisWorkBook().saved);
   ASSERT_FALSE(platform.taxpayerTitles.empty());

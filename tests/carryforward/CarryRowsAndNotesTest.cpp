@@ -193,30 +193,6 @@ TEST_F(CarryTest, AYear2000BalanceTheRateCannotConvertIsNamed) {
   EXPECT_EQ(num("capital_amount4_1", "LOSS"), 0);
 }
 
-// The program's data folder, where the notes file goes, is the test's own
-// while it lives.
-class DataFolderIn {
- public:
-  explicit DataFolderIn(const std::filesystem::path& dir) {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    had_ = xdg != nullptr;
-    if (had_) saved_ = xdg;
-    ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
-  }
-  ~DataFolderIn() {
-    if (had_)
-      ::setenv("XDG_DATA_HOME", saved_.c_str(), 1);
-    else
-      ::unsetenv("XDG_DATA_HOME");
-  }
-  DataFolderIn(const DataFolderIn&) = delete;
-  DataFolderIn& operator=(const DataFolderIn&) = delete;
-
- private:
-  bool had_ = false;
-  std::string saved_;
-};
-
 // Sixteen values refused: the message names twelve, and the file it names
 // holds every one.
 TEST_F(CarryTest, EveryNoteIsInTheFileTheMessageNames) {

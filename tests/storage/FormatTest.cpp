@@ -159,10 +159,22 @@ TEST_F(Format, ValuesWrittenWithOtherSeparatorsAreConverted) {
 }
 
 TEST_F(Format, AFileWithoutSeparatorsIsReadAsWritten) {
-  open(kHead + "<file><return><form name=\"TOT\"><formData index=\"1\"><field name=\"line10100\" "
-               "type=\"0\">2,500.25</field></formData></form></return></file>");
+  const std::string plain = kHead + "<file><return><form name=\"TOT\"><formData index=\"1\"><field name=\"line10100\" "
+                                    "type=\"0\">2,500.25</field></formData></form></return></file>";
+  open(plain);
   EXPECT_FALSE(taxFileSeparators().convSep);
   EXPECT_EQ(disp("line10100", "TOT"), "2,500.25");
+
+  // Not with the separators of a file opened before: those are that file's.
+  for (const char* before : {"<file decimalSep=\",\" groupSep=\".\">", "<file decimalSep=\",\" groupSep=\" \">"}) {
+    SCOPED_TRACE(before);
+    open(kHead + before + "<return><form name=\"TOT\"><formData index=\"1\"><field name=\"line10100\" "
+                          "type=\"0\">1,5</field></formData></form></return></file>");
+    ASSERT_EQ(disp("line10100", "TOT"), "1.50");
+    open(plain);
+    EXPECT_FALSE(taxFileSeparators().convSep);
+    EXPECT_EQ(disp("line10100", "TOT"), "2,500.25");
+  }
 }
 
 TEST_F(Format, SpouseCopiesAreLinkedBothWaysAndTheMaritalStatusRebuilt) {

@@ -1,0 +1,287 @@
+// What a carry keeps of last year's balances: a row's balance less what
+// last year's form took off it, balances older than this year's rows, the
+// donations a carry-forward holds beyond its rows, last year's capital gains
+// reserves; a file read with its own separators; a copy recognised whatever
+// value this year refused; a single person's status leaving no spouse; an
+// impossible date named in the closing note. Every amount is worked out by
+// hand from the values of last year's file given beside it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "tests/carryforward/CarryFixture.h"
+
+namespace ledger::testing {
+namespace {
+
+class KeptTest : public CarryTest {
+ protected:
+  void expectAll(std::initializer_list<Held> held) {
+    for (const Held& h : held) EXPECT_NEAR(num(h.field, h.form), h.amount, 0.005) << h.form << " " << h.field;
+  }
+};
+
+}  // namespace
+
+// subtracted_rows.X18 takes amounts off each row in its "_1" and "_2"
+// fields, and claims nothing:
+//   non-capital row 3: 1,000 - 400 = 600, into row 2;
+//   farm row 5: 800 - 300 = 500, into row 4;
+//   restricted farm row 2: 700 - 100 - 100 = 500, into row 1;
+//   listed personal row 4: 90 - 40 = 50, into row 3;
+//   limited partnership: 500 - 200 = 300 and 100 - 100 = 0.
+// The totals are last year's: 600, 500, 500, 50 and 300. What this year's
+// rows had taken off them is of other rows and goes.
+TEST_F(KeptTest, ARowIsCarriedLessWhatLastYearsFormTookOffIt) {
+  ASSERT_TRUE(enter("LOSS", "nonCapital_amount2_1", "50"));
+  ASSERT_TRUE(enter("LOSS", "limit_amount8687_2", "25"));
+  carry(data("subtracted_rows.X18"));
+  const std::vector<Held> held = {
+      {"LOSS", "nonCapital_amount2", 600}, {"LOSS", "nonCapital_amount2_1", 0}, {"LOSS", "nonCapital_amount3", 0},
+      {"LOSS", "nonCapital_total", 600},   {"LOSS", "farm_amount4", 500},       {"LOSS", "farm_total", 500},
+      {"LOSS", "restrictFarm_amount1", 500}, {"LOSS", "restrictFarm_total", 500},
+      {"LOSS", "personal_amount3", 50},    {"LOSS", "personal_total", 50},
+      {"LOSS", "limit_amount8687", 300},   {"LOSS", "limit_amount8687_2", 0},   {"LOSS", "limit_amount1", 0},
+      {"LOSS", "limit_total", 300},
+  };
+  for (const Held& h : held) EXPECT_EQ(num(h.field, h.form), h.amount) << h.field;
+  EXPECT_FALSE(names(closingNote(), "Field ")) << "nothing is left out: " << closingNote();
+
+  const std::string once = snapshot();
+  carry(data("subtracted_rows.X18"));
+  EXPECT_EQ(snapshot(), once) << "a second carry changes nothing";
+}
+
+// Last year's claim is charged to what is left of a row, not to the row:
+//   non-capital row 1: 1,000 - 500 = 500, claimed 500: 0, so row 2's
+//   2,000 - 0 is all that is left (row 1 this year): 2,000;
+//   limited partnership: 400 - 100 - 50 = 250 and 300 - 0 = 300, 300
+//   claimed: 0 and 250;
+//   farm row 2: 100 less 150 taken off is more than the row: 0, named.
+TEST_F(KeptTest, LastYearsClaimIsChargedToWhatIsLeftOfTheRow) {
+  carry(file("claimed.X18",
+             "<file><return><form name=\"LOSS\"><formData index=\"1\">"
+             "<field name=\"nonCapital_thisyear\">500.00</field>"
+             "<field name=\"nonCapital_amount1\">1,000.00</field>"
+             "<field name=\"nonCapital_amount1_2\">500.00</field>"
+             "<field name=\"nonCapital_amount2\">2,000.00</field>"
+             "<field name=\"limit_thisyear\">300.00</field>"
+             "<field name=\"limit_amount8687\">400.00</field>"
+             "<field name=\"limit_amount8687_1\">100.00</field>"
+             "<field name=\"limit_amount8687_2\">50.00</field>"
+             "<field name=\"limit_amount1\">300.00</field>"
+             "<field name=\"farm_amount2\">100.00</field>"
+             "<field name=\"farm_amount2_1\">150.00</field>"
+             "</formData></form></return></file>"));
+  EXPECT_EQ(num("nonCapital_amount03", "LOSS"), 0);
+  EXPECT_EQ(num("nonCapital_amount1", "LOSS"), 2000);
+  EXPECT_EQ(num("nonCapital_total", "LOSS"), 2000);
+  EXPECT_EQ(num("limit_amount8687", "LOSS"), 0);
+  EXPECT_EQ(num("limit_amount1", "LOSS"), 250);
+  EXPECT_EQ(num("limit_total", "LOSS"), 250);
+  EXPECT_EQ(num("farm_amount1", "LOSS"), 0);
+  EXPECT_TRUE(names(closingNote(), "Field farm_amount2 of last year's form LOSS: the amounts taken off it "
+                                   "(farm_amount2_1 and farm_amount2_2, 150.00) are more than the row (100.00)"))
+      << closingNote();
+}
+
+// oldest_rows7.X18: non-capital rows 01-03 of 100, 200 and 300 and rows 1
+// and 2 of 400 and 500; farm rows 1 and 2 of 600 and 700; restricted farm
+// row 1 of 800; listed personal rows 1 and 2 of 90 and 10. Each moves one
+// row older: non-capital 200, 300, 400 into rows 01-03 and 500 into row 1
+// (1,400); farm 700 (1 row); restricted farm 0. The oldest non-capital,
+// farm and restricted farm rows (100, 600, 800) have no row left but have
+// not run out in twenty years: each is named with where to add it. Listed
+// personal property losses last seven years: the 90 expires, the 10 stays.
+TEST_F(KeptTest, ABalanceOlderThanThisYearsRowsIsCarriedOrNamed) {
+  carry(data("oldest_rows7.X18"));
+  expectAll({{"LOSS", "nonCapital_amount01", 200},
+                    {"LOSS", "nonCapital_amount02", 300},
+                    {"LOSS", "nonCapital_amount03", 400},
+                    {"LOSS", "nonCapital_amount1", 500},
+                    {"LOSS", "nonCapital_total", 1400},
+                    {"LOSS", "farm_amount1", 700},
+                    {"LOSS", "farm_total", 700},
+                    {"LOSS", "restrictFarm_total", 0},
+                    {"LOSS", "personal_amount1", 10},
+                    {"LOSS", "personal_total", 10}});
+  const std::string note = closingNote();
+  for (const auto& [field, balance, into] :
+       {std::tuple{"nonCapital_amount01", "100.00", "nonCapital_amount01"},
+        std::tuple{"farm_amount1", "600.00", "farm_amount1"},
+        std::tuple{"restrictFarm_amount1", "800.00", "restrictFarm_amount1"}})
+    EXPECT_TRUE(names(note, std::string("Field ") + field + " of last year's form LOSS: its balance of " + balance +
+                                " can still be claimed in 2019") &&
+                names(note, std::string("add ") + balance + " to field " + into + " of form LOSS."))
+        << field << "\n" << note;
+  EXPECT_FALSE(names(note, "personal_amount1")) << "an expired balance is no balance";
+}
+
+// The claim is charged from the oldest of all rows, the further rows first:
+// 250 claimed of rows 01 (100) and 02 (200) leaves 50 of row 02 (row 01 this
+// year), row 03's nothing (row 02) and row 1's 400 (row 03): 450, last
+// year's 700 less 250.
+TEST_F(KeptTest, TheClaimIsChargedFromTheFurtherRowsFirst) {
+  carry(file("older.X18", "<file><return><form name=\"LOSS\"><formData index=\"1\">"
+                          "<field name=\"nonCapital_thisyear\">250.00</field>"
+                          "<field name=\"nonCapital_amount01\">100.00</field>"
+                          "<field name=\"nonCapital_amount02\">200.00</field>"
+                          "<field name=\"nonCapital_amount1\">400.00</field>"
+                          "</formData></form></return></file>"));
+  expectAll({{"LOSS", "nonCapital_amount01", 50},
+                    {"LOSS", "nonCapital_amount02", 0},
+                    {"LOSS", "nonCapital_amount03", 400},
+                    {"LOSS", "nonCapital_total", 450}});
+  EXPECT_FALSE(names(closingNote(), "Field ")) << closingNote();
+}
+
+// donation_gifts.X18: 600 carried forward of last year's 100 of donations
+// and 500 of cultural and ecological gifts. The gifts are last year's, so
+// last year's row holds 600. A carry-forward that even the gifts do not
+// explain (1,000 of 100 and 500) is named for what is left: 400.
+TEST_F(KeptTest, TheDonationsCarriedBeyondTheRowsAreKeptOrNamed) {
+  carry(data("donation_gifts.X18"));
+  expectAll({{"DONATION", "chart03_amount5", 600},
+                    {"DONATION", "chart03_amount4", 0},
+                    {"DONATION", "chart03_total", 600}});
+  EXPECT_FALSE(names(closingNote(), "Field ")) << closingNote();
+
+  restart();
+  carry(file("beyond.X18", "<file><return><form name=\"DONATION\"><formData index=\"1\">"
+                           "<field name=\"chart01_total\">100.00</field>"
+                           "<field name=\"chart02_total\">500.00</field>"
+                           "<field name=\"chart04_carry\">1,000.00</field>"
+                           "<field name=\"chart04_carry_1\">30.00</field>"
+                           "</formData></form></return></file>"));
+  expectAll({{"DONATION", "chart03_amount5", 600}, {"DONATION", "chart03_amount5_1", 0}});
+  const std::string note = closingNote();
+  EXPECT_TRUE(names(note, "Field chart04_carry of last year's form DONATION: 400.00 of the carry-forward is more "
+                          "than the donations of its rows"))
+      << note;
+  EXPECT_TRUE(names(note, "Field chart04_carry_1 and US_donation_carry of last year's form DONATION: 30.00 of the "
+                          "carry-forward"))
+      << note;
+}
+
+// Each reserve kept last year is this year's reserve from last year:
+// 66840 5,000 into 66815, 66844 1,000 into 66843, 66850 2,000 into 66883.
+// Brought into income with nothing kept: A 5,000, B 1,000, C 6,000, D 2,000,
+// line 67060 8,000. Last year's 66848 is kept as its entry there.
+TEST_F(KeptTest, LastYearsCapitalGainsReservesAreThisYearsFromLastYear) {
+  carry(file("reserves.X18", "<file><return><form name=\"T2017\"><formData index=\"1\">"
+                             "<field name=\"line66815\">9,000</field>"
+                             "<field name=\"line66840\">5,000</field>"
+                             "<field name=\"line66844\">1,000</field>"
+                             "<field name=\"line66850\">2,000</field>"
+                             "<field name=\"line66848\">300</field>"
+                             "</formData></form></return></file>"));
+  expectAll({{"T2017", "line66815", 5000},
+                    {"T2017", "line66843", 1000},
+                    {"T2017", "line66883", 2000},
+                    {"T2017", "line66840", 0},
+                    {"T2017", "lineC", 6000},
+                    {"T2017", "lineD", 2000},
+                    {"T2017", "line67060", 8000}});
+  EXPECT_EQ(disp("lastYear_line66848", "T2017"), "300");
+  EXPECT_FALSE(names(closingNote(), "Field ")) << closingNote();
+
+  const std::string once = snapshot();
+  carry(dir_.string() + "/reserves.X18");
+  EXPECT_EQ(snapshot(), once) << "a second carry changes nothing";
+}
+
+// A file's numbers are read with its own separators: one that names none is
+// in the program's format, whatever file was read before; a French file's
+// "1.500", whose "." is no separator of it, is named and not read as 1.5.
+TEST_F(KeptTest, AFileIsReadWithItsOwnSeparators) {
+  carry(data("sep_fr_first.X18"));
+  EXPECT_EQ(num("RRSP1", "CARRY"), 1200.5);
+  carry(data("sep_none_after.X18"));
+  EXPECT_EQ(num("RRSP1", "CARRY"), 1500);
+  EXPECT_EQ(num("GST1", "CARRY"), 2000);
+  EXPECT_FALSE(names(closingNote(), "Field ")) << closingNote();
+
+  restart();
+  ASSERT_TRUE(enter("CARRY", "RRSP1", "77"));
+  carry(file("fr_point.X18", "<file decimalSep=\",\" groupSep=\" \"><return><form name=\"CARRY\">"
+                             "<formData index=\"1\"><field name=\"RRSP3\">1.500</field>"
+                             "<field name=\"GST3\">2 000,25</field></formData></form></return></file>"));
+  EXPECT_EQ(num("RRSP1", "CARRY"), 77) << "left as it is";
+  EXPECT_EQ(num("GST1", "CARRY"), 2000.25);
+  EXPECT_TRUE(names(closingNote(), "Field RRSP3 of last year's form CARRY: \"1.500\" holds \".\", which is no "
+                                   "separator of last year's file"))
+      << closingNote();
+}
+
+// A copy of last year is found again whichever of its values this year
+// refuses: a rental statement's postal code "XYZ", a dependant born on
+// February 31. Three carries leave one copy, named each time.
+TEST_F(KeptTest, ACopyWithARefusedValueIsFoundAgainOnTheNextCarry) {
+  const struct {
+    const char* file;
+    const char* form;
+    const char* refused;
+  } cases[] = {
+      {"again_t776_postal.X18", "T776", "Field property1_postal_code of last year's form T776 (1):"},
+      {"again_s5a_feb31.X18", "S5A", "Field chart2_day of last year's form S5A (1):"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    restart();
+    for (int run = 1; run <= 3; ++run) {
+      carry(data(c.file));
+      EXPECT_EQ(copyCount(c.form), 1u) << "after carry " << run;
+      EXPECT_TRUE(names(closingNote(), c.refused)) << closingNote();
+    }
+  }
+  // 144,000 is the opening balance of the one statement.
+  restart();
+  carry(data("again_t776_postal.X18"));
+  carry(data("again_t776_postal.X18"));
+  EXPECT_EQ(num("start_UCC1", "T776"), 144000);
+}
+
+// thin_single.X18 holds a name, a SIN and "single": carried over a return
+// typed as married with a spouse, the status is single and nothing of the
+// spouse stays, as the note says.
+TEST_F(KeptTest, ASinglePersonsFileLeavesNoSpouse) {
+  ASSERT_TRUE(enter("ID", "married", "X"));
+  ASSERT_TRUE(enter("ID", "spouse_first_name", "JAN"));
+  ASSERT_TRUE(enter("ID", "spouse_SIN", "123456782"));
+  ASSERT_TRUE(enter("ID", "spouse_net_income", "15000"));
+  carry(data("thin_single.X18"));
+  EXPECT_EQ(disp("single", "ID"), "X");
+  for (const char* field : {"married", "spouse_first_name", "spouse_SIN", "spouse_net_income"})
+    EXPECT_EQ(disp(field, "ID"), "") << field;
+  const std::string note = closingNote();
+  EXPECT_TRUE(names(note, "Last year's marital status (single) has no spouse or common-law partner: what form ID "
+                          "held of one was emptied (spouse_SIN, spouse_first_name, spouse_net_income)."))
+      << note;
+  EXPECT_FALSE(names(note, "123456782")) << "no social insurance number in a note";
+
+  // A married person's file keeps this year's spouse.
+  restart();
+  ASSERT_TRUE(enter("ID", "spouse_first_name", "JAN"));
+  carry(file("married.X18", "<file><return><form name=\"ID\"><formData index=\"1\">"
+                            "<field name=\"married\">X</field></formData></form></return></file>"));
+  EXPECT_EQ(disp("spouse_first_name", "ID"), "JAN");
+}
+
+// date_s5a_feb31.X18: a dependant born 2010-02-31. No alert breaks into the
+// run: the closing note, the one message, names the day as last year's
+// field of its copy, and the year and month are carried.
+TEST_F(KeptTest, AnImpossibleDateIsNamedInTheClosingNoteAlone) {
+  carry(data("date_s5a_feb31.X18"));
+  ASSERT_EQ(platform.alertTexts().size(), 1u) << platform.alertTexts().front();
+  EXPECT_TRUE(names(closingNote(), "Field chart2_day of last year's form S5A (1): There is no February 31, 2010: "
+                                   "February 2010 has 28 days."))
+      << closingNote();
+  EXPECT_EQ(disp("chart2_first_name", "S5A"), "ADAM");
+  EXPECT_EQ(num("chart2_year", "S5A"), 2010);
+  EXPECT_EQ(num("chart2_month", "S5A"), 2);
+  EXPECT_EQ(disp("chart2_day", "S5A"), "");
+}
+}  // namespace ledger::testing
