@@ -41,7 +41,10 @@ constexpr PageRow kFederalPages[] = {
     {2, "I3mn021", "", "Business/Commission or Professional Activity", S|M|T},
     {3, "I3mn022", "T2125", "Business/Commission or Professional Activity Type", F|J, "part1"},
     {3, "I3mn023", "T2125", "Business/Commission or Professional Activity Detail", F|J, "line_A"},
-    {3, "I3mn028", "", "Motor Vehicle Expenses", F|T|J},
+    // The statement's vehicle box, on its first page, is what this page asks:
+    // the statement stays beside it, on that page, after the detail page
+    // showed its sales.
+    {3, "I3mn028", "T2125", "Motor Vehicle Expenses", F|T|J, "motor"},
     {3, "I3mn029", "", "Motor Vehicle Expenses", F|T|J|V},
     {3, "I3mn024", "T2125", "Fiscal Year End", F|T|J},
     {3, "I3mn025", "T2125", "Converting to a December 31 Fiscal Period End", F|T|K|J},

@@ -44,6 +44,7 @@ const std::map<std::string, std::vector<const char*>>& topicFields() {
       {"I3mn033", {"line_A", "line8521", "areaA_class_number1"}},
       {"I3mn024", {"fiscal_to_month", "fiscal_to_day"}},
       {"I3mn034", {"fiscal_to_month", "fiscal_to_day"}},
+      {"I3mn028", {"motor"}},
       {"I3mn027", {"line9946"}},
       {"I3mn037", {"line9946"}},
       {"I3mn061", {"code3A", "code5"}},
