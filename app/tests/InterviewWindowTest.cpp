@@ -532,8 +532,11 @@ TEST_F(InterviewWindowTest, TheVehicleBoxTickedBeforeTheVehiclePageStaysAndItsPa
   forward();
   forward();
   ASSERT_EQ(pane().controller().shownPage(), "I3mn028");
-  ASSERT_TRUE(waitFor([&] { return engine().currForm == "T2125" && !shown.empty() && shown.back().rfind("T2125", 0) == 0; }))
-      << "the editor shows " << engine().currForm;
+  // The statement's first page, where its vehicle box is (the detail page
+  // before showed its sales, on the second).
+  ASSERT_TRUE(waitFor([&] { return engine().currForm == "T2125" && !shown.empty() && shown.back() == "T2125.htm"; }))
+      << "the editor shows " << (shown.empty() ? engine().currForm : shown.back());
+  ASSERT_TRUE(waitFor([&] { return edit().editForward().isReady(); })) << "the statement's page never settled";
   ASSERT_TRUE(waitFor([&] { return js("document.getElementsByName('motor').length").toInt() == 1; }))
       << "no vehicle box on " << shown.back();
 

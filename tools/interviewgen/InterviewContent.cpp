@@ -102,7 +102,7 @@ const std::map<SV, SV>& leads() {
       {"I3mn24", "Tick each kind of other income you received in 2019."},
       {"I3mn28", "Your total income, line 15000 of your return, is made up of these amounts."},
       {"I3mn31", "Tick each deduction you can claim for 2019."},
-      {"I3mn50", "Your deductions from total income are these amounts."},
+      {"I3mn50", "Your deductions from total income, and those from net income down to your taxable income, are these amounts."},
       {"I4mn01", "Tick each special tax that applies to you for 2019."},
       {"I4mn20", "Tick each tax credit you can claim for 2019."},
       {"I4mn1", "Add a copy of Schedule 5A for each dependant or child, then open it to enter the amounts "
