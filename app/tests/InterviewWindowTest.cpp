@@ -18,6 +18,7 @@
 #include "engine/model/FormBase.h"
 #include "engine/model/FormList.h"
 #include "engine/model/Taxpayer.h"
+#include "interview/model/InterviewCallbacks.h"
 #include "interview/model/InterviewPages.h"
 #include "interview/model/InterviewSession.h"
 
@@ -381,6 +382,33 @@ TEST_F(InterviewWindowTest, TheHigherIncomeSpouseIsAskedAboutPartCAndThePrincipa
                        {"I3mn0321", 0}, {"I3mn0322", 1}, {"I3mn32", 0}, {"I3mn50", 0}}));
 }
 
+// A topic page shows the page of its form that holds its questions: the
+// climate action incentive counts the children on Schedule 14's second page
+// (its first holds no entry), Prince Edward Island's low-income reduction
+// asks the number of dependants on PE428's third page.
+TEST_F(InterviewWindowTest, ATopicPageShowsThePageOfItsFormHoldingItsQuestions) {
+  identifyReturn(0, "Erin", "single", "1985", "4", "9");
+  const struct {
+    const char* province;
+    const char* page;
+    const char* form;
+    const char* field;
+    int formPage;
+  } cases[] = {{"SK", "I5mn2", "S14", "line60103", 2}, {"PE", "I4mn42PE", "PE428", "line60999", 3}};
+  for (const auto& c : cases) {
+    setFieldValue(c.province, "dec31_province", "ID", "0", "0");
+    engine().currProvince = c.province;
+    interview::linkProvPages(c.province, engine().current().interviewPages->children.objectForKey("I4mn36")->currIndex + 1, 0);
+    interview::session().loadByNavigate = true;
+    show(c.page);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(waitFor([&] { return engine().currForm == c.form && edit().currPageIndex() == c.formPage; }))
+        << c.page << ": the editor shows " << engine().currForm << " page " << edit().currPageIndex();
+    EXPECT_TRUE(waitFor([&] { return js(QStringLiteral("document.getElementById('%1') !== null").arg(c.field)).toBool(); }))
+        << c.page << ": " << c.field << " is not on the page shown";
+  }
+}
+
 // A single parent who alone supports the child claims, and is asked about
 // an educational program.
 TEST_F(InterviewWindowTest, TheSingleParentRoadOfChildCare) {
@@ -504,8 +532,11 @@ TEST_F(InterviewWindowTest, TheVehicleBoxTickedBeforeTheVehiclePageStaysAndItsPa
   forward();
   forward();
   ASSERT_EQ(pane().controller().shownPage(), "I3mn028");
-  ASSERT_TRUE(waitFor([&] { return engine().currForm == "T2125" && !shown.empty() && shown.back().rfind("T2125", 0) == 0; }))
-      << "the editor shows " << engine().currForm;
+  // The statement's first page, where its vehicle box is (the detail page
+  // before showed its sales, on the second).
+  ASSERT_TRUE(waitFor([&] { return engine().currForm == "T2125" && !shown.empty() && shown.back() == "T2125.htm"; }))
+      << "the editor shows " << (shown.empty() ? engine().currForm : shown.back());
+  ASSERT_TRUE(waitFor([&] { return edit().editForward().isReady(); })) << "the statement's page never settled";
   ASSERT_TRUE(waitFor([&] { return js("document.getElementsByName('motor').length").toInt() == 1; }))
       << "no vehicle box on " << shown.back();
 

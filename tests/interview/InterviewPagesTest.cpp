@@ -266,6 +266,58 @@ TEST_F(GeneratedPage, TheIncomeSummaryShowsTheLinesOfTheReturn) {
   EXPECT_EQ(page.find("showfield_"), std::string::npos);
 }
 
+// Each summary lists every line of the return in its range that holds an
+// amount, in the T1's order: a hand-picked list per page left out claimed
+// lines (the pension income and disability amounts, the allowable medical
+// expenses, the split-pension and CPP deductions, the northern residents
+// deduction), so that the lines shown did not add up to the totals beside
+// them. A line without an amount, and an amount of the inner column that
+// the line after it holds, stay out.
+TEST_F(GeneratedPage, SummariesListEveryLineOfTheirRangeHoldingAnAmount) {
+  identify(0, "single", "NL");
+  noReopenCheck("the summary's lines are stored without the entries they are worked out from");
+  const struct {
+    const char* page;
+    // Stored in this order (an inner amount first: the line after it is
+    // worked out from it, then given its own figure).
+    std::vector<std::pair<const char*, const char*>> lines;
+    std::vector<const char*> listed;  // in the page's order
+    std::vector<const char*> left;    // not on the page
+  } cases[] = {
+      {"I3mn28",
+       {{"line14500", "900"}, {"line11500", "20000"}, {"line12100", "150"}, {"line13500", "2133.45"},
+        {"line14700", "900"}, {"line15000", "23183"}},
+       {"line11500", "line12100", "line13500", "line14700", "line15000"},
+       {"line10100", "line14500", "line11300"}},
+      {"I3mn50",
+       {{"line21000", "19000"}, {"line22200", "2262.75"}, {"line22215", "56.25"}, {"line23300", "21319"},
+        {"line23600", "40000"}, {"line25500", "5390"}, {"line26000", "34610"}},
+       {"line21000", "line22200", "line22215", "line23300", "line23600", "line25500", "line26000"},
+       {"line20700", "line24400", "line15000"}},
+      {"I4mn30",
+       {{"line33099", "2500"}, {"line30000", "12069"}, {"line31000", "2133.45"}, {"line31400", "2000"},
+        {"line31600", "8416"}, {"line32400", "5000"}, {"line33200", "2291"}, {"line34900", "407"}},
+       {"line30000", "line31000", "line31400", "line31600", "line32400", "line33200", "line34900", "line35000"},
+       {"line30100", "line33099", "line31205"}},
+  };
+  for (const auto& c : cases) {
+    for (const auto& [line, amount] : c.lines) set("T1", line, amount);
+    standOn(c.page);
+    const std::string path = interview::genPage((fs::path(engine().configDir) / "Interview").string(), c.page);
+    ASSERT_FALSE(path.empty()) << c.page;
+    const std::string page = readFile(path);
+    std::size_t at = 0;
+    for (const char* line : c.listed) {
+      const std::size_t found = page.find(std::string("id=\"fieldvalue_") + line + "\"");
+      ASSERT_NE(found, std::string::npos) << c.page << " " << line;
+      EXPECT_GT(found, at) << c.page << " " << line << " out of the T1's order";
+      at = found;
+    }
+    for (const char* line : c.left)
+      EXPECT_EQ(page.find(std::string("fieldvalue_") + line + "\""), std::string::npos) << c.page << " " << line;
+  }
+}
+
 // Before any income is entered, each summary still shows its total.
 TEST_F(GeneratedPage, ASummaryOfAnEmptyReturnShowsItsTotal) {
   identify(0, "single");

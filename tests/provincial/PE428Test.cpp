@@ -93,6 +93,38 @@ TEST_F(PE428, CreditLinesAndTheirLimits) {
   EXPECT_DOUBLE_EQ(pe("line25") - pe("line9"), 1800 + 1000 + 10263 + 500);
 }
 
+// The working line 3 of the spouse chart and of the eligible dependant chart
+// is the base of 8,558 less the person's net income, at most 7,780 (× the
+// residence factor): the dependant's line showed the base less the income
+// without the limit.
+TEST_F(PE428, WorkingLineThreeOfBothChartsIsLimited) {
+  tick("T1", "claim30300");
+  EXPECT_TRUE(enter("S5A", "chart2_claim30400", "X"));
+  const struct {
+    const char* income;
+    const char* rate;  // "" for a full-year resident
+    double line3;
+  } cases[] = {
+      {"0", "", 7780},       // 8,558 − 0, limited to 7,780
+      {"500", "", 7780},     // 8,058, limited
+      {"778", "", 7780},     // 8,558 − 778: right at the limit
+      {"1000", "", 7558},    // under the limit
+      {"9000", "", 0},       // negative: 0
+      {"0", "0.5", 3890},    // 4,279 limited to 3,890
+      {"1000", "0.5", 3279}, // 4,279 − 1,000
+  };
+  for (const auto& c : cases) {
+    if (*c.rate) partYearRate(c.rate);
+    EXPECT_TRUE(enter("ID", "spouse_net_income", c.income));
+    // A part-year resident's spouse's income is the one for the period of
+    // residence.
+    EXPECT_TRUE(enter("APPENDIX", "line52630", c.income));
+    set("T1", "line30400_1", c.income);
+    EXPECT_DOUBLE_EQ(pe("line58120_3"), c.line3) << c.income << " " << c.rate;
+    EXPECT_DOUBLE_EQ(pe("line58160_3"), c.line3) << c.income << " " << c.rate;
+  }
+}
+
 // The bankruptcy factor applies to every line that declares it, as on the
 // other provinces' forms, not to the eligible dependant amount alone.
 TEST_F(PE428, BankruptcyYearProratesTheAmountsThatDeclareIt) {

@@ -12,6 +12,7 @@
 #include "engine/model/FormList.h"
 #include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
+#include "interview/model/InterviewCallbacks.h"
 #include "interview/model/InterviewPages.h"
 #include "interview/model/InterviewSession.h"
 #include "storage/WorkBook.h"
@@ -490,6 +491,36 @@ TEST_F(InterviewPaneTest, APageAboutALineShowsThePageOfItsFormThatHoldsIt) {
     EXPECT_GT(shown, 1) << l.page;
     EXPECT_EQ(shown, pageOf(l.form, l.line)) << l.page;
   }
+}
+
+// The Prince Edward Island low-income tax reduction asks the number of
+// dependants (line 60999) on the form's third page: shown page 1, the
+// interview never asked it and a mother of two paid the reduction for them.
+// Figures from PE428's 2019 rates: 20,000 of employment income at 9.8 % is
+// 1,960.00, less the basic amount 9,160 × 9.8 % = 897.68; the reduction is
+// 350 plus 300 a dependant, less 5 % of the net income over 17,000 (150).
+TEST_F(InterviewPaneTest, TheLowIncomeReductionShowsThePageAskingTheDependants) {
+  EXPECT_TRUE(enter("ID", "single", "X"));
+  EXPECT_TRUE(enter("ID", "DOB_year", "1985"));
+  EXPECT_TRUE(enter("ID", "dec31_province", "PE"));
+  engine().currProvince = "PE";
+  EXPECT_TRUE(enter("T4", "box14", "20000"));
+  interview::linkProvPages("PE", tree().children.objectForKey("I4mn36")->currIndex + 1, 0);
+  EXPECT_DOUBLE_EQ(num("line83", "PE428"), 200);          // 350 − 150
+  EXPECT_NEAR(num("line93", "PE428"), 862.32, 1e-9);     // 1,960 − 897.68 − 200
+
+  interview::session().loadByNavigate = true;
+  standOn("I4mn42PE");
+  fill({mark(0, "BODY")});
+  ASSERT_FALSE(host.loads.empty());
+  const FieldData* dependants = engine().current().form("PE428")->copy(0)->field("line60999");
+  ASSERT_NE(dependants, nullptr);
+  EXPECT_EQ(host.loads.back(), (Load{"PE428", 0, pageNumOf(*dependants)}));
+  EXPECT_EQ(host.currPageIndex(), 3);
+
+  EXPECT_TRUE(enter("PE428", "line60999", "2"));
+  EXPECT_DOUBLE_EQ(num("line83", "PE428"), 800);          // 350 + 2 × 300 − 150
+  EXPECT_NEAR(num("line93", "PE428"), 262.32, 1e-9);     // 1,960 − 897.68 − 800
 }
 
 }  // namespace

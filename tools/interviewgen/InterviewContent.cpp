@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -11,6 +12,7 @@
 
 #include "app/core/Navigator.h"
 #include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
 #include "engine/model/Taxpayer.h"
@@ -100,7 +102,7 @@ const std::map<SV, SV>& leads() {
       {"I3mn24", "Tick each kind of other income you received in 2019."},
       {"I3mn28", "Your total income, line 15000 of your return, is made up of these amounts."},
       {"I3mn31", "Tick each deduction you can claim for 2019."},
-      {"I3mn50", "Your deductions from total income are these amounts."},
+      {"I3mn50", "Your deductions from total income, and those from net income down to your taxable income, are these amounts."},
       {"I4mn01", "Tick each special tax that applies to you for 2019."},
       {"I4mn20", "Tick each tax credit you can claim for 2019."},
       {"I4mn1", "Add a copy of Schedule 5A for each dependant or child, then open it to enter the amounts "
@@ -426,6 +428,65 @@ void totalLine(std::vector<std::string>& out, SV field, SV words) {
                 std::string(field) + "\">0.00</span></p>");
 }
 
+// A summary page of the return: the T1's lines from `first` to the last of
+// `totals`.
+struct Summary {
+  SV page;
+  SV first;
+  std::vector<SV> totals;  // shown whatever their amount, where the T1 has them
+};
+
+const Summary* summaryOf(SV page) {
+  static const Summary kSummaries[] = {
+      {"I3mn28", "line10100", {"line15000"}},
+      {"I3mn50", "line20700", {"line23600", "line26000"}},
+      {"I4mn30", "line30000", {"line35000"}},
+  };
+  for (const Summary& s : kSummaries)
+    if (s.page == page) return &s;
+  return nullptr;
+}
+
+// A numbered line of the return ("line31400"), not a working line of it
+// ("line33200_1") nor an amount of the inner column, which the line after
+// it already holds (lines 14400 to 14600 are in line 14700, line 33099 in
+// line 33200): the lines listed then add up to the totals beside them.
+bool returnLine(const FieldData& f) {
+  const std::string& n = nameOf(f);
+  return n.size() == 9 && n.rfind("line", 0) == 0 &&
+         std::all_of(n.begin() + 4, n.end(), [](unsigned char c) { return std::isdigit(c) != 0; }) &&
+         pageNumOf(f) > 0 && showOf(f).column != Column::Inner;
+}
+
+// Every line of the T1 in the summary's range, in the T1's order, from the
+// form's own declarations: a line shown when it holds an amount, a total
+// whatever it holds. A Quebec line is shown by the test of its name, which
+// asks the province too.
+void summaryLines(std::vector<std::string>& out, const Summary& sum) {
+  Engine& e = engine();
+  if (e.taxpayers.empty()) return;
+  Taxpayer& ret = e.taxpayer(0);
+  FormBase* type = ret.form("T1");
+  FormData* copy = type ? pageDeclarations(ret, *type) : nullptr;
+  if (!copy) return;
+  bool inRange = false;
+  for (const FieldData* f : copy->fields()) {
+    if (!returnLine(*f)) continue;
+    const std::string& n = nameOf(*f);
+    inRange = inRange || n == sum.first;
+    if (!inRange) continue;
+    if (std::find(sum.totals.begin(), sum.totals.end(), n) != sum.totals.end()) {
+      totalLine(out, n, n);
+      if (n == sum.totals.back()) return;
+    } else if (showOf(*f).quebecOnly) {
+      section(out, "showfunction", n,
+              "<p>" + escaped(lineWords("T1", n, n)) + ": <span id=\"fieldvalue_" + n + "\"></span></p>");
+    } else {
+      amountLine(out, n, n);
+    }
+  }
+}
+
 void creditLine(std::vector<std::string>& out, SV test, SV words) {
   section(out, "showfunction", test,
           "<p>" + escaped(words) + ": <span id=\"functionvalue_" + std::string(test) + "Amount\"></span></p>");
@@ -450,47 +511,8 @@ std::vector<std::string> sectionsOf(const InterviewPages& p) {
   if (name == "I3mn311") perReturn(s, "RRSP", "ticked RRSP, RPP, HBP or LLP topics");
   const bool summary = name == "I3mn28" || name == "I3mn50" || name == "I4mn30";
   if (summary) s.push_back("<p class=\"note\">Lines without an amount are not listed.</p>");
-  if (name == "I3mn28") {
-    amountLine(s, "line10100", "Employment income (line 10100)");
-    amountLine(s, "line11300", "Old age security pension (line 11300)");
-    amountLine(s, "line11400", "CPP or QPP benefits (line 11400)");
-    amountLine(s, "line11500", "Other pensions and superannuation (line 11500)");
-    amountLine(s, "line11900", "Employment insurance benefits (line 11900)");
-    amountLine(s, "line12000", "Taxable amount of dividends (line 12000)");
-    amountLine(s, "line12100", "Interest and other investment income (line 12100)");
-    amountLine(s, "line12600", "Net rental income (line 12600)");
-    amountLine(s, "line12700", "Taxable capital gains (line 12700)");
-    amountLine(s, "line13000", "Other income (line 13000)");
-    amountLine(s, "line13500", "Net business income (line 13500)");
-    totalLine(s, "line15000", "Total income (line 15000)");
-  }
-  if (name == "I3mn50") {
-    amountLine(s, "line20700", "Registered pension plan deduction (line 20700)");
-    amountLine(s, "line20800", "RRSP deduction (line 20800)");
-    amountLine(s, "line21200", "Union and professional dues (line 21200)");
-    amountLine(s, "line21400", "Child care expenses (line 21400)");
-    amountLine(s, "line21900", "Moving expenses (line 21900)");
-    amountLine(s, "line22000", "Support payments made (line 22000)");
-    amountLine(s, "line22100", "Carrying charges and interest expenses (line 22100)");
-    amountLine(s, "line23300", "Total deductions (line 23300)");
-    totalLine(s, "line23600", "Net income (line 23600)");
-  }
+  if (const Summary* sum = summaryOf(name)) summaryLines(s, *sum);
   if (name == "I4mn30") {
-    amountLine(s, "line30000", "Basic personal amount (line 30000)");
-    amountLine(s, "line30100", "Age amount (line 30100)");
-    amountLine(s, "line30300", "Spouse or common-law partner amount (line 30300)");
-    amountLine(s, "line30400", "Amount for an eligible dependant (line 30400)");
-    amountLine(s, "line30800", "CPP or QPP contributions (line 30800)");
-    amountLine(s, "line31200", "Employment insurance premiums (line 31200)");
-    section(s, "showfunction", "line31205", "<p>Provincial parental insurance plan premiums (line 31205): <span id=\"fieldvalue_line31205\"></span></p>");
-    section(s, "showfunction", "line31210", "<p>PPIP premiums on self-employment income (line 31210): <span id=\"fieldvalue_line31210\"></span></p>");
-    section(s, "showfunction", "line31215", "<p>PPIP premiums on employment income (line 31215): <span id=\"fieldvalue_line31215\"></span></p>");
-    amountLine(s, "line31260", "Canada employment amount (line 31260)");
-    amountLine(s, "line31900", "Interest paid on student loans (line 31900)");
-    amountLine(s, "line32300", "Your tuition, education and textbook amounts (line 32300)");
-    amountLine(s, "line33099", "Medical expenses (line 33099)");
-    amountLine(s, "line33500", "Total of these amounts (line 33500)");
-    totalLine(s, "line35000", "Total federal non-refundable tax credits (line 35000)");
     section(s, "showfunction", "line47900", "<p>Provincial or territorial credits are worked out on your province's pages that follow.</p>");
   }
   if (name == "I3mn318") {

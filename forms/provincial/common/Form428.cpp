@@ -397,7 +397,10 @@ void Form428::line58120_3_cal() {
 void Form428::line58120_cal() { storeRule(spouseAmount(amount("line58120_3"), bankruptRate())); }
 void Form428::line58160_1_cal() { storeRule(dependantBase(j_.spouseBase)); }
 void Form428::line58160_2_cal() { storeRule(dependantNetIncome(j_.dependantIncomeOnS5A)); }
-void Form428::line58160_3_cal() { store(amountLeft(amount("line58160_1"), amount("line58160_2"))); }
+void Form428::line58160_3_cal() {
+  const double cap = j_.dependantLeftCapped ? j_.dependantCap * residenceRate() : 0;
+  store(amountLeft(amount("line58160_1"), amount("line58160_2"), cap));
+}
 void Form428::line58160_cal() {
   const double v = eligibleDependantAmount(amount("line58120"), amount("line58160_3"), j_.dependantCap * residenceRate());
   store(v * bankruptRate());
@@ -593,7 +596,10 @@ void addSpouseLines(const Jurisdiction428& j, CalcList& c) {
           {"S5A+chart2_claim30400", "S5A+chart2_amount30400", "S5A+chart2_net_income_2"});
   else
     c.add("line58160_2", &F::line58160_2_cal, {"T1+line30400_1"});
-  c.add("line58160_3", &F::line58160_3_cal, {"line58160_1", "line58160_2"});
+  if (j.dependantLeftCapped)
+    c.add("line58160_3", &F::line58160_3_cal, {"line58160_1", "line58160_2", kRate});
+  else
+    c.add("line58160_3", &F::line58160_3_cal, {"line58160_1", "line58160_2"});
   c.add("line58160", &F::line58160_cal,
         {"line58160_3", "line58120", "ID+married", "ID+common_law", "APPENDIX+marriageChange",
          "APPENDIX+marriedLastYear", "APPENDIX+commonLawLastYear", "APPENDIX+currYearSeparation",

@@ -133,6 +133,10 @@ struct Jurisdiction428 {
   double spouseBase;     // lines 58120 and 58160: base amount
   double spouseCap;      // line 58120 at most this (× rate); 0: no limit of its own
   double dependantCap = 0;  // line 58160 at most this (× rate); 0: no limit of its own
+  // true: the dependant chart's working line 58160_3 is held to
+  // `dependantCap` (× rate) as the spouse chart's 58120_3 is to `spouseCap`
+  // (Prince Edward Island); false: the cap is applied on line 58160 only.
+  bool dependantLeftCapped = false;
   double pensionMax;     // line 58360
   double disability;     // line 58440: base amount
   double disabilityMax;  // line 58440 with the supplement, at most

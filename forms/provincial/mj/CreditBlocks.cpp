@@ -276,7 +276,7 @@ void F::dependantLeft_cal() {
   const LineOf* l = open();
   if (!l) return;
   const Plan& p = *l->plan;
-  const double cap = p.frame->dependantLeftCapped ? p.j->dependantCap * prov::residenceRate() : 0;
+  const double cap = p.j->dependantLeftCapped ? p.j->dependantCap * prov::residenceRate() : 0;
   store(prov::amountLeft(num(p[k58160_1]), num(p[k58160_2]), cap));
 }
 void F::dependant_cal() {
@@ -569,7 +569,7 @@ void declareBlock(CalcList& c, const Plan& p) {
           {"S5A+chart2_claim30400", "S5A+chart2_amount30400", "S5A+chart2_net_income_2"});
   else
     s.add(k58160_2, &F::dependantIncome_cal, {"T1+line30400_1"});
-  if (p.frame->dependantLeftCapped)
+  if (p.j->dependantLeftCapped)
     s.add(k58160_3, &F::dependantLeft_cal, {p[k58160_1], p[k58160_2], kRate});
   else
     s.add(k58160_3, &F::dependantLeft_cal, {p[k58160_1], p[k58160_2]});

@@ -63,7 +63,7 @@ const BlockLine kPELines[] = {
     {"_58230", "58200", BlockRule::Own, {kResidenceSource, "PE_line58229"}},
     {"_58500", "58480", BlockRule::Entered},
 };
-const BlockFrame kPE{.lines = kPELines, .dependantLeftCapped = true};
+const BlockFrame kPE{.lines = kPELines};
 
 const BlockLine kNSLines[] = {
     {"_58229", "58200", BlockRule::Copy, {"NS428MJ+total_month"}, false},

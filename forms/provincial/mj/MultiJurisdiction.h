@@ -50,8 +50,6 @@ struct BlockFrame {
   // Lines 58120_3 and 58160 at most the 428 table's caps × the residence
   // factor; false: no cap, and the factor is no source of theirs.
   bool spouseCapped = true;
-  // Line 58160_3 is held to the dependant cap × the residence factor too.
-  bool dependantLeftCapped = false;
   // Lines 58040 to 58160 are the worksheet's, worked out there (Nova Scotia).
   bool worksheetAmounts = false;
   // Lines 58080, 58120 and 58160 and the 58440 line are the T1 return's

@@ -55,6 +55,7 @@ const Jurisdiction428& prov::princeEdwardIsland428() {
       .spouseBase = 8558,
       .spouseCap = 7780,
       .dependantCap = 7780,
+      .dependantLeftCapped = true,
       .pensionMax = 1000,
       .disability = kDisability,
       .disabilityMax = kDisability + princeEdwardIslandWS().supplementMax,
