@@ -424,6 +424,29 @@ void ViewEdit::bringToFront() {
   view().setFocus(Qt::OtherFocusReason);
 }
 
+void ViewEdit::runKeepingFocus(const std::function<void()>& command) {
+  const std::string field = editForward_->focusedName;
+  const int serial = loadSerial_;
+  command();
+  if (field.empty()) return;
+  focusReturn_ = FocusReturn{field, serial};
+  if (QApplication::activeWindow() == &window_ && !QApplication::activeModalWidget()) giveFocusBack();
+}
+
+void ViewEdit::windowActivated() {
+  if (focusReturn_) giveFocusBack();
+}
+
+void ViewEdit::giveFocusBack() {
+  const std::optional<FocusReturn> back = std::move(focusReturn_);
+  focusReturn_.reset();
+  // Not onto a page loaded since (another form, an opened file), and not
+  // while a refused entry holds the focus in its own field.
+  if (!back || back->loadSerial != loadSerial_ || !editForward_->isReady() || !editForward_->validation) return;
+  view().setFocus(Qt::OtherFocusReason);
+  callPage("setInputElementFocus", {qs(back->field)});
+}
+
 void ViewEdit::showFieldInfo(FieldData& field) {
   shownFieldHelp_ = lineHelpPlace(field);
   shownFieldTitle_ = shownFieldHelp_ ? lineHelpTitle(field) : std::string();
