@@ -172,10 +172,6 @@ TEST_F(OpenDialogTest, AMenuKeyAndItsDialogGiveTheFocusBackToTheFieldItWasPresse
   const auto inBox22 = [&] {
     return js("document.hasFocus() && document.activeElement && document.activeElement.name === 'box22'").toBool();
   };
-  ASSERT_TRUE(js("(function () { var e = document.getElementsByName('box22')[0]; e.focus();"
-                 " return document.activeElement === e; })()")
-                  .toBool());
-  ASSERT_TRUE(waitFor([&] { return edit().editForward().focusedName == "box22"; }));
   struct Key {
     const char* what;
     Qt::Key key;
@@ -194,7 +190,12 @@ TEST_F(OpenDialogTest, AMenuKeyAndItsDialogGiveTheFocusBackToTheFieldItWasPresse
       {"Find Form", Qt::Key_F, Qt::ControlModifier, {}, QMessageBox::NoButton, true},
   };
   for (const Key& k : keys) {
-    ASSERT_TRUE(waitFor(inBox22)) << "before " << k.what;
+    // Each key from the field, whatever the one before left.
+    edit().setFocus();
+    ASSERT_TRUE(js("(function () { var e = document.getElementsByName('box22')[0]; e.focus();"
+                   " return document.activeElement === e; })()")
+                    .toBool());
+    ASSERT_TRUE(waitFor([&] { return inBox22() && edit().editForward().focusedName == "box22"; })) << k.what;
     typed = k.typed;
     answerWith = k.answer;
     QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
