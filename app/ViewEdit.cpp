@@ -408,6 +408,8 @@ void ViewEdit::callPage(const char* function, const QVariantList& args) {
 // ------------------------------------------------------------ highlights
 
 void ViewEdit::showField(const std::string&, const std::string& field, int colour) {
+  // The filer is sent to another line: a command's field no longer waits for the focus.
+  focusReturn_.reset();
   callPage("showField", {qs(field), colour == 1 ? 1 : 2});
 }
 

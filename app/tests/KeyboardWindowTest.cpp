@@ -160,7 +160,13 @@ TEST_F(KeyboardWindowTest, F1AnswersForTheTickBoxOrListTheFocusIsIn) {
     EXPECT_EQ(said, expected("ID", c.field)) << c.selector;
   }
 
-  // The focus out of the page, in the navigator: no field is focused.
+  // The focus out of the page, in the navigator: no field is focused, even
+  // when the group's list left holds another box than it took the focus by.
+  ASSERT_TRUE(js("(function () { var s = document.querySelector('select.group[data-boxes~=sameAddress_yes]');"
+                 " s.focus(); s.value = 'sameAddress_no'; s.dispatchEvent(new Event('change'));"
+                 " return document.activeElement === s; })()")
+                  .toBool());
+  ASSERT_TRUE(waitFor([] { return getFieldValue("sameAddress_no", "ID").text() == "X"; }));
   window->viewNavigate().setFocus();
   ASSERT_TRUE(waitFor([&] { return edit().editForward().focusedName.empty(); })) << "the page never said it was left";
   const std::size_t asked = alerts.size();

@@ -83,12 +83,15 @@
 
   // Every field says when it takes and leaves the focus, so that the
   // program always knows which one the filer is in.
+  // A group's list leaves under the name it took the focus by, whatever
+  // was chosen in it meanwhile.
   function reportFocus(el) {
     el.addEventListener("focus", function (e) {
-      send("eventFocus", [fieldName(e.target), e.target.value]);
+      e.target.focusName = fieldName(e.target);
+      send("eventFocus", [e.target.focusName, e.target.value]);
     });
     el.addEventListener("blur", function (e) {
-      send("eventBlur", [fieldName(e.target), e.target.value]);
+      send("eventBlur", [e.target.focusName || fieldName(e.target), e.target.value]);
     });
     el.addEventListener("keydown", enterMovesOn);
   }
