@@ -213,6 +213,7 @@ TEST_F(KeyboardWindowTest, TheWindowFitsASmallScreenAtAnyScale) {
       EXPECT_GT(shown.height(), 40) << part->metaObject()->className();
       EXPECT_GT(shown.width(), 100) << part->metaObject()->className();
     }
+    screenshot(qgetenv("QT_SCALE_FACTOR") == "2" ? "small-screen-scale-2.png" : "small-screen.png");
     return;
   }
   QTemporaryDir dir;
