@@ -175,22 +175,28 @@ TEST_F(KeyboardWindowTest, F1AnswersForTheTickBoxOrListTheFocusIsIn) {
   EXPECT_EQ(alerts.back(), "Click in a line of the form first, then press F1 for its help.");
 }
 
-// The drawer of visited pages opened from the keyboard takes the focus into
-// its outline; Escape closes it and the focus is where it was.
+// The drawer of visited pages opened from the keyboard (Return on the
+// interview's "Visited pages") takes the focus into its outline; Escape
+// closes it and the focus is back on the interview page.
 TEST_F(KeyboardWindowTest, TheQuickJumpDrawerTakesTheFocusAndEscapeGivesItBack) {
   ViewQuickJump& drawer = window->viewQuickJump();
-  QWidget* pane = window->viewInterview().viewInterview;
-  pane->setFocus();
-  ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() && pane->isAncestorOf(QApplication::focusWidget()); }));
+  QWebEngineView& pane = *window->viewInterview().viewInterview;
+  pane.setFocus();
+  ASSERT_TRUE(waitFor([&] { return js(pane, "document.hasFocus()").toBool(); }));
+  ASSERT_TRUE(js(pane, "(function () { var e = document.querySelector('img[title=\"QUICK JUMP\"]');"
+                       " if (!e) return false; e.parentNode.focus(); return document.activeElement === e.parentNode; })()")
+                  .toBool())
+      << "no Visited pages on the first interview page";
   QWidget* before = QApplication::focusWidget();
-  static_cast<interview::PaneHost&>(window->viewInterview()).quickJumpOpen();
-  ASSERT_TRUE(waitFor([&] { return drawer.isVisible(); }));
+  QTest::keyClick(before, Qt::Key_Return);
+  ASSERT_TRUE(waitFor([&] { return drawer.isVisible(); })) << "Return opened no drawer";
   EXPECT_EQ(QApplication::focusWidget(), drawer.treeViewJump);
   EXPECT_NE(drawer.treeViewJump->currentItem(), nullptr) << "arrows have no item to start from";
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   ASSERT_TRUE(waitFor([&] { return !drawer.isVisible(); })) << "Escape left the drawer open";
   EXPECT_FALSE(drawer.showed());
   EXPECT_EQ(QApplication::focusWidget(), before);
+  EXPECT_TRUE(waitFor([&] { return js(pane, "document.hasFocus()").toBool(); }));
 }
 
 // The window shrinks to a 1024 x 600 screen's free area, at scale 1 and at
