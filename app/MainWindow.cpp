@@ -6,8 +6,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDockWidget>
-
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
@@ -20,6 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWebEngineView>
+
+#include <algorithm>
 
 #include "app/AppDelegate.h"
 #include "app/MainMenu.h"
