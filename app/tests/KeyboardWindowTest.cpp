@@ -81,16 +81,16 @@ TEST_F(KeyboardWindowTest, EnterReachesTheFieldsTabReachesNotOnlyTheTextBoxes) {
     const std::vector<std::string> tab = walk(Qt::Key_Tab, 200);
     ASSERT_GT(tab.size(), 3u) << p.form << ": Tab reaches almost nothing";
     const std::vector<std::string> enter = walk(Qt::Key_Return, 200);
-    EXPECT_EQ(enter, tab) << p.form;
-    for (std::size_t k = 0; k < std::min(enter.size(), tab.size()); ++k)
-      if (enter[k] != tab[k]) {
-        ADD_FAILURE() << p.form << ": Enter reached " << enter[k] << " where Tab reached " << tab[k];
-        break;
-      }
-    if (enter.size() != tab.size()) ADD_FAILURE() << p.form << ": Enter reached " << enter.size() << " fields, Tab " << tab.size();
+    // The walks are the same, or where they part.
+    const auto parted = std::mismatch(enter.begin(), enter.end(), tab.begin(), tab.end());
+    EXPECT_TRUE(parted.first == enter.end() && parted.second == tab.end())
+        << p.form << ": Enter reached " << (parted.first == enter.end() ? "the end" : *parted.first)
+        << " where Tab reached " << (parted.second == tab.end() ? "the end" : *parted.second) << " ("
+        << enter.size() << " fields by Enter, " << tab.size() << " by Tab)";
     for (const std::string& stop : enter) EXPECT_EQ(stop.find(":locked"), std::string::npos) << p.form << " " << stop;
-    if (p.reached)
+    if (p.reached) {
       EXPECT_NE(std::find(enter.begin(), enter.end(), p.reached), enter.end()) << p.form << ": " << p.reached;
+    }
   }
 }
 
