@@ -109,7 +109,6 @@ TEST_F(KeyboardWindowTest, F1AnswersForTheTickBoxOrListTheFocusIsIn) {
   };
   const auto pressF1 = [&] {
     const std::size_t asked = alerts.size();
-    const QString before = help.windowTitle();
     help.hide();
     help.setWindowTitle(QString());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
