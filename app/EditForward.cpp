@@ -44,6 +44,9 @@ void EditForward::eventFocus(const QString& name, const QString& value) {
   if (!ready_) return;
   const std::string n = name.toStdString();
   focusedName = n;
+  // Tick boxes and lists report their focus too, but what they take is a
+  // choice, not an entry being typed.
+  if (!namedNode(n, kInput)) return;
   // With a refusal pending only the refused input counts.
   // The page reports in order: a blur that forceBlur caused came before this.
   committed_.active = false;
@@ -59,8 +62,12 @@ void EditForward::eventInput(const QString& name, const QString& value) {
 }
 
 void EditForward::eventBlur(const QString& name, const QString& value) {
-  if (!ready_ || processing_ > 0) return;
+  if (!ready_) return;
   const std::string n = name.toStdString();
+  // The field left is no longer the one the filer is in (a focus reported
+  // since, for the next field, stays).
+  if (focusedName == n) focusedName.clear();
+  if (processing_ > 0 || !namedNode(n, kInput)) return;
   if (pending_.active && pending_.name == n) pending_.active = false;
   if (committed_.active && committed_.name == n && committed_.value == value.toStdString()) {
     // Already applied by forceBlur: this is the page catching up.
@@ -85,6 +92,7 @@ void EditForward::eventSelect(const QString& name, const QString& value) {
 
 void EditForward::pageLoading() {
   ready_ = false;
+  focusedName.clear();
   elements_.clear();
   pending_.active = false;
   committed_.active = false;

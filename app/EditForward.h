@@ -69,7 +69,8 @@ class EditForward : public QObject {
   std::string savedForm;
   int savedFormIndex = 0;
   std::string savedFieldName;
-  // The input the page last reported focused, whatever its state.
+  // The field (input, tick box or list) that has the focus on the page, as
+  // the page last reported it; empty when none has.
   std::string focusedName;
   std::string currValidField;
   bool stopResponse2Blur = false;

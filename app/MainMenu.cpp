@@ -64,7 +64,8 @@ MainMenu::MainMenu(MainWindow& window) : QObject(&window), window_(window) {
 
   QMenu* taxReturn = bar->addMenu(tr("&Tax Return"));
   QAction* review = taxReturn->addAction(tr("Review Tax Return"));
-  connect(review, &QAction::triggered, this, [] { review::mnuTaxReturnReviewTaxReturn_Click(); });
+  connect(review, &QAction::triggered, this,
+          [this] { window_.viewEdit().runKeepingFocus([] { review::mnuTaxReturnReviewTaxReturn_Click(); }); });
   actions_["Review Tax Return"] = review;
   add(taxReturn, "ReFILE Change List", &MainMenu::mnuTaxReturnChangeList_Click);
   add(taxReturn, "Summary", &MainMenu::mnuSummary_Click);
@@ -147,7 +148,8 @@ void MainMenu::mnuFilePrintAll_Click() { print().mnuFilePrintAll_Click(); }
 QAction* MainMenu::add(QMenu* menu, const char* title, void (MainMenu::*handler)(), const QKeySequence& key) {
   QAction* a = menu->addAction(tr(title));
   if (!key.isEmpty()) a->setShortcut(key);
-  connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+  connect(a, &QAction::triggered, this,
+          [this, handler] { window_.viewEdit().runKeepingFocus([this, handler] { (this->*handler)(); }); });
   actions_[title] = a;
   return a;
 }

@@ -8,6 +8,9 @@
 #include <QDockWidget>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QWindow>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -15,6 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWebEngineView>
+
+#include <algorithm>
 
 #include "app/AppDelegate.h"
 #include "app/MainMenu.h"
@@ -39,6 +44,18 @@ namespace {
 constexpr int kTabWidth = 49;
 constexpr int kInterviewStretch = 2;
 constexpr int kEditorStretch = 3;
+
+// A part of the window whose controls need more room than a small screen
+// (or a large scale) leaves scrolls inside it, so that the window itself
+// can always shrink to the screen. The pages of the editor and the
+// interview scroll on their own and take whatever room there is.
+QScrollArea* scrolling(QWidget* content) {
+  auto* area = new QScrollArea;
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setWidget(content);
+  return area;
+}
 
 // The zoom steps as the zoom box shows them: "+2", "0", "-3".
 class ZoomBox : public QSpinBox {
@@ -104,7 +121,8 @@ MainWindow::MainWindow() {
 
   webView = new QWebEngineView(editorPane_);
   editorColumn->addWidget(webView, 1);
-  setCentralWidget(central);
+  column_ = column;
+  setCentralWidget(scrolling(central));
   statusBar();
   resize(1200, 760);
 
@@ -113,14 +131,14 @@ MainWindow::MainWindow() {
   dock->setObjectName("navigator");
   dock->setFeatures(QDockWidget::DockWidgetMovable);
   viewNavigate_ = new ViewNavigate(*viewEdit_, dock);
-  dock->setWidget(viewNavigate_);
+  dock->setWidget(scrolling(viewNavigate_));
   addDockWidget(Qt::LeftDockWidgetArea, dock);
   viewEdit_->setNavigator(viewNavigate_);
   auto* summary = new QDockWidget(tr("Summary"), this);
   summary->setObjectName("summary");
   summary->setFeatures(QDockWidget::DockWidgetMovable);
   viewChart_ = new ViewChart(summary);
-  summary->setWidget(viewChart_);
+  summary->setWidget(scrolling(viewChart_));
   addDockWidget(Qt::LeftDockWidgetArea, summary);
   viewRRSP_ = new ViewRRSP(*this, viewChart_);
   viewPension_ = new ViewPension(*this, viewChart_);
@@ -152,6 +170,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && viewEdit_) viewEdit_->windowActivated();
   if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)) return;
   validateField();
   if (engine().validationError) {
@@ -168,8 +187,33 @@ ViewHelp& MainWindow::viewHelp() {
 }
 
 void MainWindow::interviewCollapsed(bool collapsed) {
-  auto* column = static_cast<QVBoxLayout*>(centralWidget()->layout());
-  column->setStretchFactor(viewInterview_, collapsed ? 0 : kInterviewStretch);
+  column_->setStretchFactor(viewInterview_, collapsed ? 0 : kInterviewStretch);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (fitted_) return;
+  fitted_ = true;
+  fitScreen();
+  // Moved to another screen, or the screen's scale changed: fit that.
+  if (QWindow* handle = windowHandle()) {
+    connect(handle, &QWindow::screenChanged, this, [this](QScreen* screen) {
+      if (screen) connect(screen, &QScreen::availableGeometryChanged, this, [this] { fitScreen(); }, Qt::UniqueConnection);
+      fitScreen();
+    });
+    if (QScreen* screen = handle->screen())
+      connect(screen, &QScreen::availableGeometryChanged, this, [this] { fitScreen(); }, Qt::UniqueConnection);
+  }
+}
+
+void MainWindow::fitScreen() {
+  QScreen* shown = screen();
+  if (!shown) return;
+  // The frame the window system draws counts against the screen too.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const QSize room = shown->availableGeometry().size() - frame;
+  if (width() > room.width() || height() > room.height())
+    resize(std::min(width(), room.width()), std::min(height(), room.height()));
 }
 
 void MainWindow::startInterview(const std::string& interviewDir) {

@@ -10,6 +10,7 @@
 #include <string>
 
 class QButtonGroup;
+class QVBoxLayout;
 class QLabel;
 class QSpinBox;
 class QToolButton;
@@ -76,6 +77,7 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   // A window made small while an entry is refused comes back at once.
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   // The page being typed in would keep F1 as a key; it is the help key.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -93,6 +95,10 @@ class MainWindow : public QMainWindow {
   ViewMedical* viewMedical_ = nullptr;
   ViewDonation* viewDonation_ = nullptr;
   QWidget* editorPane_ = nullptr;
+  QVBoxLayout* column_ = nullptr;
+  // The window is no larger than its screen's free area, at any scale.
+  void fitScreen();
+  bool fitted_ = false;
 };
 
 }  // namespace ledger

@@ -408,6 +408,8 @@ void ViewEdit::callPage(const char* function, const QVariantList& args) {
 // ------------------------------------------------------------ highlights
 
 void ViewEdit::showField(const std::string&, const std::string& field, int colour) {
+  // The filer is sent to another line: a command's field no longer waits for the focus.
+  focusReturn_.reset();
   callPage("showField", {qs(field), colour == 1 ? 1 : 2});
 }
 
@@ -422,6 +424,29 @@ void ViewEdit::bringToFront() {
   window_.raise();
   window_.activateWindow();
   view().setFocus(Qt::OtherFocusReason);
+}
+
+void ViewEdit::runKeepingFocus(const std::function<void()>& command) {
+  const std::string field = editForward_->focusedName;
+  const int serial = loadSerial_;
+  command();
+  if (field.empty()) return;
+  focusReturn_ = FocusReturn{field, serial};
+  if (QApplication::activeWindow() == &window_ && !QApplication::activeModalWidget()) giveFocusBack();
+}
+
+void ViewEdit::windowActivated() {
+  if (focusReturn_) giveFocusBack();
+}
+
+void ViewEdit::giveFocusBack() {
+  const std::optional<FocusReturn> back = std::move(focusReturn_);
+  focusReturn_.reset();
+  // Not onto a page loaded since (another form, an opened file), and not
+  // while a refused entry holds the focus in its own field.
+  if (!back || back->loadSerial != loadSerial_ || !editForward_->isReady() || !editForward_->validation) return;
+  view().setFocus(Qt::OtherFocusReason);
+  callPage("setInputElementFocus", {qs(back->field)});
 }
 
 void ViewEdit::showFieldInfo(FieldData& field) {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +64,14 @@ class ViewEdit : public QObject {
   void scrollToField(const std::string& field);
   void setFocus();
   void bringToFront();
+  // Runs a menu command (by its key or from the menu): the command commits
+  // the entry and so takes the focus out of the page; the field it was
+  // started in gets the focus back once the window is in front again,
+  // which, for a command that opens a window of its own, is when that
+  // window goes.
+  void runKeepingFocus(const std::function<void()>& command);
+  // The main window has come to the front again.
+  void windowActivated();
   // Calls a function of the page's shared script with its arguments.
   void callPage(const char* function, const QVariantList& args);
   EditForward& editForward() { return *editForward_; }
@@ -168,6 +178,13 @@ class ViewEdit : public QObject {
   std::string installDir_, formDir_, helpDir_, stepDir_, interviewDir_, printDir_;
   // Where the help of the field last double-clicked opens, and its title.
   std::optional<LineHelpPlace> shownFieldHelp_;
+  // The field a command was started in, on the page of that load.
+  struct FocusReturn {
+    std::string field;
+    int loadSerial = 0;
+  };
+  std::optional<FocusReturn> focusReturn_;
+  void giveFocusBack();
   std::string shownFieldTitle_;
 
   ZoomTable zoom_;

@@ -357,8 +357,8 @@ void ViewInterview::quickJumpOpen() {
     if (window_.width() + drawerWidth + 10 > visible.width())
       window_.resize(visible.width() - (drawerWidth + 10), window_.height());
   }
-  drawer.showView();
   drawer.reloadQJTree();
+  drawer.showView();
 }
 
 }  // namespace ledger

@@ -1,6 +1,8 @@
 #include "app/ViewQuickJump.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QShortcut>
 #include <QTreeWidget>
 
 #include "app/EditForward.h"
@@ -29,17 +31,31 @@ ViewQuickJump::ViewQuickJump(ViewEdit& editor, QWidget* parent)
   setWidget(treeViewJump);
   connect(treeViewJump, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { treeViewJump_Click(item); });
   connect(treeViewJump, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { treeViewJump_Click(item); });
+  auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  close->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(close, &QShortcut::activated, this, [this] { hideView(); });
   hide();
 }
 
 void ViewQuickJump::showView() {
   showed_ = true;
+  // The drawer is reached by keyboard too: the focus goes into its outline
+  // and Escape gives it back where it was.
+  QWidget* before = QApplication::focusWidget();
+  if (before && !isAncestorOf(before)) returnFocus_ = before;
   show();
+  if (!treeViewJump->currentItem() && treeViewJump->topLevelItemCount() > 0)
+    treeViewJump->setCurrentItem(treeViewJump->topLevelItem(0));
+  treeViewJump->setFocus(Qt::OtherFocusReason);
 }
 
 void ViewQuickJump::hideView() {
   showed_ = false;
+  QWidget* focused = QApplication::focusWidget();
+  const bool hadFocus = focused && isAncestorOf(focused);
   hide();
+  if (hadFocus && returnFocus_) returnFocus_->setFocus(Qt::OtherFocusReason);
+  returnFocus_.clear();
 }
 
 void ViewQuickJump::addItems(QTreeWidgetItem* parent, const QuickJumpPages& node) {

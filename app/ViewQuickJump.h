@@ -1,9 +1,11 @@
 #pragma once
 // The quick-jump drawer: the interview pages already visited as an outline;
 // a click goes straight back to one of them. The interview's quick-jump
-// control rebuilds the outline and opens the drawer.
+// control rebuilds the outline and opens the drawer, the focus in it;
+// Escape closes it.
 
 #include <QDockWidget>
+#include <QPointer>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -34,6 +36,8 @@ class ViewQuickJump : public QDockWidget {
 
   ViewEdit& editor_;
   bool showed_ = false;
+  // Where the focus was when the drawer opened, to go back to on Escape.
+  QPointer<QWidget> returnFocus_;
 };
 
 }  // namespace ledger

@@ -1,12 +1,14 @@
 // The file dialogs of File > Open and File > Save As, as a user types a name
 // into them: the filter shows only this year's files, but a typed name
 // passes it, and last year's file was read as this year's return and then
-// written over in this year's format.
+// written over in this year's format. The menu keys hand the focus back to
+// the field they were pressed in.
 
 #include <QAction>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <unistd.h>
 
@@ -157,6 +159,65 @@ TEST_F(OpenDialogTest, ALinkNamedLikeThisYearsFileNeverLeadsToLastYearsFile) {
   EXPECT_EQ(bytesOf(lastYear), lastYearBytes);
   EXPECT_TRUE(fs::is_symlink(folder + "/link.X19"));
   EXPECT_EQ(window->windowTitle().toStdString(), "Ledgerline 2019 - newtaxfile.X19");
+}
+
+// Each menu key pressed in a form's field, and the dialog it opens, gives
+// the focus back to that field: Save of a new return (its Save As), Save of
+// a named one, Save As, Open cancelled, Print answered No, Find Form closed
+// with Escape.
+TEST_F(OpenDialogTest, AMenuKeyAndItsDialogGiveTheFocusBackToTheFieldItWasPressedIn) {
+  identify();
+  platform.setSetting("StartingDirectory", folder);
+  show("T4");
+  const auto inBox22 = [&] {
+    return js("document.hasFocus() && document.activeElement && document.activeElement.name === 'box22'").toBool();
+  };
+  struct Key {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::deque<std::string> typed;  // the names the file dialogs get
+    QMessageBox::StandardButton answer;
+    bool escape;  // the window it opens is closed with Escape
+  };
+  const Key keys[] = {
+      {"Save of a new return", Qt::Key_S, Qt::ControlModifier, {folder + "/keys.X19"}, QMessageBox::NoButton, false},
+      {"Save", Qt::Key_S, Qt::ControlModifier, {}, QMessageBox::NoButton, false},
+      {"Save As", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, {folder + "/keys2.X19"}, QMessageBox::NoButton,
+       false},
+      {"Open, cancelled", Qt::Key_O, Qt::ControlModifier, {""}, QMessageBox::NoButton, false},
+      {"Print, not reviewed: No", Qt::Key_P, Qt::ControlModifier, {}, QMessageBox::No, false},
+      {"Find Form", Qt::Key_F, Qt::ControlModifier, {}, QMessageBox::NoButton, true},
+  };
+  for (const Key& k : keys) {
+    // Each key from the field, whatever the one before left.
+    edit().setFocus();
+    ASSERT_TRUE(js("(function () { var e = document.getElementsByName('box22')[0]; e.focus();"
+                   " return document.activeElement === e; })()")
+                    .toBool());
+    ASSERT_TRUE(waitFor([&] { return inBox22() && edit().editForward().focusedName == "box22"; })) << k.what;
+    typed = k.typed;
+    answerWith = k.answer;
+    QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+    if (k.escape) {
+      ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() != nullptr; })) << k.what << " opened nothing";
+      QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+      ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; })) << k.what << " stays open";
+    }
+    answerWith = QMessageBox::NoButton;
+    EXPECT_TRUE(typed.empty()) << k.what << ": the file dialog never showed";
+    // The window comes back to the front, as the window system brings it
+    // back when its dialogs have gone.
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    EXPECT_TRUE(waitFor(inBox22)) << k.what << " left the focus on "
+                                  << js("document.activeElement ? document.activeElement.tagName + ' ' + "
+                                        "document.activeElement.name : 'nothing'")
+                                         .toString()
+                                         .toStdString();
+  }
+  EXPECT_TRUE(fs::exists(folder + "/keys.X19"));
+  EXPECT_TRUE(fs::exists(folder + "/keys2.X19"));
 }
 
 }  // namespace

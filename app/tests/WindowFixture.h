@@ -159,10 +159,12 @@ class WindowTest : public ::testing::Test {
     setFieldValue("ON", "dec31_province", "ID");
   }
 
-  QVariant js(const QString& code) {
+  QVariant js(const QString& code) { return js(edit().view(), code); }
+  // Runs a script in the page of another web view of the window (the interview's).
+  QVariant js(QWebEngineView& view, const QString& code) {
     QVariant result;
     bool done = false;
-    edit().view().page()->runJavaScript(code, [&](const QVariant& v) {
+    view.page()->runJavaScript(code, [&](const QVariant& v) {
       result = v;
       done = true;
     });

@@ -78,11 +78,12 @@ FilingDesk* filingDesk() { return desk(); }
 bool reviewGatePassed() {
   const Taxpayer& t = engine().current();
   if (!t.returnReviewed) {
-    MsgBox("You haven't reviewed your tax return after latest change.\nPlease first use menu Tax Return->Review Tax Return.");
+    MsgBox("You haven't reviewed your tax return after the latest change.\nPlease first use the menu Tax Return > Review "
+           "Tax Return.");
     return false;
   }
   if (!t.reviewDone) {
-    MsgBox("There are Errors or unticked Review items.\nPlease first use menu Tax Return->Review Tax Return.");
+    MsgBox("There are Errors or unticked Review items.\nPlease first use the menu Tax Return > Review Tax Return.");
     return false;
   }
   return true;

@@ -24,17 +24,17 @@ bool checkReviewed(bool withBarcodes) {
   if (!t.returnReviewed) {
     const char* q =
         withBarcodes
-            ? "You haven't reviewed your tax return after latest change. 2D barcode will not be "
-              "printed.\nPlease first use menu Tax Return->Review Tax Return.\n\nContinue to print "
+            ? "You haven't reviewed your tax return after the latest change. 2D barcode will not be "
+              "printed.\nPlease first use the menu Tax Return > Review Tax Return.\n\nContinue to print "
               "without review?"
-            : "You haven't reviewed your tax return after latest change.\nPlease first use menu Tax "
-              "Return->Review Tax Return.\n\nContinue to print without review?";
+            : "You haven't reviewed your tax return after the latest change.\nPlease first use the menu "
+              "Tax Return > Review Tax Return.\n\nContinue to print without review?";
     return getMsgBox(q) == 1;
   }
   if (!t.barcodeReviewDone)
     return getMsgBox(
                "There are Errors or unticked Review items. 2D barcode will not be printed.\nPlease "
-               "first use menu Tax Return->Review Tax Return.\n\nContinue to print?") == 1;
+               "first use the menu Tax Return > Review Tax Return.\n\nContinue to print?") == 1;
   return true;
 }
 

@@ -146,8 +146,8 @@ TEST_F(FilingRoad, TheGateRefusesAReturnChangedSinceItsReview) {
   ASSERT_TRUE(enter("T5", "box13", "1200"));
   netfile::output_netfileXML(2);
   EXPECT_EQ(platform.alertTexts(),
-            std::vector<std::string>{"You haven't reviewed your tax return after latest change.\n"
-                                     "Please first use menu Tax Return->Review Tax Return."});
+            std::vector<std::string>{"You haven't reviewed your tax return after the latest change.\n"
+                                     "Please first use the menu Tax Return > Review Tax Return."});
   EXPECT_TRUE(desk_->shown.empty());
   EXPECT_TRUE(good_->received().empty());
 }

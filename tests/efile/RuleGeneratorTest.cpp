@@ -218,13 +218,13 @@ TEST_F(RuleGeneratorTest, TheRunAsksForAReviewedReturnAndAFileItCanWrite) {
   thisWorkBook().setGV(2, "before");
   rules::output_netfile();
   EXPECT_EQ(platform.alertTexts(),
-            Strings{"You haven't reviewed your tax return after latest change.\nPlease first use menu Tax "
-                    "Return->Review Tax Return."});
+            Strings{"You haven't reviewed your tax return after the latest change.\nPlease first use the "
+                    "menu Tax Return > Review Tax Return."});
   engine().current().returnReviewed = true;
   platform.clear();
   rules::output_netfile();
-  EXPECT_EQ(platform.alertTexts(), Strings{"There are Errors or unticked Review items.\nPlease first use menu Tax "
-                                           "Return->Review Tax Return."});
+  EXPECT_EQ(platform.alertTexts(), Strings{"There are Errors or unticked Review items.\nPlease first use the "
+                                           "menu Tax Return > Review Tax Return."});
   EXPECT_TRUE(platform.savePanels.empty());
 
   // a cancelled panel: no file, work value 2 as it was, the status cleared

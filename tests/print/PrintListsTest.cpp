@@ -51,6 +51,13 @@ TEST_F(PrintLists, ReviewQuestionNamesTheBarcodeOnlyWhenTheRunPrintsOne) {
   platform.answer(AlertAnswer::Yes);
   EXPECT_TRUE(checkReviewed(true));
   EXPECT_EQ(platform.alerts.back().text.rfind("There are Errors or unticked Review items.", 0), 0u);
+  // Each question names the command by the menu path the menu shows.
+  for (const auto& alert : platform.alerts)
+    EXPECT_NE(alert.text.find("\nPlease first use the menu Tax Return > Review Tax Return.\n"), std::string::npos)
+        << alert.text;
+  for (int k : {0, 1})
+    EXPECT_EQ(platform.alerts[k].text.rfind("You haven't reviewed your tax return after the latest change.", 0), 0u)
+        << platform.alerts[k].text;
 
   reviewed(true);
   const std::size_t shown = platform.alerts.size();

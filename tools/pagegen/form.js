@@ -40,11 +40,60 @@
     return document.querySelectorAll("input[name], select[name]");
   }
 
-  function nextInput(el) {
-    var list = document.querySelectorAll("input[name]:not([type=hidden])");
-    for (var i = 0; i < list.length; i++)
-      if (list[i] === el) return list[i + 1] || null;
-    return null;
+  // The fields a person fills, in the order Tab walks them: named inputs,
+  // tick boxes, lists and the lists that stand for a group of boxes, less
+  // those that are locked, disabled or not shown.
+  function fieldsInTabOrder() {
+    var list = document.querySelectorAll("input[name]:not([type=hidden]), select");
+    var out = [];
+    for (var i = 0; i < list.length; i++) {
+      var el = list[i];
+      if (el.tagName.toLowerCase() === "select" && !el.getAttribute("name") && !el.classList.contains("group"))
+        continue;
+      if (el.tabIndex < 0 || el.disabled || el.readOnly || el.getClientRects().length === 0) continue;
+      out.push(el);
+    }
+    return out;
+  }
+
+  function nextField(el) {
+    var list = fieldsInTabOrder();
+    var at = list.indexOf(el);
+    return at >= 0 ? list[at + 1] || null : null;
+  }
+
+  // Enter moves on as Tab does, whatever the field's kind; from the last
+  // field it only leaves it, so that its entry is taken.
+  function enterMovesOn(e) {
+    if (e.key !== "Enter" || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
+    e.preventDefault();
+    var next = nextField(e.target);
+    if (next) next.focus(); else e.target.blur();
+  }
+
+  // The name a field is known by to the program: a group's list answers
+  // for the box it shows ticked, or for its first box.
+  function fieldName(el) {
+    if (el.getAttribute("name")) return el.getAttribute("name");
+    var boxes = groupBoxes(el);
+    for (var i = 0; i < boxes.length; i++)
+      if (boxes[i].value !== "") return boxes[i].name;
+    return boxes.length ? boxes[0].name : "";
+  }
+
+  // Every field says when it takes and leaves the focus, so that the
+  // program always knows which one the filer is in.
+  // A group's list leaves under the name it took the focus by, whatever
+  // was chosen in it meanwhile.
+  function reportFocus(el) {
+    el.addEventListener("focus", function (e) {
+      e.target.focusName = fieldName(e.target);
+      send("eventFocus", [e.target.focusName, e.target.value]);
+    });
+    el.addEventListener("blur", function (e) {
+      send("eventBlur", [e.target.focusName || fieldName(e.target), e.target.value]);
+    });
+    el.addEventListener("keydown", enterMovesOn);
   }
 
   function isBox(el) { return el.type === "checkbox"; }
@@ -81,6 +130,7 @@
       input.addEventListener("dblclick", function (e) {
         send("eventDblclick", [e.target.name]);
       });
+      reportFocus(input);
       if (isBox(input)) {
         input.addEventListener("change", tickChanged);
         // A locked box keeps its tick.
@@ -89,29 +139,19 @@
         });
         continue;
       }
-      input.addEventListener("focus", function (e) {
-        send("eventFocus", [e.target.name, e.target.value]);
-      });
       input.addEventListener("input", function (e) {
         send("eventInput", [e.target.name, e.target.value]);
-      });
-      input.addEventListener("blur", function (e) {
-        send("eventBlur", [e.target.name, e.target.value]);
-      });
-      input.addEventListener("keydown", function (e) {
-        if (e.key !== "Enter") return;
-        e.preventDefault();
-        var next = nextInput(e.target);
-        if (next) next.focus(); else e.target.blur();
       });
     }
     var selects = document.getElementsByTagName("select");
     for (var j = 0; j < selects.length; j++) {
       if (selects[j].classList.contains("group")) {
+        reportFocus(selects[j]);
         selects[j].addEventListener("change", groupChanged);
         continue;
       }
       if (!selects[j].getAttribute("name")) continue;
+      reportFocus(selects[j]);
       selects[j].addEventListener("change", function (e) {
         send("eventSelect", [e.target.name, e.target.value]);
       });
