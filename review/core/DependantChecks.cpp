@@ -14,6 +14,15 @@ namespace ledger::review {
 
 namespace {
 
+// A dependant's name as a message gives it: the first and last names that
+// the copy holds, one blank between them, "" when it holds neither.
+std::string dependantName(int copy) {
+  const std::string first = copyText("S5A", copy, "chart2_first_name");
+  const std::string last = copyText("S5A", copy, "chart2_last_name");
+  const bool both = first.find_first_not_of(' ') != std::string::npos && last.find_first_not_of(' ') != std::string::npos;
+  return both ? first + " " + last : first.find_first_not_of(' ') != std::string::npos ? first : last;
+}
+
 // Minimum working income and income limit of the benefit, by province of
 // residence, without and with the disability supplement box.
 struct BenefitLimits {
@@ -170,7 +179,7 @@ bool EPSS6() {
     // A benefit worked out for a family the filer has not said is one: the
     // dependant claimed on line 30400 is counted until line 38100 says.
     if (const int c = countedDependantCopy(); c >= 0 && !answered("S6", "line38100_yes", "line38100_no")) {
-      const std::string name = copyText("S5A", c, "chart2_first_name") + " " + copyText("S5A", c, "chart2_last_name");
+      const std::string name = dependantName(c);
       const std::string who = name.find_first_not_of(' ') == std::string::npos ? "" : " for " + name;
       add_review_list("You claim line 30400" + who + " on form S5A (" + std::to_string(c + 1) +
                           "), and line 38100 of S6 is not answered: Schedule 6 counts this dependant as your "
@@ -233,7 +242,7 @@ void claimsWithoutAmount(bool relationship) {
   for (int c = 0; c < copies("S5A"); ++c) {
     FieldData* box = copyField("S5A", c, "chart2_claim30400");
     if (!box) continue;
-    const std::string dependant = copyText("S5A", c, "chart2_first_name") + " " + copyText("S5A", c, "chart2_last_name");
+    const std::string dependant = dependantName(c);
     for (const s5a::ClaimShortfall& s : s5a::claimShortfalls(*parentOf(box))) {
       if (s.relationship != relationship) continue;
       const bool onCopy = std::string(s.form) == "S5A";
