@@ -472,6 +472,24 @@ void FormS5A::init_value() {
 // of the chart (a disabled child's 31800 and 30500 as much as an eligible
 // dependant's 30400), the caregiver amount for an eligible dependant and the
 // provincial amounts worked out on page 3.
+// The mailed return prints every resident's copy from one page: a chart
+// of lines the province of residence does not have (British Columbia's
+// caregiver chart on an Ontario return) stays off its paper, as it stays
+// off the province's own page.
+bool FormS5A::printsField(const FieldData& f) const {
+  const char* codes = showOf(f).rowOf();
+  if (!codes) return true;
+  const std::string& residence = FormFrame::residenceProvince();
+  const std::string_view list(codes);
+  for (std::size_t at = list.find(residence); !residence.empty() && at != std::string_view::npos;
+       at = list.find(residence, at + 1)) {
+    const bool starts = at == 0 || list[at - 1] == ' ';
+    const std::size_t end = at + residence.size();
+    if (starts && (end == list.size() || list[end] == ' ')) return true;
+  }
+  return false;
+}
+
 int FormS5A::printNum() {
   static const std::vector<const char*> claims = [] {
     std::vector<const char*> c;

@@ -200,6 +200,10 @@ std::string printPageJurisdiction(const std::string& form, const std::string& na
 }
 
 bool printPageShowsRowsOf(const std::string& form, const std::string& name, const std::string& code) {
+  // The mailed Schedule 5A of every residence prints from one page: it holds
+  // every jurisdiction's rows, and the copy leaves out of the print those of
+  // the other jurisdictions (FormS5A::printsField).
+  if (form == "S5A" && name == "S5A-1") return true;
   if (code.find(' ') != std::string::npos) {
     const std::vector<std::string> list = printtext::split(code, " ");
     const std::string page = printPageJurisdiction(form, name);
