@@ -116,14 +116,6 @@ constexpr int kSeniorBirthYear = currTaxYear - 65;  // 1954
 // infirmity question is among the shared rows).
 constexpr BoxGroup kNeedsCare{"Does the dependant need care because of an infirmity?"};
 
-// The jurisdictions whose provincial form has the line each chart of page 3
-// works out: a province's page holds only the charts of its own lines.
-constexpr const char* kOntario = "ON";                                          // 58185
-constexpr const char* kBritishColumbia = "BC";                                  // 58175
-constexpr const char* kInfirmAndCaregiverLines = "AB MB NB NL NS NT NU PE SK";  // 58200, 58400
-constexpr const char* kDisabilityTransferLines = "AB BC MB NB NL NS NT NU ON PE SK YT";  // 58480
-constexpr const char* kDependantMedicalLines = "AB BC MB NB NL NS NT ON PE";            // 58729
-
 const FieldSpec kFields[] = {
     // ---- internal
     money("chart2_amount31300_1", 0),

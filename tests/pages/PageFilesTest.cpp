@@ -334,7 +334,11 @@ TEST_F(PageFilesTest, S5AMJVariantsShowTheirJurisdictionsOwnRows) {
     EXPECT_EQ(!rowOf(html, "chart58175_line3").empty(), v.bcChart) << v.page;
     EXPECT_EQ(html.find("Chart for line 58175") != std::string::npos, v.bcChart) << v.page;
     if (second) {
-      EXPECT_FALSE(rowOf(html, "chart58200_line5").empty()) << v.page;
+      // The charts of the nine provinces with lines 58200 and 58400 are not
+      // Ontario's or British Columbia's; the medical chart is all three's.
+      EXPECT_EQ(rowOf(html, "chart58200_line5").empty(), v.ontarioChart || v.bcChart) << v.page;
+      EXPECT_EQ(rowOf(html, "chart58400_line5_1").empty(), v.ontarioChart || v.bcChart) << v.page;
+      EXPECT_FALSE(rowOf(html, "chart58480_line7").empty()) << v.page;
       EXPECT_FALSE(rowOf(html, "chart58729_line3").empty()) << v.page;
     } else {
       EXPECT_FALSE(rowOf(html, "part3_province").empty()) << v.page;
