@@ -44,7 +44,7 @@ const char* const kFrameStyle =
     "td.amount div,td.amount input{margin-left:auto;text-align:right;padding:0 4px;"
     "font-variant-numeric:tabular-nums}"
     "td.entry div,td.entry input{padding:0 4px}"
-    "td.entry .datepart{display:inline-block;margin-right:6px;text-align:center}"
+    "td.entry .datepart{display:inline-block;min-width:3em;margin-right:6px;text-align:center}"
     "tr.section td{font:bold 10pt Arial,sans-serif;border-top:2px solid #000;padding-top:4px}"
     "tr.subhead td{font:bold 9pt Arial,sans-serif;border-bottom:1px solid #000}"
     "input{font:9pt Arial,sans-serif}"
