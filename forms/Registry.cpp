@@ -146,7 +146,7 @@ const FormRegistration kForms[] = {
     {"RC383", kAtStart, "N", kSingle, "", "Tax-exempt Earned Income and Contributions for a PRPP", FORM(FormRC383s)},
     {"RC62", kAtStart, "N", kMulti, "", "Universal Child Care Benefit Statement", FORM(FormRC62s)},
     {"RENTASST", kAtStart, "N", kMulti, "", "Rent Assistance Benefit Statement", FORM(FormRENTASSTs)},
-    {"RL-1", kAtStart, "N", kMulti, "", "Releve 1 Employment and Other Income", FORM(FormRL_1s)},
+    {"RL-1", kAtStart, "N", kMulti, "", "Relevé 1 Employment and Other Income", FORM(FormRL_1s)},
     {"SUM", kDeferred, "N", kSingle, "", "Summary", FORM(FormSUMs)},
     {"T101", kAtStart, "N", kMulti, "", "Statement of Resource Expenses", FORM(FormT101s)},
     {"TL11ABCD", kAtStart, "N", kMulti, "", "Tuition and Enrolment Certificate Outside Canada", FORM(FormTL11ABCDs)},

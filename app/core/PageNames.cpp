@@ -143,10 +143,16 @@ std::vector<std::string> rowJurisdictions(const char* codes) {
 bool pageShowsRowsOf(const std::string& form, int page, const std::string& name,
                      const std::string& codes) {
   const std::vector<std::string> list = rowJurisdictions(codes.c_str());
-  if (list.size() > 1)
-    return std::any_of(list.begin(), list.end(), [&](const std::string& code) {
-      return pageShowsRowsOf(form, page, name, code);
+  if (list.size() > 1) {
+    // The charts of a line some provinces have (58200 of nine) stand on the
+    // pages those provinces see, not on Ontario's page because Alberta has
+    // none of its own.
+    bool shown = false;
+    eachSituation(form, page, [&](const std::string& prov, const std::string& n) {
+      shown = shown || (n == name && std::find(list.begin(), list.end(), prov) != list.end());
     });
+    return shown;
+  }
   const std::string& code = codes;
   std::set<std::string> own, elsewhere;
   eachSituation(form, page, [&](const std::string& prov, const std::string& n) {

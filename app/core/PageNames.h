@@ -31,7 +31,8 @@ std::vector<std::string> pageNameVariants(const std::string& form, int page);
 // for the jurisdiction `code` ("QC", "YT"): the page's variant for that
 // jurisdiction does, the others do not; a page without a variant of its own
 // for it shows them under every name. Rows of several jurisdictions ("BC MB
-// YT") are shown on the variant of each.
+// YT") are shown on the pages those jurisdictions are given, and on no
+// other jurisdiction's own variant.
 bool pageShowsRowsOf(const std::string& form, int page, const std::string& name,
                      const std::string& code);
 // The jurisdictions a row is marked for: the codes of `onlyIn`, split at the

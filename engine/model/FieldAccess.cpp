@@ -35,6 +35,10 @@ bool isPercentScaledField(const FieldData& f) { return f.isPercentScaled(); }
 bool inChartOf(const FieldData& f) { return f.inChart; }
 bool isSpouseField(const FieldData& f) { return f.spouse_field; }
 bool& spouseFieldOf(FieldData& f) { return f.spouse_field; }
+bool isTickBoxField(const FieldData& f) {
+  return (fieldTypeOf(f) == kText && fieldSubTypeOf(f) == kTickBox) || fieldTypeOf(f) == kFlagText ||
+         showOf(f).tick;
+}
 std::int16_t& pageNumOf(FieldData& f) { return f.pageNum; }
 int pageNumOf(const FieldData& f) { return f.pageNum; }
 bool& noAutoClearOf(FieldData& f) { return f.noAutoClear; }

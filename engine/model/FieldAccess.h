@@ -68,6 +68,9 @@ bool isNumericField(const FieldData& f);
 bool isPercentScaledField(const FieldData& f);
 bool inChartOf(const FieldData& f);
 bool isSpouseField(const FieldData& f);
+// A box the user ticks ("X") or leaves empty, whatever text it holds inside:
+// a tick box text, a flag, or a text declared as ticked.
+bool isTickBoxField(const FieldData& f);
 // The same flag, to write.
 bool& spouseFieldOf(FieldData& f);
 std::int16_t& pageNumOf(FieldData& f);

@@ -203,42 +203,42 @@ const FieldSpec kFieldsAfterMaritalChange[] = {
     money("line33199_line4", 2, "33199 Allowable amount of medical expenses for this dependant"),
 
     // ---- page 3: provincial and territorial worksheets
-    money("chart58185_line1", 3, "Line 58185, Ontario caregiver amount: 1 Base amount").under("Ontario caregiver amount (line 58185)"),
-    money("chart58185_line2", 3, "Line 58185, Ontario caregiver amount: 2 Dependant's net income"),
-    money("chart58185_line3", 3, "Line 58185, Ontario caregiver amount: 3 Line 1 minus line 2 (if negative, enter 0; limited to the maximum)"),
-    money("chart58185_line4", 3, "Line 58185, Ontario caregiver amount: 4 Amount claimed for this dependant on line 58160 or 58120"),
-    money("chart58185_line5", 3, "Line 58185, Ontario caregiver amount: 5 Line 3 minus line 4 (if negative, enter 0)"),
-    money("chart58185_line5_1", 3, "Line 58185, Ontario caregiver amount: amount you limit the claim to"),
-    money("chart58200_line1", 3, "Line 58200, Amount for infirm dependants age 18 or older (provincial or territorial): 1 Base amount").under("Amount for infirm dependants age 18 or older (line 58200)"),
-    money("chart58200_line2", 3, "Line 58200, Amount for infirm dependants age 18 or older (provincial or territorial): 2 Dependant's net income"),
-    money("chart58200_line3", 3, "Line 58200, Amount for infirm dependants age 18 or older (provincial or territorial): 3 Line 1 minus line 2 (if negative, enter 0; limited to the maximum)"),
-    money("chart58200_line4", 3, "Line 58200, Amount for infirm dependants age 18 or older (provincial or territorial): 4 Amount claimed for this dependant on line 58160 or 58120"),
-    money("chart58200_line5", 3, "Line 58200, Amount for infirm dependants age 18 or older (provincial or territorial): 5 Line 3 minus line 4 (if negative, enter 0)"),
-    money("chart58200_line5_1", 3, "Line 58200, Amount for infirm dependants age 18 or older (provincial or territorial): amount you limit the claim to"),
-    money("chart58175_line1", 3, "Line 58175, British Columbia caregiver amount: 1 Base amount").under("British Columbia caregiver amount (line 58175)"),
-    money("chart58175_line2", 3, "Line 58175, British Columbia caregiver amount: 2 Dependant's or spouse's net income"),
-    money("chart58175_line3", 3, "Line 58175, British Columbia caregiver amount: 3 Line 1 minus line 2 (if negative, enter 0; limited to the maximum)"),
-    money("chart58175_line4", 3, "Line 58175, British Columbia caregiver amount: 4 Amount claimed for this dependant on line 58160 or 58120"),
-    money("chart58175_line5", 3, "Line 58175, British Columbia caregiver amount: 5 Line 3 minus line 4 (if negative, enter 0)"),
-    money("chart58175_line5_1", 3, "Line 58175, British Columbia caregiver amount: amount you limit the claim to"),
-    money("chart58400_line1", 3, "Line 58400, Caregiver amount (provincial or territorial): 1 Base amount").under("Caregiver amount (line 58400)"),
-    money("chart58400_line2", 3, "Line 58400, Caregiver amount (provincial or territorial): 2 Dependant's net income"),
-    money("chart58400_line3", 3, "Line 58400, Caregiver amount (provincial or territorial): 3 Line 1 minus line 2 (if negative, enter 0; limited to the maximum)"),
-    money("chart58400_line4", 3, "Line 58400, Caregiver amount (provincial or territorial): 4 Amount claimed for this dependant on line 58160 or 58120"),
-    money("chart58400_line5", 3, "Line 58400, Caregiver amount (provincial or territorial): 5 Line 3 minus line 4 (if negative, enter 0)"),
-    money("chart58400_line5_1", 3, "Line 58400, Caregiver amount (provincial or territorial): amount you limit the claim to"),
-    money("chart58480_line1", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 1 Disability amount").under("Disability amount transferred from a dependant (line 58480)"),
-    money("chart58480_line2", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 2 Supplement for a person under 18"),
-    money("chart58480_line3", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 3 Line 1 plus line 2"),
-    money("chart58480_line4", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 4 Other amounts"),
-    money("chart58480_line5", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 5 Line 3 plus line 4"),
-    money("chart58480_line6_1", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): amount the dependant uses on their own return, as entered"),
-    money("chart58480_line6", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 6 Amount the dependant uses on their own return"),
-    money("chart58480_line7", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 7 Line 5 minus line 6 (if negative, enter 0)"),
-    money("chart58480_line7_1", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): amount you limit the claim to"),
-    money("chart58729_line1", 3, "Line 58729, medical expenses for other dependants (provincial or territorial): 1 Medical expenses for this dependant").under("Medical expenses for other dependants (line 58729)"),
-    money("chart58729_line2", 3, "Line 58729, medical expenses for other dependants (provincial or territorial): 2 3 % of the dependant's net income, limited to the provincial maximum"),
-    money("chart58729_line3", 3, "Line 58729, medical expenses for other dependants (provincial or territorial): 3 Line 1 minus line 2 (if negative, enter 0)"),
+    money("chart58185_line1", 3, "Line 58185, Ontario caregiver amount: 1 Base amount").under("Ontario caregiver amount (line 58185)").onlyIn(kOntario),
+    money("chart58185_line2", 3, "Line 58185, Ontario caregiver amount: 2 Dependant's net income").onlyIn(kOntario),
+    money("chart58185_line3", 3, "Line 58185, Ontario caregiver amount: 3 Line 1 minus line 2 (if negative, enter 0; limited to the maximum)").onlyIn(kOntario),
+    money("chart58185_line4", 3, "Line 58185, Ontario caregiver amount: 4 Amount claimed for this dependant on line 58160 or 58120").onlyIn(kOntario),
+    money("chart58185_line5", 3, "Line 58185, Ontario caregiver amount: 5 Line 3 minus line 4 (if negative, enter 0)").onlyIn(kOntario),
+    money("chart58185_line5_1", 3, "Line 58185, Ontario caregiver amount: amount you limit the claim to").onlyIn(kOntario),
+    money("chart58200_line1", 3, "Line 58200, Amount for infirm dependants age 18 or older (provincial or territorial): 1 Base amount").under("Amount for infirm dependants age 18 or older (line 58200)").onlyIn(kInfirmAndCaregiverLines),
+    money("chart58200_line2", 3, "Line 58200, Amount for infirm dependants age 18 or older (provincial or territorial): 2 Dependant's net income").onlyIn(kInfirmAndCaregiverLines),
+    money("chart58200_line3", 3, "Line 58200, Amount for infirm dependants age 18 or older (provincial or territorial): 3 Line 1 minus line 2 (if negative, enter 0; limited to the maximum)").onlyIn(kInfirmAndCaregiverLines),
+    money("chart58200_line4", 3, "Line 58200, Amount for infirm dependants age 18 or older (provincial or territorial): 4 Amount claimed for this dependant on line 58160 or 58120").onlyIn(kInfirmAndCaregiverLines),
+    money("chart58200_line5", 3, "Line 58200, Amount for infirm dependants age 18 or older (provincial or territorial): 5 Line 3 minus line 4 (if negative, enter 0)").onlyIn(kInfirmAndCaregiverLines),
+    money("chart58200_line5_1", 3, "Line 58200, Amount for infirm dependants age 18 or older (provincial or territorial): amount you limit the claim to").onlyIn(kInfirmAndCaregiverLines),
+    money("chart58175_line1", 3, "Line 58175, British Columbia caregiver amount: 1 Base amount").under("British Columbia caregiver amount (line 58175)").onlyIn(kBritishColumbia),
+    money("chart58175_line2", 3, "Line 58175, British Columbia caregiver amount: 2 Dependant's or spouse's net income").onlyIn(kBritishColumbia),
+    money("chart58175_line3", 3, "Line 58175, British Columbia caregiver amount: 3 Line 1 minus line 2 (if negative, enter 0; limited to the maximum)").onlyIn(kBritishColumbia),
+    money("chart58175_line4", 3, "Line 58175, British Columbia caregiver amount: 4 Amount claimed for this dependant on line 58160 or 58120").onlyIn(kBritishColumbia),
+    money("chart58175_line5", 3, "Line 58175, British Columbia caregiver amount: 5 Line 3 minus line 4 (if negative, enter 0)").onlyIn(kBritishColumbia),
+    money("chart58175_line5_1", 3, "Line 58175, British Columbia caregiver amount: amount you limit the claim to").onlyIn(kBritishColumbia),
+    money("chart58400_line1", 3, "Line 58400, Caregiver amount (provincial or territorial): 1 Base amount").under("Caregiver amount (line 58400)").onlyIn(kInfirmAndCaregiverLines),
+    money("chart58400_line2", 3, "Line 58400, Caregiver amount (provincial or territorial): 2 Dependant's net income").onlyIn(kInfirmAndCaregiverLines),
+    money("chart58400_line3", 3, "Line 58400, Caregiver amount (provincial or territorial): 3 Line 1 minus line 2 (if negative, enter 0; limited to the maximum)").onlyIn(kInfirmAndCaregiverLines),
+    money("chart58400_line4", 3, "Line 58400, Caregiver amount (provincial or territorial): 4 Amount claimed for this dependant on line 58160 or 58120").onlyIn(kInfirmAndCaregiverLines),
+    money("chart58400_line5", 3, "Line 58400, Caregiver amount (provincial or territorial): 5 Line 3 minus line 4 (if negative, enter 0)").onlyIn(kInfirmAndCaregiverLines),
+    money("chart58400_line5_1", 3, "Line 58400, Caregiver amount (provincial or territorial): amount you limit the claim to").onlyIn(kInfirmAndCaregiverLines),
+    money("chart58480_line1", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 1 Disability amount").under("Disability amount transferred from a dependant (line 58480)").onlyIn(kDisabilityTransferLines),
+    money("chart58480_line2", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 2 Supplement for a person under 18").onlyIn(kDisabilityTransferLines),
+    money("chart58480_line3", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 3 Line 1 plus line 2").onlyIn(kDisabilityTransferLines),
+    money("chart58480_line4", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 4 Other amounts").onlyIn(kDisabilityTransferLines),
+    money("chart58480_line5", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 5 Line 3 plus line 4").onlyIn(kDisabilityTransferLines),
+    money("chart58480_line6_1", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): amount the dependant uses on their own return, as entered").onlyIn(kDisabilityTransferLines),
+    money("chart58480_line6", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 6 Amount the dependant uses on their own return").onlyIn(kDisabilityTransferLines),
+    money("chart58480_line7", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 7 Line 5 minus line 6 (if negative, enter 0)").onlyIn(kDisabilityTransferLines),
+    money("chart58480_line7_1", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): amount you limit the claim to").onlyIn(kDisabilityTransferLines),
+    money("chart58729_line1", 3, "Line 58729, medical expenses for other dependants (provincial or territorial): 1 Medical expenses for this dependant").under("Medical expenses for other dependants (line 58729)").onlyIn(kDependantMedicalLines),
+    money("chart58729_line2", 3, "Line 58729, medical expenses for other dependants (provincial or territorial): 2 3 % of the dependant's net income, limited to the provincial maximum").onlyIn(kDependantMedicalLines),
+    money("chart58729_line3", 3, "Line 58729, medical expenses for other dependants (provincial or territorial): 3 Line 1 minus line 2 (if negative, enter 0)").onlyIn(kDependantMedicalLines),
 };
 
 constexpr auto kClaimAndAmountRows = claimAndAmountRows(nullptr);
@@ -484,6 +484,24 @@ void FormS5A::init_value() {
 // of the chart (a disabled child's 31800 and 30500 as much as an eligible
 // dependant's 30400), the caregiver amount for an eligible dependant and the
 // provincial amounts worked out on page 3.
+// The mailed return prints every resident's copy from one page: a chart
+// of lines the province of residence does not have (British Columbia's
+// caregiver chart on an Ontario return) stays off its paper, as it stays
+// off the province's own page.
+bool FormS5A::printsField(const FieldData& f) const {
+  const char* codes = showOf(f).rowOf();
+  if (!codes) return true;
+  const std::string& residence = FormFrame::residenceProvince();
+  const std::string_view list(codes);
+  for (std::size_t at = list.find(residence); !residence.empty() && at != std::string_view::npos;
+       at = list.find(residence, at + 1)) {
+    const bool starts = at == 0 || list[at - 1] == ' ';
+    const std::size_t end = at + residence.size();
+    if (starts && (end == list.size() || list[end] == ' ')) return true;
+  }
+  return false;
+}
+
 int FormS5A::printNum() {
   static const std::vector<const char*> claims = [] {
     std::vector<const char*> c;

@@ -22,6 +22,7 @@ class FormS5A : public FormData {
   void init_value() override;
   bool form_validate(FieldData& f) override;
   int printNum() override;
+  bool printsField(const FieldData& f) const override;
   void Form_Change(FieldData& f) override;
   const MethodTable& methods() const override;
 

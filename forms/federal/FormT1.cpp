@@ -345,9 +345,10 @@ const FieldSpec kFieldsAfterChart[] = {
     money("line48400", 5, "48400 Refund").within("Refund or balance owing"),
     money("line48500", 5, "48500 Balance owing"),
     money("line486", 5, "Amount enclosed"),
-    money("ON_fund1", 5, "Refund that can go to the Ontario opportunities fund"),
-    money("line46500", 5, "46500 Donation to the Ontario opportunities fund").within("Ontario opportunities fund"),
-    money("line46600", 5, "46600 Refund left after the donation"),
+    // Ontario's return alone asks for a gift of the refund to its fund.
+    money("ON_fund1", 5, "Refund that can go to the Ontario opportunities fund").onlyIn("ON"),
+    money("line46500", 5, "46500 Donation to the Ontario opportunities fund").within("Ontario opportunities fund").onlyIn("ON"),
+    money("line46600", 5, "46600 Refund left after the donation").onlyIn("ON"),
     FieldSpec{"telephone", kPhone, 0, nullptr, 5, nullptr, "Telephone number"}.under("Certification"),
     dateText("date", 5, "Date"),
     text("fee_yes", 5, "49000 Were you charged a fee for the preparation of this return? Yes").answers(kFee, "Yes"),

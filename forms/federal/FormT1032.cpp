@@ -32,7 +32,9 @@ class FormT1032 : public FormData {
   int printNum() override { return numValueOf(field("lineG")) != 0 ? 0 : -1; }
   const MethodTable& methods() const override;
 
-  // Identification
+  // Identification: the election, made on line G, is for the year of this
+  // return (the form prints only once line G holds an amount).
+  void year_cal() { storeText(std::to_string(currTaxYear)); }
   void last_name_cal() { storeText(fieldValue("last_name", "ID").text()); }
   void first_name_cal() { storeText(fieldValue("first_name", "ID").text()); }
   void SIN_cal() { storeText(fieldValue("SIN", "ID").text()); }
@@ -186,6 +188,7 @@ const Calc<F> kAlwaysCalcs[] = {
 };
 
 const Calc<F> kCalcs[] = {
+    {"year", &F::year_cal, {"lineG"}},
     {"last_name", &F::last_name_cal, {"ID+last_name"}},
     {"first_name", &F::first_name_cal, {"ID+first_name"}},
     {"SIN", &F::SIN_cal, {"ID+SIN"}},

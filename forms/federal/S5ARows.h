@@ -17,6 +17,14 @@ namespace ledger::s5a {
 
 inline constexpr BoxGroup kInfirmity{"Does the dependant have an infirmity?"};
 
+// The jurisdictions whose provincial form has the line each provincial
+// chart works out: a province's page holds only the charts of its own lines.
+inline constexpr const char* kOntario = "ON";                                          // 58185
+inline constexpr const char* kBritishColumbia = "BC";                                  // 58175
+inline constexpr const char* kInfirmAndCaregiverLines = "AB MB NB NL NS NT NU PE SK";  // 58200, 58400
+inline constexpr const char* kDisabilityTransferLines = "AB BC MB NB NL NS NT NU ON PE SK YT";  // 58480
+inline constexpr const char* kDependantMedicalLines = "AB BC MB NB NL NS NT ON PE";            // 58729
+
 // The relationships of a dependant to the filer, as the relationship row
 // offers them: the values stored are the words the amounts test ("child"
 // for a son or daughter), and the relatives a caregiver amount is also

@@ -100,10 +100,11 @@ constexpr CertificateWords kTL11Words{
 
 // One study period per row, "tuition1" to "tuition4".
 constexpr std::array<FieldSpec, 7> periodCells(const CertificateWords& w) {
-  return {cell(text("toYear%d", 1, w.to)).under("Session periods"),
-          cell(text("toMonth%d", 1, w.toMonth)),
-          cell(text("fromYear%d", 1, w.from)),
+  // A period is read from its start to its end, as the certificate gives it.
+  return {cell(text("fromYear%d", 1, w.from)).under("Session periods"),
           cell(text("fromMonth%d", 1, w.fromMonth)),
+          cell(text("toYear%d", 1, w.to)),
+          cell(text("toMonth%d", 1, w.toMonth)),
           cell(money("tuition%d", 1, w.fees)),
           months("partTime%d", 1, true, w.partTime),
           months("fullTime%d", 1, true, w.fullTime)};

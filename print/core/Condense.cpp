@@ -183,7 +183,7 @@ class Generator {
     path_ = out_ / "T1-C-3.htm";
     std::string head, tail;
     bool afterInsert = false;
-    const std::string first = printtext::readFile((forms_ / "T1-C.htm").string());
+    const std::string first = headed(printtext::readFile((forms_ / "T1-C.htm").string()));
     if (!first.empty()) {
       auto lines = printtext::split(first, "\r\n");
       if (!lines.empty() && lines.back().empty()) lines.pop_back();
@@ -217,6 +217,17 @@ class Generator {
   }
 
  private:
+  // A condensed sheet's head carries the return's number beside its title,
+  // on every sheet, as every other form's head does.
+  static std::string headed(std::string page) {
+    static const std::string kPlace = "<span class=\"form-number\"></span>";
+    const std::size_t at = page.find(kPlace);
+    if (at == std::string::npos) return page;
+    const FormBase* t1 = engine().current().form("T1");
+    const std::string number = getFormNumber("T1", t1 ? t1->formNumber : std::string(), 2, engine().currProvince);
+    return page.replace(at, kPlace.size(), "<span class=\"form-number\">" + htmlText(number) + "</span>");
+  }
+
   void write(const std::string& text) {
     if (!writeWhole(path_, text)) logLine("Cannot write " + path_.string());
   }
@@ -230,7 +241,7 @@ class Generator {
     WorkBook& wb = thisWorkBook();
     wb.currCondense += 1;
     write(page_ + tail_);
-    page_ = printtext::readFile((forms_ / "T1-C1.htm").string());
+    page_ = headed(printtext::readFile((forms_ / "T1-C1.htm").string()));
     path_ = out_ / ("T1-C-" + std::to_string(wb.currCondense) + ".htm");
     wb.pageCount += 1;
     height_ = h + 17;

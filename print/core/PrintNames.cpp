@@ -1,5 +1,6 @@
 #include "print/core/PrintNames.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -114,7 +115,7 @@ std::string jurisdictionFormNumber(const std::string& formNumber, const std::str
       {"5000-S6", {{"AB", "5009-S6"}, {"BC", "5010-S6"}, {"NU", "5014-S6"}, {"QC", "5005-S6"}}},
       {"5000-S8", {{"QC", "5005-S8"}}},
       {"5000-S11", {{"QC", "5005-S11"}}},
-      {"5000-S14", {{"AB", "5009-S14"}, {"MB", "5007-S14"}, {"ON", "5006-S14"}, {"SK", "5008-S4"}}},
+      {"5000-S14", {{"AB", "5009-S14"}, {"MB", "5007-S14"}, {"ON", "5006-S14"}, {"SK", "5008-S14"}}},
       {"5000-D1", {{"QC", "5005-D1"}}},
   };
   for (const Swap& s : kSwaps) {
@@ -199,6 +200,20 @@ std::string printPageJurisdiction(const std::string& form, const std::string& na
 }
 
 bool printPageShowsRowsOf(const std::string& form, const std::string& name, const std::string& code) {
+  // The mailed Schedule 5A of every residence prints from one page: it holds
+  // every jurisdiction's rows, and the copy leaves out of the print those of
+  // the other jurisdictions (FormS5A::printsField).
+  if (form == "S5A" && name == "S5A-1") return true;
+  if (code.find(' ') != std::string::npos) {
+    const std::vector<std::string> list = printtext::split(code, " ");
+    const std::string page = printPageJurisdiction(form, name);
+    return std::any_of(list.begin(), list.end(), [&](const std::string& one) {
+      if (one.empty()) return false;
+      if (page == one) return true;
+      // A jurisdiction without a page of its own prints on the shared ones.
+      return page.empty() && printPageShowsRowsOf(form, name, one);
+    });
+  }
   bool own = false;
   for (const std::string& v : printPageVariants(form)) own = own || printPageJurisdiction(form, v) == code;
   return !own || printPageJurisdiction(form, name) == code;

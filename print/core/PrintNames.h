@@ -31,7 +31,10 @@ std::string printPageJurisdiction(const std::string& form, const std::string& na
 // Whether the print page `name` of the form shows the rows marked for the
 // jurisdiction `code` ("QC", "YT"): the form's pages for that jurisdiction
 // do and its others do not; a form with no page of its own for it shows
-// them on every page (the rule of the screen pages).
+// them on every page (the rule of the screen pages). Rows of several
+// jurisdictions ("AB MB SK") are shown on the pages of each, and on the
+// shared pages when one of them has no page of its own. The page the mailed
+// Schedule 5A of every residence prints from ("S5A-1") holds them all.
 bool printPageShowsRowsOf(const std::string& form, const std::string& name, const std::string& code);
 
 // Whether a T1273/T1274 copy uses the long page: one of its section 7 or

@@ -14,6 +14,15 @@ namespace ledger::review {
 
 namespace {
 
+// A dependant's name as a message gives it: the first and last names that
+// the copy holds, one blank between them, "" when it holds neither.
+std::string dependantName(int copy) {
+  const std::string first = copyText("S5A", copy, "chart2_first_name");
+  const std::string last = copyText("S5A", copy, "chart2_last_name");
+  const bool both = first.find_first_not_of(' ') != std::string::npos && last.find_first_not_of(' ') != std::string::npos;
+  return both ? first + " " + last : first.find_first_not_of(' ') != std::string::npos ? first : last;
+}
+
 // Minimum working income and income limit of the benefit, by province of
 // residence, without and with the disability supplement box.
 struct BenefitLimits {
@@ -175,7 +184,7 @@ std::string dependantUnder19() {
   const auto under19 = [](long long year) { return year > currTaxYear - 19 && year <= currTaxYear; };
   for (int c = 0; c < copies("S5A"); ++c)
     if (under19(static_cast<long long>(copyAmount("S5A", c, "chart2_year")))) {
-      const std::string name = named(copyText("S5A", c, "chart2_first_name") + " " + copyText("S5A", c, "chart2_last_name"));
+      const std::string name = dependantName(c);
       return (name.empty() ? "" : name + " ") + "on form S5A (" + std::to_string(c + 1) + ")";
     }
   for (int c = 0; c < copies("T778"); ++c)
@@ -197,7 +206,7 @@ void askEligibleDependant() {
   // schedule works out a benefit with it.
   if (const int c = countedDependantCopy(); c >= 0) {
     if (!benefitWorkedOut()) return;
-    const std::string name = named(copyText("S5A", c, "chart2_first_name") + " " + copyText("S5A", c, "chart2_last_name"));
+    const std::string name = dependantName(c);
     const std::string where = "on form S5A (" + std::to_string(c + 1) + ")";
     const std::string who = copyAmount("S5A", c, "line30400_line1") != 0
                                 ? "You claim line 30400" + (name.empty() ? "" : " for " + name) + " " + where
@@ -282,7 +291,7 @@ void claimsWithoutAmount(bool relationship) {
   for (int c = 0; c < copies("S5A"); ++c) {
     FieldData* box = copyField("S5A", c, "chart2_claim30400");
     if (!box) continue;
-    const std::string dependant = copyText("S5A", c, "chart2_first_name") + " " + copyText("S5A", c, "chart2_last_name");
+    const std::string dependant = dependantName(c);
     for (const s5a::ClaimShortfall& s : s5a::claimShortfalls(*parentOf(box))) {
       if (s.relationship != relationship) continue;
       const bool onCopy = std::string(s.form) == "S5A";

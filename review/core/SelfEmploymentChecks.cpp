@@ -17,7 +17,7 @@ namespace {
 void selfEmployField(const std::string& line) {
   if (text("ID", "self_employ_province").empty())
     add_review_list("You claimed self-employment income on line " + line +
-                        " but did not enter the province or territory of self-employment on form ID.)",
+                        " but did not enter the province or territory of self-employment on form ID.",
                     kError, "self_employ_province", "ID");
   if (amount("APPENDIX", "line55070") == 0)
     add_review_list("You entered field " + line +

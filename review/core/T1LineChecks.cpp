@@ -67,13 +67,13 @@ bool EPS121() {
                        amount("T1WS", "trust_interest") + amount("T1WS", "mortgage_interest");
   const double line = amount("T1WS", "line12100");
   if (chart > line)
-    add_review_list("Sum of all interest fields at bottom of form T1WS can't exceed line 12100 on form T1WS", kError,
+    add_review_list("Sum of all interest fields at the bottom of form T1WS can't exceed line 12100 on form T1WS.", kError,
                     "line12100", "T1WS");
   if (line != 0 && amount("T1WS", "bank_interest") == 0 && amount("T1WS", "bond_interest") == 0 &&
       amount("T1WS", "trust_interest") == 0 && amount("T1WS", "mortgage_interest") == 0 &&
       amount("T1WS", "joint_account") == 0)
-    add_review_list("Enter different types of interest income included in line 12100 in the chart at bottom of form "
-                    "T1WS",
+    add_review_list("Enter different types of interest income included in line 12100 in the chart at the bottom of form "
+                    "T1WS.",
                     kReview, "bank_interest", "T1WS");
   return true;
 }

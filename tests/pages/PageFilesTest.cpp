@@ -334,7 +334,11 @@ TEST_F(PageFilesTest, S5AMJVariantsShowTheirJurisdictionsOwnRows) {
     EXPECT_EQ(!rowOf(html, "chart58175_line3").empty(), v.bcChart) << v.page;
     EXPECT_EQ(html.find("Chart for line 58175") != std::string::npos, v.bcChart) << v.page;
     if (second) {
-      EXPECT_FALSE(rowOf(html, "chart58200_line5").empty()) << v.page;
+      // The charts of the nine provinces with lines 58200 and 58400 are not
+      // Ontario's or British Columbia's; the medical chart is all three's.
+      EXPECT_EQ(rowOf(html, "chart58200_line5").empty(), v.ontarioChart || v.bcChart) << v.page;
+      EXPECT_EQ(rowOf(html, "chart58400_line5_1").empty(), v.ontarioChart || v.bcChart) << v.page;
+      EXPECT_FALSE(rowOf(html, "chart58480_line7").empty()) << v.page;
       EXPECT_FALSE(rowOf(html, "chart58729_line3").empty()) << v.page;
     } else {
       EXPECT_FALSE(rowOf(html, "part3_province").empty()) << v.page;
@@ -355,6 +359,50 @@ TEST_F(PageFilesTest, S5AMJVariantsShowTheirJurisdictionsOwnRows) {
   EXPECT_EQ(namesFor("ON", "", 2), "S5AMJ-2");
   EXPECT_EQ(rowJurisdictions("BC MB YT"), (std::vector<std::string>{"BC", "MB", "YT"}));
   EXPECT_TRUE(rowJurisdictions(nullptr).empty());
+}
+
+// Schedule 5A's provincial page shows each province the charts of its own
+// lines only: Ontario's page once showed British Columbia's caregiver chart
+// with a box for its limit, and the 58200 and 58400 charts of the nine
+// provinces that have those lines; British Columbia's showed Ontario's.
+TEST_F(PageFilesTest, ScheduleFiveAsProvincialPageShowsOnlyTheChartsOfTheProvincesOwnLines) {
+  const struct {
+    const char* page;
+    bool ontario, britishColumbia, infirmAndCaregiver, disability, medical;
+  } pages[] = {
+      {"S5A-3-ON", true, false, false, true, true},
+      {"S5A-3-BC", false, true, false, true, true},
+      {"S5A-3", false, false, true, true, true},
+  };
+  for (const auto& p : pages) {
+    const std::string html = pageText(p.page);
+    ASSERT_FALSE(html.empty()) << p.page;
+    for (const char* f : {"chart58185_line1", "chart58185_line5_1"})
+      EXPECT_EQ(!rowOf(html, f).empty(), p.ontario) << p.page << " " << f;
+    for (const char* f : {"chart58175_line1", "chart58175_line5_1"})
+      EXPECT_EQ(!rowOf(html, f).empty(), p.britishColumbia) << p.page << " " << f;
+    for (const char* f : {"chart58200_line1", "chart58200_line5_1", "chart58400_line1", "chart58400_line5_1"})
+      EXPECT_EQ(!rowOf(html, f).empty(), p.infirmAndCaregiver) << p.page << " " << f;
+    EXPECT_EQ(!rowOf(html, "chart58480_line7_1").empty(), p.disability) << p.page;
+    EXPECT_EQ(!rowOf(html, "chart58729_line3").empty(), p.medical) << p.page;
+    // A chart's heading goes with its rows.
+    EXPECT_EQ(html.find("British Columbia caregiver amount (line 58175)") != std::string::npos, p.britishColumbia)
+        << p.page;
+    EXPECT_EQ(html.find("Caregiver amount (line 58400)") != std::string::npos, p.infirmAndCaregiver) << p.page;
+  }
+}
+
+// The words of the pages a filer reads: Relevé 1 spelt as Quebec spells it,
+// and a study period read from its start to its end on both certificates.
+TEST_F(PageFilesTest, PagesSpellTheirTitlesAndOrderTheirPeriodsAsTheFormsDo) {
+  EXPECT_NE(pageText("RL-1").find("<h1>Relev\u00e9 1 Employment and Other Income</h1>"), std::string::npos);
+  for (const char* page : {"T2202", "TL11ABCD"}) {
+    const std::string html = pageText(page);
+    const std::size_t from = html.find("name=\"fromYear1\""), to = html.find("name=\"toYear1\"");
+    ASSERT_NE(from, std::string::npos) << page;
+    ASSERT_NE(to, std::string::npos) << page;
+    EXPECT_LT(from, to) << page << ": the period's end before its start";
+  }
 }
 
 // S5A and S5AMJ word the dependant's rows they share alike.

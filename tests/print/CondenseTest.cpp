@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -149,6 +150,34 @@ TEST_F(Condensed, FullPageOverflowsOntoTheNextPageFile) {
   // The last page is padded up to 900 with blank rows: 34 + 17 ... from 17 + 17 * 2.
   EXPECT_EQ(count(next, "colspan='28'"), (900 - 51 + 16) / 17);
   EXPECT_EQ(count(next, "class='S0724' colspan='25'"), 5);
+}
+
+// Every sheet of the condensed return heads with its title and the
+// return's number, the sheets after the first too: they once carried only
+// the name and the page number.
+TEST_F(Condensed, EverySheetCarriesTheReturnsTitleAndNumber) {
+  const char* config = std::getenv("LEDGER_CONFIG_DIR");
+  const fs::path forms = fs::path(config && *config ? config : LEDGER_BUILD_CONFIG_DIR) / "Forms";
+  for (const char* page : {"T1-C.htm", "T1-C1.htm"}) {
+    std::ifstream in(forms / page, std::ios::binary);
+    ASSERT_TRUE(in) << page;
+    write(page, std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+  }
+  ASSERT_TRUE(enter("ID", "dec31_province", "ON"));
+  std::string layout = "1|N|Lines\r\n";
+  for (int i = 0; i < 90; ++i) {
+    const std::string n = std::to_string(10000 + i);
+    table->add(n, "$/C", "5");
+    layout += "6|" + n + "|Line " + n + "\r\n";
+  }
+  generate(layout);
+  ASSERT_EQ(thisWorkBook().currCondense, 5) << "three sheets";
+  for (int sheet = 3; sheet <= 5; ++sheet) {
+    const std::string p = page(sheet);
+    EXPECT_NE(p.find("<span class=\"form-number\">5006-R</span><h1>Income Tax and Benefit Return (condensed)</h1>"),
+              std::string::npos)
+        << "sheet " << sheet << ": " << p.substr(0, 2000);
+  }
 }
 
 TEST_F(Condensed, UnknownLinesAndNumbersAreReported) {

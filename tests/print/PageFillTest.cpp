@@ -124,6 +124,25 @@ TEST_F(Filling, ValuesShownInBoxes) {
   EXPECT_EQ(fill.frames[0].selects[1].html, "ON");
 }
 
+// A claim box prints as its tick or as nothing, whatever it holds inside:
+// Schedule 5A's 30500 box keeps its line number as its value and printed it.
+TEST_F(Filling, ATickBoxPrintsItsTickOrNothing) {
+  use("S5A");
+  FormData& s5a = copy("S5A");
+  ASSERT_EQ(dispValueOf(s5a.field("chart2_claim30500")).str(), "30500");
+  dispValueToWrite(s5a.field("chart2_claim30450")) = "X";
+  ScanFrame frame;
+  frame.inputs = {element("chart2_claim30500"), element("chart2_claim30450"), element("chart2_claim30400"),
+                  element("chart2_first_name")};
+  dispValueToWrite(s5a.field("chart2_first_name")) = "Rose";
+  const PageFill fill = fillPage(PageScan{{frame}, {}}, s5a, "S5A");
+  ASSERT_EQ(fill.frames[0].inputs.size(), 4u);
+  EXPECT_EQ(fill.frames[0].inputs[0].html, "X");
+  EXPECT_EQ(fill.frames[0].inputs[1].html, "X");
+  EXPECT_EQ(fill.frames[0].inputs[2].html, "");
+  EXPECT_EQ(fill.frames[0].inputs[3].html, "Rose") << "a text box prints its text";
+}
+
 TEST_F(Filling, T1AmountsUseTheCentsSeparatorAndIdFramesReadFormID) {
   set("T1", "line10100", "1234.56");
   ScanFrame idFrame, t1Frame;

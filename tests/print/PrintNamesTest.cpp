@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -34,7 +36,7 @@ TEST(FormNumber, ProvincesPagesAndYear) {
     const char* shown;
   } cases[] = {
       {"5000-R", "PE", 1, "5000-R"},  {"5000-R", "MB", 1, "5015-R"},
-      {"5000-R", "ON", 3, "5006-R"},  {"5000-S14", "SK", 1, "5008-S4"},
+      {"5000-R", "ON", 3, "5006-R"},  {"5000-S14", "SK", 1, "5008-S14"},
       {"5000-S6", "NS", 1, "5000-S6"}, {"5007-C", "MB", 6, "5007-A"},
       {"5007-C", "MB", 4, "5007-C"},  {"T2203", "ON", 12, "9400-S2"},
       {"T2203", "ON", 24, "T2203 (19)"}, {"T2203", "ON", 2, "T2203 E1 (19)"},
@@ -366,6 +368,170 @@ TEST(PrintPages, EveryFormPrintsTheFieldsOfItsScreenPages) {
   // The statements the mailed return found short, whole.
   EXPECT_GE(screenFields("T2125").size(), 400u);
   EXPECT_GE(screenFields("T776").size(), 280u);
+}
+
+// The row of the frame document `doc` that shows `field`: from the "<tr"
+// before it to the "</tr>" after it; "" when no row shows it.
+std::string printedRowOf(const std::string& doc, const std::string& field) {
+  const auto at = doc.find("name=\"" + field + "\"");
+  if (at == std::string::npos) return {};
+  const auto from = doc.rfind("<tr", at);
+  return doc.substr(from, doc.find("</tr>", at) - from);
+}
+
+// Each date of a print page stands on one row with its own wording, as on
+// the agency's forms: the identification's date of birth once stood a part
+// a row ("Enter your date of birth: year", "... month", "... day"), and the
+// spouse's was cut across two sheets. The walk covers every print page.
+TEST(PrintPages, EachDateStandsOnOneRowWithItsOwnWording) {
+  // A date box's name with its part's word taken out, as the window's page
+  // test reads it: "DOB_year" and "DOB_day" are parts of "DOB_#".
+  static const std::regex part(R"re((^|_)(year|month|day)([0-9]*)(?=_|$)|([a-z])(Year|Month|Day)([0-9]*)$)re");
+  static const std::regex dateInput(R"re(<input type="text" class="datepart" name="([^"]*)")re");
+  const char* config = std::getenv("LEDGER_CONFIG_DIR");
+  const std::filesystem::path folder =
+      std::filesystem::path(config && *config ? config : LEDGER_BUILD_CONFIG_DIR) / "Print";
+  int pages = 0, dates = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".htm") continue;
+    ++pages;
+    for (const std::string& doc : frameDocuments(printPage(entry.path().stem().string()))) {
+      std::map<std::string, std::set<std::string>> rowsOfDate;  // stem -> the rows its boxes stand in
+      // Every box of a date, whether laid out as a date or as a line of its own.
+      static const std::regex anyInput(R"re(<input type="text"[^>]* name="([^"]*)")re");
+      for (auto it = std::sregex_iterator(doc.begin(), doc.end(), anyInput); it != std::sregex_iterator(); ++it) {
+        const std::string name = (*it)[1];
+        if (!std::regex_search(name, part)) continue;
+        rowsOfDate[std::regex_replace(name, part, "$1$4#$3$6")].insert(printedRowOf(doc, name));
+      }
+      for (auto it = std::sregex_iterator(doc.begin(), doc.end(), dateInput); it != std::sregex_iterator(); ++it) {
+        const std::string stem = std::regex_replace(std::string((*it)[1]), part, "$1$4#$3$6");
+        ++dates;
+        EXPECT_EQ(rowsOfDate[stem].size(), 1u) << entry.path().filename() << ": the date " << stem << " stands over "
+                                               << rowsOfDate[stem].size() << " rows";
+      }
+    }
+  }
+  EXPECT_GT(pages, 300);
+  EXPECT_GT(dates, 500);
+  struct Case {
+    const char* page;
+    const char* wording;
+    std::vector<std::string> boxes;  // in the row's order
+  };
+  const Case cases[] = {
+      {"T1-ON", "Enter your date of birth", {"DOB_year", "DOB_month", "DOB_day"}},
+      {"T1-ON", "Their date of birth", {"spouse_DOB_year", "spouse_DOB_month", "spouse_DOB_day"}},
+      {"T1-QC-C5", "Enter your date of birth", {"DOB_year", "DOB_month", "DOB_day"}},
+      {"T2202", "Session period from", {"fromYear1", "fromMonth1"}},
+      {"T778", "Date of birth (row 3)", {"year_child3", "month_child3", "day_child3"}},
+      {"T1-M", "Date of move", {"move_year", "move_month", "move_day"}},
+  };
+  for (const Case& c : cases) {
+    std::string row;
+    for (const std::string& doc : frameDocuments(printPage(c.page)))
+      if (row.empty()) row = printedRowOf(doc, c.boxes.front());
+    ASSERT_FALSE(row.empty()) << c.page << " " << c.boxes.front();
+    EXPECT_NE(row.find("<td class=\"label\">" + std::string(c.wording)), std::string::npos)
+        << c.page << ": " << row;
+    std::size_t at = 0;
+    for (const std::string& box : c.boxes) {
+      const std::size_t found = row.find("name=\"" + box + "\"");
+      EXPECT_TRUE(found != std::string::npos && found >= at) << c.page << ": " << box << " out of place in " << row;
+      at = found == std::string::npos ? at : found;
+    }
+  }
+}
+
+// The fields of a print page's frames.
+std::set<std::string> printedFields(const std::string& name) {
+  std::set<std::string> out;
+  for (const std::string& doc : frameDocuments(printPage(name))) out.merge(namedFields(doc));
+  return out;
+}
+
+// Schedule 5A's provincial charts on paper are the province's own: Ontario's
+// page once printed British Columbia's caregiver chart and the 58200 and
+// 58400 charts of the nine provinces that have those lines.
+TEST(PrintPages, EachProvincesScheduleFiveAHoldsOnlyTheChartsOfItsOwnLines) {
+  const char* const charts[] = {"chart58185", "chart58175", "chart58200", "chart58400", "chart58480", "chart58729"};
+  struct Case {
+    const char* page;
+    std::set<std::string> held;
+  };
+  const Case cases[] = {
+      {"S5A-ON", {"chart58185", "chart58480", "chart58729"}},
+      {"S5A-BC", {"chart58175", "chart58480", "chart58729"}},
+      {"S5A-YT", {"chart58480"}},
+      {"S5A-QC", {}},
+      {"S5A", {"chart58200", "chart58400", "chart58480", "chart58729"}},
+      // The mailed return's page, which every residence prints from, leaving
+      // the other jurisdictions' charts out at print time.
+      {"S5A-1", {"chart58185", "chart58175", "chart58200", "chart58400", "chart58480", "chart58729"}},
+  };
+  for (const Case& c : cases) {
+    const std::set<std::string> fields = printedFields(c.page);
+    for (const char* chart : charts) {
+      const bool held = std::any_of(fields.begin(), fields.end(), [&](const std::string& f) {
+        return f.rfind(std::string(chart) + "_", 0) == 0;
+      });
+      EXPECT_EQ(held, c.held.count(chart) > 0) << c.page << " " << chart;
+    }
+  }
+  // Rows of several jurisdictions: on the pages of each, and on the shared
+  // page when one of them has none of its own; never on another's own page.
+  struct Rule {
+    const char* name;
+    const char* codes;
+    bool shown;
+  };
+  const Rule rules[] = {
+      {"S5A-ON", "AB MB SK", false}, {"S5A", "AB MB SK", true},   {"S5A-BC", "BC ON", true},
+      {"S5A-YT", "BC ON", false},    {"S5A", "BC ON", false},     {"S5A-YT", "BC MB YT", true},
+      {"S5A", "BC MB YT", true},     {"S5A-ON", "BC MB YT", false},
+  };
+  for (const Rule& r : rules)
+    EXPECT_EQ(printPageShowsRowsOf("S5A", r.name, r.codes), r.shown) << r.name << " " << r.codes;
+}
+
+// Ontario's opportunities fund takes a gift of Ontario's refunds only: every
+// other province's printed T1 once carried its lines 46500 and 46600.
+TEST(PrintPages, OnlyOntariosReturnCarriesTheOpportunitiesFund) {
+  int ontario = 0, others = 0;
+  for (const std::string& name : printPageVariants("T1")) {
+    const bool ownLines = printPageJurisdiction("T1", name) == "ON";
+    const std::set<std::string> fields = printedFields(name);
+    (ownLines ? ontario : others)++;
+    for (const char* line : {"line46500", "line46600", "ON_fund1"})
+      EXPECT_EQ(fields.count(line) > 0, ownLines) << name << " " << line;
+  }
+  EXPECT_GT(ontario, 0);
+  EXPECT_GT(others, 10);
+}
+
+// The joint election to split pension income binds only once both spouses
+// sign it: its paper holds a signature and a date line for each, after its
+// last line, as the return's certification holds the filer's.
+TEST(PrintPages, ThePensionSplitElectionHasPlacesForBothSpousesToSignAndDate) {
+  const std::vector<std::string> docs = frameDocuments(printPage("T1032"));
+  ASSERT_FALSE(docs.empty());
+  const std::string& last = docs.back();
+  const auto sign = [&](const std::string& who) {
+    return last.find("<tr height=\"36\" class=\"sign\"><td class=\"label\">" + who +
+                     "</td><td colspan=\"4\" class=\"signature\"></td></tr>");
+  };
+  // The words are written as markup: the apostrophe as a character reference.
+  const std::size_t pensioner = sign("Pensioner&#39;s signature"), transferee = sign("Transferee&#39;s signature");
+  ASSERT_NE(pensioner, std::string::npos);
+  ASSERT_NE(transferee, std::string::npos);
+  // Each signature has its date line right after it.
+  const std::string date = "<tr height=\"36\" class=\"sign\"><td class=\"label\">Date</td>";
+  EXPECT_EQ(last.find(date, pensioner), last.find("</tr>", pensioner) + 5);
+  EXPECT_EQ(last.find(date, transferee), last.find("</tr>", transferee) + 5);
+  // After the form's last line, and on no other page of it.
+  EXPECT_GT(pensioner, last.find("name=\"transferee_line3\""));
+  for (std::size_t k = 0; k + 1 < docs.size(); ++k) EXPECT_EQ(docs[k].find("class=\"sign\""), std::string::npos);
+  EXPECT_FALSE(printedRowOf(docs.front(), "year").empty());
 }
 
 // T2203's Part 1 is a grid on paper, as the agency's form is: under a head

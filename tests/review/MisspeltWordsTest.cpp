@@ -3,7 +3,8 @@
 // confirm) and names mis-encoded or spelt two ways ("Tåîchô" for Tlicho
 // beside "Délinê" and "Délînê"): each is raised here by the return that
 // raises it and read whole, as the review list shows it. ("common-low" and
-// "cannot to be" are read whole with their checks' other cases.)
+// "cannot to be" are read whole with their checks' other cases.) A stray
+// bracket and a doubled blank are read here too.
 #include "tests/review/ReviewFixture.h"
 
 namespace ledger::testing {
@@ -64,7 +65,19 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NT",
              {{"ID", "NT_first_nation2_no", "X"}},
              "Answer the question if you are a Deline First Nation (DFN) Citizen only if you reside on Deline "
-             "Settlement Lands or in the community of Deline."}));
+             "Settlement Lands or in the community of Deline."},
+        // No stray bracket after the sentence.
+        Case{"ON",
+             {{"T1", "line13500", "1000"}},
+             "You claimed self-employment income on line 13500 but did not enter the province or territory of "
+             "self-employment on form ID."},
+        // A dependant without a last name is named by the first name alone,
+        // with no second blank before the words that follow.
+        Case{"ON",
+             {{"S5A", "chart2_first_name", "Max"}, {"S5A", "chart2_relationship", "Cousin"},
+              {"S5A", "chart2_claim30400", "X"}},
+             "Line 30400 claimed for Max on form S5A (1) is 0: the relationship to you, \"Cousin\", is none of the "
+             "relationships of the list; choose it from the list of the relationship row."}));
 
 // The identification form asks the three questions the review's messages
 // answer, in the same words: the community or lands of Tlicho, then the

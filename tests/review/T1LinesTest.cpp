@@ -43,8 +43,8 @@ TEST_F(T1LinesTest, Line46500IsLimitedByTheRefundOfAnOntarioResident) {
 }
 
 TEST_F(T1LinesTest, TheInterestChartOfTheWorksheet) {
-  const char* over = "Sum of all interest fields at bottom of form T1WS";
-  const char* empty = "Enter different types of interest income";
+  const char* over = "Sum of all interest fields at the bottom of form T1WS can't exceed line 12100 on form T1WS.";
+  const char* empty = "Enter different types of interest income included in line 12100 in the chart at the bottom of form T1WS.";
   EXPECT_TRUE(enter("T1WS", "line12100", "500"));
   EXPECT_TRUE(targets(over).empty());
   EXPECT_EQ(targets(empty), (Targets{"T1WS/bank_interest#0"}));

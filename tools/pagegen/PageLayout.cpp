@@ -146,6 +146,50 @@ bool endsWithPart(const FieldData& f) {
   return false;
 }
 
+}  // namespace
+
+PageDates::PageDates(const std::vector<const FieldData*>& fields) : fields_(fields) {
+  // A date's parts, wherever the form declares them on the page.
+  for (std::size_t i = 0; i < fields_.size(); ++i)
+    if (isDate(*fields_[i])) {
+      const DatePartName d = datePart(*fields_[i]);
+      if (d.part >= 0) dates_[d.stem].push_back(i);
+    }
+}
+
+bool PageDates::inDateRow(std::size_t i) const {
+  const FieldData& f = *fields_[i];
+  if (!isDate(f)) return false;
+  const DatePartName d = datePart(f);
+  const auto parts = d.part >= 0 ? dates_.find(d.stem) : dates_.end();
+  // A part alone stands in a date row only when its name says it is one
+  // part of a date ("fiscal_to_year"); a year box alone is a line of its own.
+  return parts != dates_.end() && (parts->second.size() > 1 || endsWithPart(f));
+}
+
+std::vector<std::size_t> PageDates::rowAt(std::size_t i) const {
+  if (!inDateRow(i)) return {};
+  std::vector<std::size_t> parts = dates_.at(datePart(*fields_[i]).stem);
+  if (i != parts.back()) return {};
+  std::stable_sort(parts.begin(), parts.end(), [&](std::size_t a, std::size_t b) {
+    return datePart(*fields_[a]).part < datePart(*fields_[b]).part;
+  });
+  return parts;
+}
+
+int PageDates::boxSize(const FieldData& box) {
+  if (fieldTypeOf(box) != kText) return inputSize(box);
+  return datePart(box).part == 0 ? 4 : 2;
+}
+
+LineLabel PageDates::wording(const std::vector<std::size_t>& parts) const {
+  LineLabel l = lineLabel(*fields_[parts.front()]);
+  l.text = dateWording(l.text, parts.size() > 1);
+  return l;
+}
+
+namespace {
+
 const char* datePlaceholder(const FieldData& f) {
   if (fieldTypeOf(f) == kYear2) return "YY";
   static const char* const kParts[] = {"YYYY", "MM", "DD"};
@@ -160,10 +204,7 @@ std::span<const Choice> choicesOf(const FieldData& f) {
   return {};
 }
 
-bool isTickBox(const FieldData& f) {
-  return (fieldTypeOf(f) == kText && fieldSubTypeOf(f) == kTickBox) || fieldTypeOf(f) == kFlagText ||
-         showOf(f).tick;
-}
+bool isTickBox(const FieldData& f) { return isTickBoxField(f); }
 
 std::string textInput(const FieldData& f, const std::string& extra = {}, int size = 0,
                       const char* kind = nullptr) {
@@ -193,14 +234,7 @@ std::string wide(const std::string& content) {
 
 class PageWriter {
  public:
-  explicit PageWriter(std::vector<const FieldData*> fields) : fields_(std::move(fields)) {
-    // A date's parts, wherever the form declares them on the page.
-    for (std::size_t i = 0; i < fields_.size(); ++i)
-      if (isDate(*fields_[i])) {
-        const DatePartName d = datePart(*fields_[i]);
-        if (d.part >= 0) dates_[d.stem].push_back(i);
-      }
-  }
+  explicit PageWriter(std::vector<const FieldData*> fields) : fields_(std::move(fields)), dates_(fields_) {}
 
   std::string html() {
     for (std::size_t i = 0; i < fields_.size(); ++i) {
@@ -212,15 +246,10 @@ class PageWriter {
         out_ += "<tr class=\"subhead\"><td colspan=\"4\">" + htmlEscape(show.subheading) +
                 "</td></tr>\n";
       }
-      const DatePartName d = isDate(f) ? datePart(f) : DatePartName{};
-      const auto parts = d.part >= 0 ? dates_.find(d.stem) : dates_.end();
       if (showOf(f).group) {
         group(f);
-      } else if (parts != dates_.end() && (parts->second.size() > 1 || endsWithPart(f))) {
-        // One row for the whole date, where its last part is declared: a
-        // date whose parts the form declares apart shows once, not a row
-        // for the month and day and another for the year.
-        if (i == parts->second.back()) date(parts->second);
+      } else if (dates_.inDateRow(i)) {
+        if (const auto parts = dates_.rowAt(i); !parts.empty()) date(parts);
       } else {
         single(f);
       }
@@ -266,23 +295,18 @@ class PageWriter {
 
   // The year, month and day boxes of one date on one line, in that order,
   // worded by its first part.
-  void date(std::vector<std::size_t> parts) {
+  void date(const std::vector<std::size_t>& parts) {
     open();
-    std::stable_sort(parts.begin(), parts.end(), [&](std::size_t a, std::size_t b) {
-      return datePart(*fields_[a]).part < datePart(*fields_[b]).part;
-    });
     const FieldData& f = *fields_[parts.front()];
     std::string inputs;
     for (std::size_t j : parts) {
       const FieldData& d = *fields_[j];
       if (!inputs.empty()) inputs += " ";
-      // A date's text box is as wide as its part, like a typed one.
-      const int size = datePart(d).part == 0 ? 4 : 2;
       inputs += textInput(d, attr("placeholder", datePlaceholder(d)) + attr("aria-label", lineLabel(d).text),
-                          fieldTypeOf(d) == kText ? size : 0, "date");
+                          PageDates::boxSize(d), "date");
     }
-    const LineLabel l = lineLabel(f);
-    out_ += row("date", nameOf(f), dateWording(l.text, parts.size() > 1), l.line, wide(inputs));
+    const LineLabel l = dates_.wording(parts);
+    out_ += row("date", nameOf(f), l.text, l.line, wide(inputs));
   }
 
   // The boxes of one group, wherever they are declared on the page, as one
@@ -312,7 +336,7 @@ class PageWriter {
   std::string out_;
   bool open_ = false;
   std::set<const BoxGroup*> shownGroups_;
-  std::map<std::string, std::vector<std::size_t>> dates_;  // a date's stem -> its parts on the page
+  PageDates dates_;
 };
 
 }  // namespace

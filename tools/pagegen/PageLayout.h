@@ -9,6 +9,7 @@
 // rest.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,30 @@ struct LineLabel {
   std::string text;
 };
 LineLabel lineLabel(const FieldData& field);
+
+// How a page's date boxes stand: each date in one row, with its parts in
+// the order year, month, day, at the place of its last part on the page (a
+// date whose parts the form declares apart stands once, not a row for the
+// month and day and another for the year). The form pages and the print
+// pages both lay their dates out by it.
+class PageDates {
+ public:
+  explicit PageDates(const std::vector<const FieldData*>& fields);
+  // Whether field `i` is a box of a date row, its own or one standing elsewhere.
+  bool inDateRow(std::size_t i) const;
+  // The boxes (indexes into the fields) of the date row standing at field
+  // `i`, year first; empty when no date row stands there.
+  std::vector<std::size_t> rowAt(std::size_t i) const;
+  // The wording of the date row of `parts`, from its first box's label.
+  LineLabel wording(const std::vector<std::size_t>& parts) const;
+  // The width of a date box in characters: a text box that holds a date's
+  // part is as wide as its part, like a typed one.
+  static int boxSize(const FieldData& box);
+
+ private:
+  const std::vector<const FieldData*>& fields_;
+  std::map<std::string, std::vector<std::size_t>> dates_;  // a date's stem -> its parts on the page
+};
 
 std::string formPageHtml(const PageHeading& heading, const FormData& copy, int page, int pages,
                          const RowsShown& shown = {});

@@ -44,6 +44,7 @@ const char* const kFrameStyle =
     "td.amount div,td.amount input{margin-left:auto;text-align:right;padding:0 4px;"
     "font-variant-numeric:tabular-nums}"
     "td.entry div,td.entry input{padding:0 4px}"
+    "td.entry .datepart{display:inline-block;min-width:3em;margin-right:6px;text-align:center}"
     "tr.section td{font:bold 10pt Arial,sans-serif;border-top:2px solid #000;padding-top:4px}"
     "tr.subhead td{font:bold 9pt Arial,sans-serif;border-bottom:1px solid #000}"
     "input{font:9pt Arial,sans-serif}"
@@ -89,6 +90,20 @@ std::string lineRow(const FieldData& f) {
   return "<tr height=\"20\"><td class=\"label\">" + htmlEscape(l.text) + "</td>" + cells + "</tr>";
 }
 
+// A date on paper as on the agency's forms: its boxes, year first, side by
+// side in one row with the date's own wording, so a date never stands over
+// several rows nor across a sheet break.
+std::string dateRow(const PageDates& dates, const std::vector<const FieldData*>& fields,
+                    const std::vector<std::size_t>& parts) {
+  const LineLabel l = dates.wording(parts);
+  std::string boxes;
+  for (std::size_t j : parts)
+    boxes += "<input type=\"text\" class=\"datepart\" name=\"" + htmlEscape(nameOf(fields[j])) + "\" size=\"" +
+             std::to_string(PageDates::boxSize(*fields[j])) + "\">";
+  return "<tr height=\"20\" class=\"date\"><td class=\"label\">" + htmlEscape(l.text) + "</td>" + lineCell(l.line) +
+         "<td class=\"entry\" colspan=\"3\">" + boxes + "</td></tr>";
+}
+
 // A heading the declarations open before a field: the form's steps and
 // parts, and the headings within them, as rows of the one table, so that a
 // page continued on the next sheet is cut between rows as ever.
@@ -97,18 +112,34 @@ std::string headingRow(const char* kind, const char* text) {
          "</td></tr>";
 }
 
+// A place to sign on paper: the signer's words, and a line to sign on.
+std::string signRow(const std::string& who) {
+  return "<tr height=\"36\" class=\"sign\"><td class=\"label\">" + htmlEscape(who) +
+         "</td><td colspan=\"4\" class=\"signature\"></td></tr>";
+}
+
+std::string wordsRow(const std::string& words) {
+  return "<tr height=\"20\" class=\"words\"><td colspan=\"5\">" + htmlEscape(words) + "</td></tr>";
+}
+
 // What a paper form says in a section beyond its lines. The return ends
 // with the filer's certification and a place to sign it: a return mailed
 // without them is not accepted.
 std::string printedWords(const std::string& form, const char* heading) {
   if (form != "T1" || std::string(heading) != "Certification") return {};
-  return "<tr height=\"20\" class=\"words\"><td colspan=\"5\">I certify that the information given on "
-         "this return and in any documents attached is correct, complete and fully discloses all of my "
-         "income.</td></tr>"
-         "<tr height=\"36\" class=\"sign\"><td class=\"label\">Sign here</td>"
-         "<td colspan=\"4\" class=\"signature\"></td></tr>"
-         "<tr height=\"20\" class=\"words\"><td colspan=\"5\">It is a serious offence to make a false "
-         "return.</td></tr>";
+  return wordsRow("I certify that the information given on this return and in any documents attached is "
+                  "correct, complete and fully discloses all of my income.") +
+         signRow("Sign here") + wordsRow("It is a serious offence to make a false return.");
+}
+
+// What a paper form says after its last line. The joint election to split
+// pension income binds only once both spouses have signed and dated it, so
+// its paper holds a signature and a date line for each of them.
+std::string printedEnd(const std::string& form) {
+  if (form != "T1032") return {};
+  return wordsRow("We jointly elect to split the pension income as shown on this form. Both spouses or "
+                  "common-law partners must sign and date this election.") +
+         signRow("Pensioner's signature") + signRow("Date") + signRow("Transferee's signature") + signRow("Date");
 }
 
 // The column a field stands in when its form lays a part out as a grid:
@@ -202,20 +233,26 @@ std::string frameHtml(const PageHeading& h, const FormData& copy, int page,
           std::to_string(pages) + "</span></div>";
   html += "<table class=\"lines\">";
   const std::vector<const FieldData*> fields = pageFields(copy, page, shown);
+  const PageDates dates(fields);
   for (std::size_t i = 0; i < fields.size();) {
     if (const std::size_t end = gridEnd(fields, i); end > i) {
       html += gridRows(fields, i, end);
       i = end;
       continue;
     }
-    const FieldData* f = fields[i++];
+    const std::size_t at = i++;
+    const FieldData* f = fields[at];
     if (const char* heading = showOf(f).heading) {
       html += headingRow("section", heading);
       html += printedWords(h.form, heading);
     }
     if (const char* subheading = showOf(f).subheading) html += headingRow("subhead", subheading);
-    html += lineRow(*f);
+    if (!dates.inDateRow(at))
+      html += lineRow(*f);
+    else if (const std::vector<std::size_t> parts = dates.rowAt(at); !parts.empty())
+      html += dateRow(dates, fields, parts);
   }
+  if (page == pages) html += printedEnd(h.form);
   html += "</table>";
   // The return's two symbols, then the two of the statements filed with it
   // (one statement in each, or one statement's text over both); a place

@@ -255,14 +255,13 @@
 
   var kLinesWithTail = 3;
 
-  // Whether a row shows something of the return: a line number's box, a
-  // value in a box, or the form's own words; the wording of a line left
-  // empty, or a heading, does not.
+  // Whether a row shows something of the return: a value in one of its
+  // boxes, or the form's own words and places to sign; the wording of a
+  // line left empty, its line number's box, or a heading, does not.
   function showsSomething(tr) {
-    if (/\b(section|subhead|gridhead)\b/.test(tr.className || '')) return false;
-    if (tr.querySelector('svg')) return true;
-    return Array.prototype.some.call(tr.cells, function (td) {
-      return !td.classList.contains('label') && td.textContent.trim() !== '';
+    if (/\b(words|sign)\b/.test(tr.className || '')) return true;
+    return Array.prototype.some.call(tr.querySelectorAll('[name]'), function (box) {
+      return box.textContent.trim() !== '';
     });
   }
 

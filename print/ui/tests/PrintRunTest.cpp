@@ -34,6 +34,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <tuple>
 
 #include <ZXing/ReadBarcode.h>
 
@@ -758,8 +759,9 @@ INSTANTIATE_TEST_SUITE_P(Filers, PrintedSheets,
 
 // A form page longer than its sheet goes on to the next sheet only for
 // lines that show something: lines left empty that do not fit (the T2125's
-// last disposition rows) stay off the paper rather than make a sheet of
-// empty boxes, while a page whose last line holds an entry is continued.
+// last disposition rows, Schedule 5A's last medical expense rows), their
+// line numbers' boxes and all, stay off the paper rather than make a sheet
+// of empty boxes, while a page whose last line holds an entry is continued.
 TEST_F(PrintRun, EmptyLinesThatDoNotFitMakeNoSheetOfTheirOwn) {
   ontarioReturn(0, "Ann", "Lee", "046454286");
   // A print folder of this test's own: the page script and style sheets,
@@ -775,9 +777,12 @@ TEST_F(PrintRun, EmptyLinesThatDoNotFitMakeNoSheetOfTheirOwn) {
     const QString entry = "<td class=\"line\">14</td><td class=\"amount\"><input type=\"text\" name=\"box14\" size=\"12\"></td>";
     QString rows = "<tr height=\"20\"><td class=\"label\">Employment income</td>" + entry +
                    "<td class=\"gap\"></td><td class=\"amount\"></td></tr>";
+    // Each empty row has its line number's box: a box alone is no reason
+    // to carry a row on to a sheet of its own.
     for (int k = 1; k <= 50; ++k)
       rows += QString("<tr height=\"20\"><td class=\"label\">%1 row %2</td>").arg(title).arg(k) +
-              (entryLast && k == 50 ? entry : QString("<td class=\"gap\"></td><td class=\"amount\"></td>")) +
+              (entryLast && k == 50 ? entry
+                                    : QString("<td class=\"line\">%1</td><td class=\"amount\"></td>").arg(10100 + k)) +
               "<td class=\"gap\"></td><td class=\"amount\"></td></tr>";
     const QString doc = "<html><head><meta charset=\"utf-8\"></head><body><div class=\"form-head\"><h1>" + title +
                         "</h1><span class=\"form-page\">Page 1 of 1</span></div><table class=\"lines\">" + rows +
@@ -974,6 +979,126 @@ TEST_F(PrintRun, EachReturnOfACouplePrintsItsOwnPages) {
   }
 }
 
+// The lines of a document's text, with their runs of blanks made one.
+QStringList flatLines(const QString& text) {
+  QStringList out;
+  for (QString line : text.split('\n')) out << line.replace(QRegularExpression("\\s+"), " ").trimmed();
+  return out;
+}
+
+// An Ontario couple, Ann born 1981-03-14 and Bo 1979-03-14, who claim for
+// Ann's infirm mother of 79: the mailed return prints each date of birth on
+// one row with its wording, the spouse's on the same sheet as its label;
+// Schedule 5A's provincial page holds Ontario's chart and no other
+// province's; every claim box prints its tick, the 30500 box too, whose
+// inner value is its line number; and no sheet is spent on empty rows.
+TEST_F(PrintRun, TheMailedReturnPrintsDatesWholeAndTheDependantsOwnCharts) {
+  ontarioReturn(1, "Bo", "Lee", "130692544");
+  ontarioReturn(0, "Ann", "Lee", "046454286");
+  marry();
+  for (const auto& [field, value] : {std::pair{"DOB_year", "1981"}, {"DOB_month", "03"}, {"DOB_day", "14"},
+                                     {"spouse_DOB_year", "1979"}, {"spouse_DOB_month", "03"}, {"spouse_DOB_day", "14"}})
+    set("ID", field, value, 0, 0);
+  for (const auto& [field, value] :
+       {std::pair{"chart2_first_name", "Rose"}, {"chart2_last_name", "Lee"}, {"chart2_relationship", "parent"},
+        {"chart2_year", "1940"}, {"chart2_net_income", "5000"}, {"chart2_infirmity_yes", "X"},
+        {"chart2_claim30450", "X"}})
+    ASSERT_TRUE(enter("S5A", field, value, 0, 0)) << field;
+  // 23,906 - 5,000 = 18,906, at most 7,140 (30450); Ontario's 58185:
+  // 22,051 - 5,000 = 17,051, at most 4,987.
+  ASSERT_DOUBLE_EQ(getFieldValue("chart58185_line5", "S5A").num(), 4987);
+  ASSERT_EQ(getFieldValue("chart2_claim30500", "S5A").text(), "30500") << "the box's inner value";
+  engine().currTaxpayer = 0;
+  engine().current().returnReviewed = true;
+  engine().current().barcodeReviewDone = true;
+  const QString pdf = out.filePath("couple.pdf");
+  ASSERT_TRUE(run(&ViewPrint::mnuFilePrint4CRA_Click, pdf));
+  const QString t = text(pdf);
+  const QStringList sheets = t.split('\f', Qt::SkipEmptyParts);
+  const int birth = sheets.indexOf(QRegularExpression("(?s).*Enter your date of birth.*"));
+  ASSERT_GE(birth, 0) << t.toStdString();
+  // Each date on one row, year, month and day after its wording.
+  EXPECT_TRUE(flatLines(sheets[birth]).contains("Enter your date of birth 1981 03 14")) << sheets[birth].toStdString();
+  EXPECT_TRUE(flatLines(sheets[birth]).contains("Their date of birth 1979 03 14")) << sheets[birth].toStdString();
+  const QString flat = QString(t).replace(QRegularExpression("\\s+"), " ");
+  for (const char* part : {"date of birth: year", "date of birth: month", "date of birth: day"})
+    EXPECT_FALSE(flat.contains(part, Qt::CaseInsensitive)) << part;
+
+  QStringList s5a;
+  for (const QString& sheet : sheets)
+    if (sheet.contains("Schedule 5A")) s5a << sheet;
+  ASSERT_FALSE(s5a.isEmpty());
+  const QString schedule = s5a.join('\n');
+  EXPECT_TRUE(schedule.contains("Ontario caregiver amount (line 58185)"));
+  EXPECT_TRUE(schedule.contains(QRegularExpression("Line 58185, Ontario caregiver amount: 5 Line 3 minus line 4 \\(if\\s+4,987.00")))
+      << schedule.toStdString();
+  for (const char* other : {"British Columbia caregiver amount (line 58175)", "Line 58175,",
+                            "Amount for infirm dependants age 18 or older (line 58200)", "Line 58200,",
+                            "Caregiver amount (line 58400)", "Line 58400,"})
+    EXPECT_FALSE(schedule.contains(other)) << other;
+  // Each claim box's row ends in its tick or in nothing.
+  int boxes = 0;
+  for (const QString& line : flatLines(schedule)) {
+    const auto m = QRegularExpression("^Claim line (\\d{5}) for this dependant(.*)$").match(line);
+    if (!m.hasMatch()) continue;
+    ++boxes;
+    const QString tick = m.captured(2).trimmed();
+    EXPECT_TRUE(tick.isEmpty() || tick == "X") << line.toStdString();
+    EXPECT_EQ(tick == "X", m.captured(1) == "30450" || m.captured(1) == "30500") << line.toStdString();
+  }
+  EXPECT_GE(boxes, 10);
+  // Every sheet of the schedule holds something of the return: the empty
+  // last rows of the medical expenses chart no longer take one of their own.
+  static const QRegularExpression amountOrText("\\d,?\\d*\\.\\d\\d|\\bX\\b|Rose|1940");
+  for (const QString& sheet : s5a) {
+    EXPECT_TRUE(sheet.section("Page", 1).contains(amountOrText)) << sheet.toStdString();
+  }
+  expectNoEmptySheet(pdf, "couple");
+  expectOntarioRowsOnly(t);
+  // Ontario's return keeps its opportunities fund.
+  EXPECT_TRUE(t.contains(QRegularExpression("Donation to the Ontario opportunities fund\\s+46500")));
+}
+
+// A Newfoundland and Labrador couple splitting Bo's pension: the mailed
+// return carries T1032 with a signature and a date line for each spouse and
+// its tax year; neither it nor the T1 carries Ontario's opportunities fund
+// (an Ontario filer's T1 still does: the test before).
+TEST_F(PrintRun, APensionSplitElectionPrintsBothSignaturesAndItsYearAndNoOntarioFund) {
+  for (const auto& [ret, first, sin] : {std::tuple{1, "Ann", "046454286"}, {0, "Bo", "130692544"}}) {
+    ontarioReturn(ret, first, "Lee", sin);
+    ASSERT_TRUE(enter("ID", "dec31_province", "NL", 0, ret)) << (platform.alerts.empty() ? "" : platform.alerts.back().text);
+  }
+  marry();
+  engine().currTaxpayer = 0;
+  ASSERT_TRUE(enter("ID", "DOB_year", "1950", 0, 0));
+  set("ID", "spouse_DOB_year", "1985", 0, 0);
+  ASSERT_TRUE(enter("T4A", "box016", "20000", 0, 0));
+  use("T1032", 0);
+  // 20,000 of eligible pension income: at most half, 10,000, may be split.
+  ASSERT_DOUBLE_EQ(getFieldValue("lineF", "T1032").num(), 10000);
+  ASSERT_TRUE(enter("T1032", "lineG", "10000", 0, 0)) << (platform.alerts.empty() ? "" : platform.alerts.back().text);
+  engine().current().returnReviewed = true;
+  engine().current().barcodeReviewDone = true;
+  const QString pdf = out.filePath("split.pdf");
+  ASSERT_TRUE(run(&ViewPrint::mnuFilePrint4CRA_Click, pdf));
+  ASSERT_NE(std::find(thisWorkBook().printFileCol.begin(), thisWorkBook().printFileCol.end(), "T1032"),
+            thisWorkBook().printFileCol.end());
+  const QString t = text(pdf);
+  QStringList election;
+  for (const QString& sheet : t.split('\f', Qt::SkipEmptyParts))
+    if (sheet.contains("T1032 (19)") || sheet.contains("Pension Income")) election << flatLines(sheet);
+  ASSERT_FALSE(election.isEmpty()) << t.toStdString();
+  EXPECT_TRUE(election.contains("Tax year 2019")) << election.join('\n').toStdString();
+  const QString words = election.join('\n');
+  EXPECT_LT(words.indexOf("Pensioner's signature"), words.indexOf("Transferee's signature"));
+  EXPECT_GE(words.indexOf("Pensioner's signature"), 0) << words.toStdString();
+  EXPECT_EQ(election.filter(QRegularExpression("^Date$")).size(), 2) << words.toStdString();
+  EXPECT_FALSE(t.contains("Ontario opportunities fund"));
+  EXPECT_FALSE(t.contains("46500"));
+  expectNoEmptySheet(pdf, "split");
+
+}
+
 // Several pages worked on at once make the document that one page at a time
 // makes: the same sheets, each with the same text, in the same order.
 TEST_F(PrintRun, PagesPrintedSideBySideMakeTheDocumentOfOneAtATime) {
@@ -996,10 +1121,11 @@ TEST_F(PrintRun, PagesPrintedSideBySideMakeTheDocumentOfOneAtATime) {
     }
     if (std::string(r.name) == "all") {
       ASSERT_GE(thisWorkBook().printFileCol.size(), 4u) << "a run of a few pages";
-      // The Ontario T4 return's sheets, none of them empty: the ID's 3 and
-      // the T1's 7, Schedule 8's 6, Schedule 14's 1, ON428's 6, ON428-A's
-      // 2, ON-BEN's 2, ON479's 1 and ON479-A's 1.
-      EXPECT_EQ(sheets[0].size(), 3 + 7 + 6 + 1 + 6 + 2 + 2 + 1 + 1) << "the Ontario T4 return prints its 29 sheets";
+      // The Ontario T4 return's sheets, none of them empty: the ID's 2 (its
+      // dates on one row each, its first page fits one sheet) and the T1's
+      // 7, Schedule 8's 6, Schedule 14's 1, ON428's 6, ON428-A's 2,
+      // ON-BEN's 2, ON479's 1 and ON479-A's 1.
+      EXPECT_EQ(sheets[0].size(), 2 + 7 + 6 + 1 + 6 + 2 + 2 + 1 + 1) << "the Ontario T4 return prints its 28 sheets";
     }
     ASSERT_EQ(sheets[1].size(), sheets[0].size()) << r.name;
     for (int i = 0; i < sheets[0].size(); ++i) EXPECT_EQ(sheets[1][i], sheets[0][i]) << r.name << " sheet " << i + 1;
