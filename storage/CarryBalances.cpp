@@ -193,7 +193,13 @@ std::optional<double> CarryForward::rowBalance(const std::string& row) {
   const std::optional<double> whole = amount(row, "LOSS");
   const std::optional<double> less1 = amount(row + "_1", "LOSS");
   const std::optional<double> less2 = amount(row + "_2", "LOSS");
-  if (!whole || !less1 || !less2) return std::nullopt;
+  if (!whole) return std::nullopt;
+  if (!less1 || !less2) {
+    if (*whole > 0)
+      notes_.push_back("Field " + row + " of last year's form LOSS: its balance was not carried forward, as what "
+                       "was taken off it cannot be read.");
+    return std::nullopt;
+  }
   const double balance = *whole - *less1 - *less2;
   if (balance >= 0) return balance;
   notes_.push_back("Field " + row + " of last year's form LOSS: the amounts taken off it (" + row + "_1 and " + row +
@@ -436,14 +442,46 @@ void CarryForward::setReserveValues() {
     bool any = false;
     for (const Reserve& r : kReserves) any = any || !blankText(text(r.lastYear, "T2017"));
     any = any || !blankText(text("line66848", "T2017"));
-    if (!any) return;
-    t_.addForm("T2017");
+    if (any) t_.addForm("T2017");
   }
-  for (const Reserve& r : kReserves)
-    if (file_.xmlField(r.lastYear, "T2017", 1, n_).held) carryAmount("T2017", r.thisYear, {r.lastYear, "T2017"});
-  if (file_.xmlField("line66848", "T2017", 1, n_).held)
-    if (const std::optional<std::string> v = carriedText("line66848", "T2017"))
-      put("T2017", "lastYear_line66848", *v, {"line66848", "T2017"});
+  if (formInUse("T2017")) {
+    for (const Reserve& r : kReserves)
+      if (file_.xmlField(r.lastYear, "T2017", 1, n_).held) carryAmount("T2017", r.thisYear, {r.lastYear, "T2017"});
+    if (file_.xmlField("line66848", "T2017", 1, n_).held)
+      if (const std::optional<std::string> v = carriedText("line66848", "T2017"))
+        put("T2017", "lastYear_line66848", *v, {"line66848", "T2017"});
+  }
+  // This year's form has one copy: a reserve a further copy of last year
+  // kept still comes into this year's income, so it is named with where to
+  // add it; what else such a copy holds is named with the copy.
+  const int count = file_.xmlFormDataCount("T2017", n_);
+  for (int j = 2; j <= count; ++j) {
+    const std::string where = copyCaption("T2017", static_cast<std::size_t>(j));
+    bool named = false;
+    for (const Reserve& r : kReserves) {
+      const LastYearText read = file_.xmlField(r.lastYear, "T2017", j, n_);
+      if (!read.held) continue;
+      const std::optional<std::string> t = carried(read, {r.lastYear, where});
+      const std::optional<double> a = t ? number(*t, r.lastYear, where, kMoney, true) : std::nullopt;
+      named = true;
+      if (!a || *a == 0) continue;
+      const std::string reserve = shownMoney(*a);
+      notes_.push_back("Field " + std::string(r.lastYear) + " of last year's form " + where + ": its reserve of " +
+                       reserve + " was not carried forward, as this year's form T2017 has one copy. To carry it, "
+                       "add " + reserve + " to field " + r.thisYear + " of form T2017.");
+    }
+    if (!named) notes_.push_back(oneCopyNote("T2017", j));
+  }
+}
+
+std::string CarryForward::oneCopyNote(const std::string& form, int copy) {
+  return "Last year's form " + copyCaption(form, static_cast<std::size_t>(copy)) +
+         " was not carried forward: this year's form " + form + " has one copy.";
+}
+
+void CarryForward::noteFurtherCopies(const std::string& form) {
+  const int count = file_.xmlFormDataCount(form, n_);
+  for (int j = 2; j <= count; ++j) notes_.push_back(oneCopyNote(form, j));
 }
 
 }  // namespace ledger

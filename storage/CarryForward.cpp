@@ -419,6 +419,7 @@ void CarryForward::openCarryForward1() {
                        " was left as it is.");
       continue;
     }
+    for (const char* form : b.from) noteFurtherCopies(form);
     if (!formInUse(b.form)) t_.addForm(b.form);
     // A form's balances are one change: what the form works out of them
     // (a total, and the claim held within it) follows once they are all in,
@@ -466,6 +467,7 @@ void CarryForward::setIdentification() {
   Engine& e = engine();
   FormData* id = copy0("ID");
   if (!id) return;
+  noteFurtherCopies("ID");
   // What last year's form does not hold (a file that kept only the SIN)
   // leaves this year's value as it is: the name and address typed this
   // year are not emptied for it.

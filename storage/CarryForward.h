@@ -97,6 +97,10 @@ class CarryForward {
   // Last year's capital gains reserves kept for this year (form T2017)
   // become this year's reserves from last year.
   void setReserveValues();
+  // A form of one copy is carried from last year's first copy: each further
+  // copy the file holds is named, nothing of it having a place this year.
+  void noteFurtherCopies(const std::string& form);
+  static std::string oneCopyNote(const std::string& form, int copy);
   void setDependants();
   void finish();
 

@@ -88,6 +88,24 @@ TEST_F(KeptTest, LastYearsClaimIsChargedToWhatIsLeftOfTheRow) {
       << closingNote();
 }
 
+// A row whose "_1" or "_2" amount cannot be read (a negative amount taken
+// off) is not carried, and the note names the row itself as well: its
+// balance of 100 is not lost without a word.
+TEST_F(KeptTest, ARowWhoseTakenOffAmountCannotBeReadIsNamed) {
+  carry(file("neg_taken.X18", "<file><return><form name=\"LOSS\"><formData index=\"1\">"
+                              "<field name=\"limit_amount1\">100.00</field>"
+                              "<field name=\"limit_amount1_2\">-50.00</field>"
+                              "<field name=\"nonCapital_amount3\">1,000.00</field>"
+                              "<field name=\"nonCapital_amount3_1\">-400.00</field>"
+                              "</formData></form></return></file>"));
+  expectAll({{"LOSS", "limit_amount1", 0}, {"LOSS", "nonCapital_amount2", 0}});
+  const std::string note = closingNote();
+  for (const char* row : {"limit_amount1", "nonCapital_amount3"})
+    EXPECT_TRUE(names(note, std::string("Field ") + row + " of last year's form LOSS: its balance was not carried "
+                                                          "forward, as what was taken off it cannot be read."))
+        << row << "\n" << note;
+}
+
 // oldest_rows7.X18: non-capital rows 01-03 of 100, 200 and 300 and rows 1
 // and 2 of 400 and 500; farm rows 1 and 2 of 600 and 700; restricted farm
 // row 1 of 800; listed personal rows 1 and 2 of 90 and 10. Each moves one
@@ -191,6 +209,32 @@ TEST_F(KeptTest, LastYearsCapitalGainsReservesAreThisYearsFromLastYear) {
   const std::string once = snapshot();
   carry(dir_.string() + "/reserves.X18");
   EXPECT_EQ(snapshot(), once) << "a second carry changes nothing";
+}
+
+// This year's T2017 has one copy: a reserve that last year's file keeps on a
+// further copy has no line of its own and is named with what to enter.
+// Copy 1's 66840 of 1,000 is this year's 66815; copy 2's 66840 of 5,000 and
+// 66990 of 700 are named for 66815 and 66960. A further copy of another
+// form of one copy (CARRY) is named too.
+TEST_F(KeptTest, AReserveOnAFurtherCopyOfLastYearsT2017IsNamed) {
+  carry(file("reserves2.X18", "<file><return><form name=\"T2017\">"
+                              "<formData index=\"1\"><field name=\"line66840\">1,000</field></formData>"
+                              "<formData index=\"2\"><field name=\"line66840\">5,000</field>"
+                              "<field name=\"line66990\">700</field></formData></form>"
+                              "<form name=\"CARRY\"><formData index=\"1\"><field name=\"RRSP3\">100</field>"
+                              "</formData><formData index=\"2\"><field name=\"RRSP3\">300</field></formData>"
+                              "</form></return></file>"));
+  expectAll({{"T2017", "line66815", 1000}, {"T2017", "line66960", 0}, {"CARRY", "RRSP1", 100}});
+  const std::string note = closingNote();
+  for (const auto& [field, amount, into] : {std::tuple{"line66840", "5,000.00", "line66815"},
+                                            std::tuple{"line66990", "700.00", "line66960"}})
+    EXPECT_TRUE(names(note, std::string("Field ") + field + " of last year's form T2017 (2): its reserve of " +
+                                amount + " was not carried forward") &&
+                names(note, std::string("add ") + amount + " to field " + into + " of form T2017."))
+        << field << "\n" << note;
+  EXPECT_TRUE(names(note, "Last year's form CARRY (2) was not carried forward: this year's form CARRY has one copy."))
+      << note;
+  EXPECT_FALSE(names(note, "Last year's form T2017 (2) was not carried forward")) << "its reserves are named";
 }
 
 // A file's numbers are read with its own separators: one that names none is
