@@ -71,14 +71,16 @@ const char* const kDependant[] = {"chart2_last_name",    "chart2_first_name",   
 
 // A value this year's entry refuses is never entered, so a copy carried
 // before shows what it held instead: such a value tells nothing of whether
-// the copy is last year's.
+// the copy is last year's. The entry check is asked only of a value the
+// copy does not show, so looking over many copies costs little more than
+// comparing their texts.
 bool holds(FormData& c, const std::vector<CarryWrite>& writes) {
   for (const CarryWrite& w : writes) {
     FieldData* f = c.field(w.field);
     if (!f) return false;
+    if (shownAs(*f, w.text) == f->dispValue()) continue;
     std::string entry;
-    if (!carryRefusal(*f, w.text, !w.from.empty(), entry).empty()) continue;
-    if (shownAs(*f, w.text) != f->dispValue()) return false;
+    if (carryRefusal(*f, w.text, !w.from.empty(), entry).empty()) return false;
   }
   return true;
 }
