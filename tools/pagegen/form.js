@@ -56,10 +56,13 @@
     return out;
   }
 
+  // The field after `el` in that order; `el` itself may be one Tab passes
+  // over (a locked line the program or a click put the focus in).
   function nextField(el) {
     var list = fieldsInTabOrder();
-    var at = list.indexOf(el);
-    return at >= 0 ? list[at + 1] || null : null;
+    for (var i = 0; i < list.length; i++)
+      if (el.compareDocumentPosition(list[i]) & Node.DOCUMENT_POSITION_FOLLOWING) return list[i];
+    return null;
   }
 
   // Enter moves on as Tab does, whatever the field's kind; from the last
