@@ -266,7 +266,7 @@
   };
 
   // The element a person sees for a field: a box behind a group's list is
-  // seen as that list.
+  // seen as that list; a field offered as a list is that list.
   function shownElement(name) {
     var input = named("input", name);
     if (input && isGroupBox(input)) {
@@ -274,7 +274,7 @@
       for (var i = 0; i < lists.length; i++)
         if (groupBoxes(lists[i]).indexOf(input) >= 0) return lists[i];
     }
-    return input;
+    return input || named("select", name);
   }
 
   // The head's form number as the filer's jurisdiction numbers the form
