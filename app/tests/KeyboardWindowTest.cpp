@@ -94,6 +94,30 @@ TEST_F(KeyboardWindowTest, EnterReachesTheFieldsTabReachesNotOnlyTheTextBoxes) {
   }
 }
 
+// A locked line takes the focus when the program puts it there (a review
+// check or a search leads to it) or a click does; Enter from it goes on to
+// the field Tab goes to, and the focus stays in the page.
+TEST_F(KeyboardWindowTest, EnterFromALockedLineGoesWhereTabGoes) {
+  show("T4", 1);
+  edit().setFocus();
+  ASSERT_TRUE(waitFor([&] { return js("document.hasFocus()").toBool(); }));
+  const auto fromLocked = [&](Qt::Key key) {
+    const bool done = js("(function () { var e = document.querySelector('input[readonly][name]');"
+                         " if (!e) return false; e.focus(); return document.activeElement === e; })()")
+                          .toBool();
+    EXPECT_TRUE(done) << "the page has no locked line";
+    QString at;
+    EXPECT_TRUE(waitFor([&] { return (at = focused()).endsWith(":locked"); }, 3000)) << at.toStdString();
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QString next;
+    waitFor([&] { return (next = focused()) != at; }, 1500);
+    return next.toStdString();
+  };
+  const std::string byTab = fromLocked(Qt::Key_Tab);
+  ASSERT_TRUE(isField(QString::fromStdString(byTab))) << "Tab from the locked line reached " << byTab;
+  EXPECT_EQ(fromLocked(Qt::Key_Return), byTab);
+}
+
 // F1 answers for the field the focus is in, whatever its kind: the tick box
 // reached by Tab from a text line, a list, a group's list. The message that
 // asks for a line comes only when no field has the focus.

@@ -220,5 +220,47 @@ TEST_F(OpenDialogTest, AMenuKeyAndItsDialogGiveTheFocusBackToTheFieldItWasPresse
   EXPECT_TRUE(fs::exists(folder + "/keys2.X19"));
 }
 
+// The same from a tick box, a list and a group's list: the focus comes
+// back to the element the filer was in, whatever its kind.
+TEST_F(OpenDialogTest, AMenuKeyGivesTheFocusBackToTheTickBoxOrListItWasPressedIn) {
+  identify();
+  platform.setSetting("StartingDirectory", folder);
+  struct Place {
+    const char* form;
+    const char* selector;
+  };
+  const Place places[] = {{"T4", "input[name=CPP_exempt]"},
+                          {"T4", "select[name=province]"},
+                          {"ID", "select.group[data-boxes~=sameAddress_yes]"}};
+  for (const Place& p : places) {
+    SCOPED_TRACE(p.selector);
+    show(p.form, 1);
+    const QString element = QStringLiteral("document.querySelector('%1')").arg(QString::fromLatin1(p.selector));
+    const auto inIt = [&] { return js("document.hasFocus() && document.activeElement === " + element).toBool(); };
+    // Save (a new return's Save As, then a named one's) and Find Form closed with Escape.
+    for (const bool find : {false, true}) {
+      edit().setFocus();
+      ASSERT_TRUE(js("(function () { var e = " + element + "; e.focus(); return document.activeElement === e; })()")
+                      .toBool());
+      ASSERT_TRUE(waitFor([&] { return inIt() && !edit().editForward().focusedName.empty(); }));
+      if (!find && window->windowTitle().contains("newtaxfile")) typed = {folder + "/kinds.X19"};
+      QTest::keyClick(QApplication::focusWidget(), find ? Qt::Key_F : Qt::Key_S, Qt::ControlModifier);
+      if (find) {
+        ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() != nullptr; })) << "Find Form opened nothing";
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+      }
+      EXPECT_TRUE(typed.empty()) << "the save dialog never showed";
+      window->activateWindow();
+      QApplication::setActiveWindow(window.get());
+      EXPECT_TRUE(waitFor(inIt)) << (find ? "Find Form" : "Save") << " left the focus on "
+                                 << js("document.activeElement ? document.activeElement.tagName : 'nothing'")
+                                        .toString()
+                                        .toStdString();
+    }
+  }
+  EXPECT_TRUE(fs::exists(folder + "/kinds.X19"));
+}
+
 }  // namespace
 }  // namespace ledger::testing

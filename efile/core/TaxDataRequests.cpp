@@ -256,7 +256,9 @@ ListenerRequest readListenerRequest(std::string_view bytes, int port) {
   // navigation, which names no other site as its origin. A request a page
   // made itself (a script's, a form's, a frame's, an image's) carries its
   // site's origin, or "null" from a sandbox or a file; the fetch headers say
-  // the same of a request from another site that is not a navigation.
+  // the same of a request from another site that is not a navigation. A
+  // page served on another port of this host is "same-site" to the fetch
+  // headers, though it is no more the sign-in page than any other site.
   const auto origin = fields.find("ORIGIN");
   if (origin != fields.end() && origin->second != "http://localhost" + portText &&
       origin->second != "http://127.0.0.1" + portText) {
@@ -264,7 +266,7 @@ ListenerRequest readListenerRequest(std::string_view bytes, int port) {
     return r;
   }
   const auto site = fields.find("SEC-FETCH-SITE");
-  if (site != fields.end() && upperCased(site->second) == "CROSS-SITE") {
+  if (site != fields.end() && upperCased(site->second) != "SAME-ORIGIN" && upperCased(site->second) != "NONE") {
     const auto mode = fields.find("SEC-FETCH-MODE");
     const auto dest = fields.find("SEC-FETCH-DEST");
     if (mode == fields.end() || upperCased(mode->second) != "NAVIGATE" || dest == fields.end() ||

@@ -151,9 +151,10 @@ void AgencyExchange::end(std::string why) {
   if (why.empty() && answer) {
     if (answer->state() == HttpAnswer::State::Failed) {
       why = answer->why();
-    } else if (status >= 300 && status < 400) {
+    } else if ((status >= 300 && status < 400) || status == 204 || status == 205) {
       // Only a redirect names another address; 300 offers choices and 304
-      // says a copy the client never had is current.
+      // says a copy the client never had is current. 204 and 205 say by
+      // their status that they carry nothing, whatever bytes follow.
       const bool redirect = !answer->location().empty() && status != 300 && status != 304;
       why = redirect ? "The agency's service answered with a redirect (HTTP status " + std::to_string(status) +
                            ") to another address. A redirect is never the agency's answer: nothing was taken from it."

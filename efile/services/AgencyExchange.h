@@ -6,7 +6,8 @@
 // answer a return can keep, counted as it is expanded when it comes
 // compressed). The body is the answer whatever the HTTP status, except a
 // 3xx's: a redirect is not followed and is never an answer, and neither is
-// a 300 or a 304, which name no other address.
+// a 300 or a 304, which name no other address, nor a 204 or a 205, which
+// carry no content.
 //
 // Each exchange has a connection of its own, opened for its request and
 // closed once its answer is read: an answer can only be the answer to the

@@ -136,6 +136,14 @@ TEST_F(AgencyClient, FailingAnswersEndTheFilingWithAMessageAndChangeNothing) {
        "nothing was taken from it."},
       {"a 304 whose body is a confirmation", good_, "redirect 304 confirmation",
        "Connection Error: The agency's service answered with HTTP status 304, which is never the agency's answer"},
+      // No content, by its status: whatever follows the head is no answer.
+      {"a 204 whose body is a confirmation", good_, "redirect 204 confirmation",
+       "Connection Error: The agency's service answered with HTTP status 204, which is never the agency's answer"},
+      {"a 205 whose body is a confirmation", good_, "redirect 205 confirmation",
+       "Connection Error: The agency's service answered with HTTP status 205, which is never the agency's answer"},
+      {"a 204 answering the terms request", good_, "redirect 204 terms",
+       "Connection Error: The agency's service answered with HTTP status 204, which is never the agency's answer",
+       false},
       // The size is what it expands to.
       {"compressed, expanding past the limit", good_, "gzip large",
        "Connection Error: The agency's answer is larger than the program accepts."},

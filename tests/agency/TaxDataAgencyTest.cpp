@@ -277,6 +277,10 @@ TEST_F(ListenerTest, ARequestOfAnotherSitesPageIsRefusedAndTheListenerWaitsOn) {
       {"a cross-site fetch", "Sec-Fetch-Site: cross-site\r\n"},
       {"a cross-site frame", "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Mode: navigate\r\nSec-Fetch-Dest: iframe\r\n"},
       {"a cross-site image", "Sec-Fetch-Site: CROSS-SITE\r\nSec-Fetch-Mode: no-cors\r\nSec-Fetch-Dest: image\r\n"},
+      {"an image on a page of another port of this host",
+       "Sec-Fetch-Site: same-site\r\nSec-Fetch-Mode: no-cors\r\nSec-Fetch-Dest: image\r\n"},
+      {"a frame on a page of another port of this host",
+       "Sec-Fetch-Site: same-site\r\nSec-Fetch-Mode: navigate\r\nSec-Fetch-Dest: iframe\r\n"},
       {"a navigation naming another origin",
        "Origin: https://evil.example\r\nSec-Fetch-Site: cross-site\r\nSec-Fetch-Mode: navigate\r\n"
        "Sec-Fetch-Dest: document\r\n"},

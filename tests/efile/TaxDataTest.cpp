@@ -140,6 +140,9 @@ TEST(TaxDataTexts, TheListenerTakesATokenOnlyFromACompleteRequestToItsPort) {
       // Another site's page asking on the browser's behalf.
       {"an origin of another site", "GET /?t=tok HTTP/1.1\r\nHost: localhost:8080\r\nOrigin: https://evil.example\r\n\r\n",
        8080, true, {}},
+      {"an origin that only begins like this listener's",
+       "GET /?t=tok HTTP/1.1\r\nHost: localhost:8080\r\nOrigin: http://localhost:8080.evil.example\r\n\r\n", 8080,
+       true, {}},
       {"this listener's own origin", "GET /?t=tok HTTP/1.1\r\nHost: localhost:8080\r\nOrigin: http://localhost:8080\r\n\r\n",
        8080, true, "tok"},
       {"a cross-site request that is no navigation",

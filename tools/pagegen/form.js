@@ -56,10 +56,13 @@
     return out;
   }
 
+  // The field after `el` in that order; `el` itself may be one Tab passes
+  // over (a locked line the program or a click put the focus in).
   function nextField(el) {
     var list = fieldsInTabOrder();
-    var at = list.indexOf(el);
-    return at >= 0 ? list[at + 1] || null : null;
+    for (var i = 0; i < list.length; i++)
+      if (el.compareDocumentPosition(list[i]) & Node.DOCUMENT_POSITION_FOLLOWING) return list[i];
+    return null;
   }
 
   // Enter moves on as Tab does, whatever the field's kind; from the last
@@ -263,7 +266,7 @@
   };
 
   // The element a person sees for a field: a box behind a group's list is
-  // seen as that list.
+  // seen as that list; a field offered as a list is that list.
   function shownElement(name) {
     var input = named("input", name);
     if (input && isGroupBox(input)) {
@@ -271,7 +274,7 @@
       for (var i = 0; i < lists.length; i++)
         if (groupBoxes(lists[i]).indexOf(input) >= 0) return lists[i];
     }
-    return input;
+    return input || named("select", name);
   }
 
   // The head's form number as the filer's jurisdiction numbers the form
