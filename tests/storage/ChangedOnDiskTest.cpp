@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
 
 #include "engine/model/Engine.h"
 #include "platform/Files.h"
@@ -144,6 +145,39 @@ TEST_F(ChangedOnDisk, ACopyWhoseSaveWasReplacedNoLongerCountsItsReturnSaved) {
   otherCopySaves("t.X19", fileHolding("222"));
   EXPECT_TRUE(book().checkSaved());
   EXPECT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+}
+
+// The other copy's save may land just after this copy's rename, while this
+// copy still takes note of what it wrote: what it notes is its own return,
+// not what stands on the disk by then, so closing it asks.
+std::string landsAfterTheRename;  // the other copy's file, renamed over the save
+std::string savedFile;
+
+int otherCopySavesOnTheFoldersFlush(int fd) {
+  if (!landsAfterTheRename.empty()) fs::rename(std::exchange(landsAfterTheRename, {}), savedFile);
+  return ::fsync(fd);
+}
+
+TEST_F(ChangedOnDisk, AnotherCopysSaveRightAfterThisOnesRenameIsStillSeen) {
+  ASSERT_TRUE(writeXML(path("t.X19")));
+  writeFile(path("theirs.X19"), fileHolding("333"));
+  open("t.X19");
+  change("444");
+  landsAfterTheRename = path("theirs.X19");
+  savedFile = path("t.X19");
+  setFolderSyncForTesting(otherCopySavesOnTheFoldersFlush);
+  book().saveTaxFile();
+  setFolderSyncForTesting(nullptr);
+  ASSERT_TRUE(landsAfterTheRename.empty()) << "the other copy's save did not land";
+  ASSERT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+  ASSERT_TRUE(holds("t.X19", "333.00"));
+
+  platform.answer(AlertAnswer::Cancel);
+  EXPECT_FALSE(book().checkSaved());
+  ASSERT_EQ(platform.alerts.size(), 1u) << "closing asked nothing: the return shown is in no file";
+  EXPECT_NE(platform.alerts[0].text.find("has been changed on the disk since you saved it here"), std::string::npos)
+      << platform.alerts[0].text;
+  EXPECT_FALSE(book().saved);
 }
 
 TEST_F(ChangedOnDisk, AReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo) {
