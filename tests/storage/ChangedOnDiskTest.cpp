@@ -147,6 +147,44 @@ TEST_F(ChangedOnDisk, ACopyWhoseSaveWasReplacedNoLongerCountsItsReturnSaved) {
   EXPECT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
 }
 
+// A name whose link was pointed at another file since this copy opened
+// it: Save would replace a file this copy never read (another return), so
+// it asks as for a changed file.
+TEST_F(ChangedOnDisk, ASaveThroughALinkNowLeadingToAnotherFileAsks) {
+  ASSERT_TRUE(writeXML(path("a.X19")));
+  writeFile(path("b.X19"), fileHolding("333"));
+  const std::string other = readFile(path("b.X19"));
+  ASSERT_EQ(::symlink("a.X19", path("link.X19").c_str()), 0);
+  open("link.X19");
+  fs::remove(path("link.X19"));
+  ASSERT_EQ(::symlink("b.X19", path("link.X19").c_str()), 0);
+  change("444");
+
+  platform.answer(AlertAnswer::No);
+  book().saveTaxFile();
+  ASSERT_EQ(platform.alerts.size(), 1u);
+  EXPECT_EQ(platform.alerts[0].text,
+            "link.X19 has been changed on the disk since it was opened here: another copy of the program, or "
+            "another program, saved it. Replace it with the return shown here? What it holds now will be lost.");
+  EXPECT_EQ(readFile(path("b.X19")), other);
+  EXPECT_FALSE(book().saved);
+
+  platform.clear();
+  platform.answer(AlertAnswer::Yes);
+  book().saveTaxFile();
+  EXPECT_TRUE(holds("b.X19", "444.00"));
+  EXPECT_TRUE(fs::is_symlink(path("link.X19")));
+  EXPECT_TRUE(book().saved);
+
+  // Save As onto another file than the one open asks nothing of this kind.
+  platform.clear();
+  change("5");
+  platform.saveAnswers.push_back(path("a.X19"));
+  book().saveAsTaxFile();
+  EXPECT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+  EXPECT_TRUE(holds("a.X19", "5.00"));
+}
+
 // The other copy's save may land just after this copy's rename, while this
 // copy still takes note of what it wrote: what it notes is its own return,
 // not what stands on the disk by then, so closing it asks.
