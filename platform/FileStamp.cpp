@@ -23,6 +23,13 @@ std::string wholeFile(const std::string& path) {
   return error ? file : whole.string();
 }
 
+// The bytes themselves, not the file's times: a change within the clock's
+// tick, or a rewrite of the same length, is seen as well.
+void stampBytes(FileStamp& stamp, std::string_view bytes) {
+  stamp.size = bytes.size();
+  stamp.digest = std::hash<std::string_view>{}(bytes) | 1;
+}
+
 }  // namespace
 
 FileStamp stampOf(const std::string& path, std::size_t maxBytes) {
@@ -33,13 +40,17 @@ FileStamp stampOf(const std::string& path, std::size_t maxBytes) {
   if (::stat(stamp.file.c_str(), &st) != 0) return stamp;
   stamp.present = true;
   stamp.size = static_cast<std::uint64_t>(st.st_size);
-  // The bytes themselves, not the file's times: a change within the clock's
-  // tick, or a rewrite of the same length, is seen as well.
   std::string bytes;
-  if (readRegularFile(stamp.file, maxBytes, bytes) == FileRefusal::None) {
-    stamp.size = bytes.size();
-    stamp.digest = std::hash<std::string_view>{}(bytes) | 1;
-  }
+  if (readRegularFile(stamp.file, maxBytes, bytes) == FileRefusal::None) stampBytes(stamp, bytes);
+  return stamp;
+}
+
+FileStamp stampOfBytes(const std::string& path, std::string_view bytes) {
+  FileStamp stamp;
+  stamp.file = wholeFile(path);
+  if (stamp.file.empty()) return stamp;
+  stamp.present = true;
+  stampBytes(stamp, bytes);
   return stamp;
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace ledger {
 
@@ -22,6 +23,8 @@ struct FileStamp {
 // The stamp of what `path` leads to now; a file of more than `maxBytes` is
 // stamped by its size alone.
 FileStamp stampOf(const std::string& path, std::size_t maxBytes);
+// The stamp of `bytes` as the file `path` leads to, just written with them.
+FileStamp stampOfBytes(const std::string& path, std::string_view bytes);
 
 // `path` leads to a file that may not be written: nobody has the right to
 // write it (its write permissions were taken away), or this user has not.

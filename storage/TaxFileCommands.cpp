@@ -255,9 +255,12 @@ bool WorkBook::saveTaxFileLocal(const std::string& path) {
   if (!mayReplace(path)) return false;
   // The writer asks again of the file it replaces: a link changed since
   // sends the save nowhere it was not checked for.
-  if (!writeXML(path, [&path](const std::string& file) { return saveRefusalOf(path, file); }))
+  // What this copy wrote is what it notes: another copy's save landing just
+  // after the rename is then seen as a change, not taken for this one's.
+  std::string written;
+  if (!writeXML(path, [&path](const std::string& file) { return saveRefusalOf(path, file); }, &written))
     return false;
-  rememberOnDisk(stampOf(path, kMaxTaxFileBytes), true);
+  rememberOnDisk(stampOfBytes(path, written), true);
   return true;
 }
 

@@ -35,7 +35,10 @@ bool WorkBook::mayReplace(const std::string& path) {
   if (!now.present) return true;  // nothing stands there to lose
   const std::string name = lastPartOf(path);
   const bool agreed = !replaceAgreed.file.empty() && now == replaceAgreed;
-  if (!agreed && now.file == onDisk.file && now != onDisk &&
+  // The name of the file open whose links now lead to another file: that
+  // file is none this copy read or wrote, and may be another return.
+  const bool ledElsewhere = path == taxFileName && !onDisk.file.empty() && now.file != onDisk.file;
+  if (!agreed && (now.file == onDisk.file || ledElsewhere) && now != onDisk &&
       getMsgBoxDefaultNo(name + " has been changed on the disk since it was " +
                          (onDiskWritten ? "saved" : "opened") +
                          " here: another copy of the program, or another program, saved it. Replace it with the "

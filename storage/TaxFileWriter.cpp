@@ -404,7 +404,7 @@ std::string taxFileText() {
   return buildTaxFile(refusal);
 }
 
-bool writeXML(const std::string& path, const WriteCheck& check) {
+bool writeXML(const std::string& path, const WriteCheck& check, std::string* written) {
   std::string refusal;
   const std::string text = buildTaxFile(refusal);
   if (text.empty()) {
@@ -417,15 +417,16 @@ bool writeXML(const std::string& path, const WriteCheck& check) {
   }
   std::string why;
   bool replaced = false;
-  const bool written = writeFileAtomically(path, text, &why, &replaced, check);
-  if (!written && replaced) {
+  const bool whole = writeFileAtomically(path, text, &why, &replaced, check);
+  if (replaced && written) *written = text;
+  if (!whole && replaced) {
     // The file holds the return; only the disk's confirmation is missing.
     MsgBox("The return was written to " + path + ", but it may not be on the disk yet: " +
            "the disk did not confirm the save. Save again before you turn the computer off.");
     thisWorkBook().saved = true;
     return true;
   }
-  if (!written) {
+  if (!whole) {
     MsgBox("Failed to save file." + (why.empty() ? std::string() : "\n" + why));
     return false;
   }

@@ -20,8 +20,9 @@ std::string taxFileText();
 // changes nothing. Returns that the reader would refuse (a value beyond the
 // entry checks, too large a file) are not written. `check` is the writer's
 // (platform/Files.h): asked of the file the links of `path` lead to, just
-// before it is replaced.
-bool writeXML(const std::string& path, const WriteCheck& check = {});
+// before it is replaced. `written`, when given, gets the text that was put
+// in the file's place.
+bool writeXML(const std::string& path, const WriteCheck& check = {}, std::string* written = nullptr);
 
 // The snapshot of one copy: a "formData" document whose fields carry the
 // filed values (from the copy's change list where it records them), as

@@ -46,7 +46,9 @@ void setCurr(int index);
 // The rule table file of the current entry: its form type, or "CAIS".
 std::string currentRuleFile();
 // Opens output file 2, 10 or 20 for writing, cut to 0 bytes: 0, or -1 with
-// a message.
+// a message. What the run writes to it is written to the file whole when it
+// is closed (the way every file the filer names is written); a file that
+// cannot be written then says so and sets `errorno`.
 int openOutputFile(const std::string& path, int fileNumber);
 void closeOutputFiles();
 

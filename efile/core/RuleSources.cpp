@@ -1,5 +1,7 @@
 // The run of the coded filing output and its filing source list.
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <string>
 
 #include "efile/core/FilingRoad.h"
@@ -16,6 +18,7 @@
 #include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
 #include "forms/common/FilingLines.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "storage/WorkBook.h"
@@ -175,6 +178,47 @@ std::string currentRuleFile() {
   return wb.currRulesSheet ? wb.currRulesSheet->formName() : std::string();
 }
 
+namespace {
+
+// What a run writes to an output file is kept in memory and written whole
+// when the file is closed, by the writer every file the filer names goes
+// through: its links are followed once, last year's tax file is never
+// replaced, and the file is private to its owner, as the return is.
+struct Output {
+  std::string path;
+  char* bytes = nullptr;
+  std::size_t size = 0;
+};
+
+std::map<std::FILE**, Output>& outputs() {
+  static std::map<std::FILE**, Output> open;
+  return open;
+}
+
+std::string cannotSave(const std::string& path, const std::string& why) {
+  return "Unable to save to file " + path +
+         ". Please check file attributes for permissions.\nOr, you can use a different file name." +
+         (why.empty() ? std::string() : "\n" + why);
+}
+
+// Closes the output in `slot` and writes what it holds; false, with the
+// message, when the file could not be written.
+bool closeOutput(std::FILE** slot) {
+  if (!*slot) return true;
+  std::fclose(*slot);
+  *slot = nullptr;
+  Output out = std::move(outputs()[slot]);
+  outputs().erase(slot);
+  const std::string bytes(out.bytes ? out.bytes : "", out.size);
+  std::free(out.bytes);
+  std::string why;
+  if (writeFileAtomically(out.path, bytes, &why)) return true;
+  errorMsg(cannotSave(out.path, why));
+  return false;
+}
+
+}  // namespace
+
 int openOutputFile(const std::string& path, int fileNumber) {
   WorkBook& wb = thisWorkBook();
   std::FILE** slot = fileNumber == 2 ? &wb.file2 : fileNumber == 10 ? &wb.file10 : fileNumber == 20 ? &wb.file20 : nullptr;
@@ -182,11 +226,20 @@ int openOutputFile(const std::string& path, int fileNumber) {
     errorMsg("Undefined file number");
     return -1;
   }
-  if (*slot) std::fclose(*slot);
-  *slot = std::fopen(path.c_str(), "wb");
+  closeOutput(slot);
+  // The file is cut to nothing at once, so that a name that cannot be
+  // written is refused before the run starts.
+  std::string why;
+  if (!writeFileAtomically(path, std::string(), &why)) {
+    errorMsg(cannotSave(path, why));
+    return -1;
+  }
+  Output& out = outputs()[slot];
+  out = Output{path};
+  *slot = ::open_memstream(&out.bytes, &out.size);
   if (!*slot) {
-    errorMsg("Unable to save to file " + path +
-             ". Please check file attributes for permissions.\nOr, you can use a different file name.");
+    outputs().erase(slot);
+    errorMsg(cannotSave(path, std::string()));
     return -1;
   }
   return 0;
@@ -195,10 +248,7 @@ int openOutputFile(const std::string& path, int fileNumber) {
 void closeOutputFiles() {
   WorkBook& wb = thisWorkBook();
   for (std::FILE** f : {&wb.file2, &wb.file10, &wb.file20})
-    if (*f) {
-      std::fclose(*f);
-      *f = nullptr;
-    }
+    if (!closeOutput(f)) wb.errorno = 1;
 }
 
 void output_netfile() {

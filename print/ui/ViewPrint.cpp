@@ -219,11 +219,14 @@ void removeStaleScratchFolders() {
     struct stat st {};
     const QByteArray path = QFile::encodeName(info.absoluteFilePath());
     if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != me) continue;
-    // "ledgerline-print-<pid>-XXXXXX": kept while that process runs.
-    const QStringList parts = info.fileName().mid(QStringLiteral("ledgerline-print-").size()).split('-');
-    bool numbered = false;
-    const qint64 pid = parts.size() == 2 ? parts.front().toLongLong(&numbered) : 0;
-    if (numbered && pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) continue;
+    // "ledgerline-print-<pid>-XXXXXX": kept while that process runs. A
+    // folder only named like one (the user's, another program's) is not a
+    // run's and stays, whatever it holds.
+    static const QRegularExpression runFolder(QStringLiteral("^ledgerline-print-([0-9]{1,10})-[A-Za-z0-9]{6}$"));
+    const QRegularExpressionMatch run = runFolder.match(info.fileName());
+    if (!run.hasMatch()) continue;
+    const qint64 pid = run.captured(1).toLongLong();
+    if (pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) continue;
     QDir(info.absoluteFilePath()).removeRecursively();
   }
 }

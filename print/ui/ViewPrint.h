@@ -30,8 +30,10 @@ namespace ledger {
 class PdfJoin;
 
 // Removes the scratch folders this user's print runs left when their process
-// was killed midway (the folder of a run still printing is kept). Runs at
-// start and before each run.
+// was killed midway (the folder of a run still printing is kept): only a
+// folder named exactly as a run names its own ("ledgerline-print-", the
+// process number, "-" and six letters or digits) is one. Runs at start and
+// before each run.
 void removeStaleScratchFolders();
 
 class ViewPrint : public QObject {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -245,7 +246,8 @@ TEST_F(RuleGeneratorTest, TheRunAsksForAReviewedReturnAndAFileItCanWrite) {
   rules::output_netfile();
   EXPECT_EQ(platform.alertTexts(),
             Strings{"Unable to save to file " + nowhere +
-                    ". Please check file attributes for permissions.\nOr, you can use a different file name."});
+                    ". Please check file attributes for permissions.\nOr, you can use a different file name.\n"
+                    "The folder cannot be written to."});
   EXPECT_EQ(thisWorkBook().getGV(2), "before");
 
   // a longer file there before keeps none of its bytes
@@ -256,6 +258,64 @@ TEST_F(RuleGeneratorTest, TheRunAsksForAReviewedReturnAndAFileItCanWrite) {
   EXPECT_EQ(desk.sheets, Strings{" |" + out()});
   EXPECT_EQ(platform.statuses, (Strings{"Enter file name for your netfile", "Generating netfile...",
                                         "Loading rules structure table X12", "Loading rules table X12", ""}));
+}
+
+// The run's file is one the filer names: through a link (or a chain of
+// them), or under its own name in any case of letters, last year's tax file
+// is refused with the writer's reason and left as it was; a link to this
+// year's file keeps the link and replaces the file it leads to, private to
+// its owner.
+TEST_F(RuleGeneratorTest, TheRunsFileIsWrittenAsEveryFileTheFilerNamesIs) {
+  x12({{"INTERCHANGE"}, {"HD", "HEAD", "1", "M", "1"}, {"ENDINTERCHANGE"}},
+      {{"# main"}, {"GROUP", "HEAD"}, {"H1", "x", "1", "", "1", "1", "a letter", "first_name,ID"}, {"ENDGROUP"}});
+  namespace fs = std::filesystem;
+  const std::string last = help.path("last.X18"), lower = help.path("lower.x18");
+  for (const std::string& f : {last, lower}) std::ofstream(f, std::ios::binary) << "last year's return";
+  fs::create_symlink(last, help.path("link.WS"));
+  fs::create_symlink("link.WS", help.path("chain.WS"));
+  fs::create_symlink("lower.x18", help.path("lower.WS"));
+  const std::string refused = " is not written over: it is what File > Start from Last Year's Return reads. "
+                              "Choose another name.";
+  const struct {
+    std::string name, said;
+  } cases[] = {
+      {help.path("link.WS"), "link.WS (a link to last.X18)"},
+      {help.path("chain.WS"), "chain.WS (a link to last.X18)"},
+      {help.path("lower.WS"), "lower.WS (a link to lower.x18)"},
+      {lower, "lower.x18"},
+  };
+  for (const auto& c : cases) {
+    thisWorkBook().setGV(2, "before");
+    platform.clear();
+    desk.sheets.clear();
+    reviewed();
+    platform.saveAnswers.push_back(c.name);
+    rules::output_netfile();
+    EXPECT_EQ(platform.alertTexts(),
+              Strings{"Unable to save to file " + c.name +
+                      ". Please check file attributes for permissions.\nOr, you can use a different file name.\n"
+                      "Last year's tax file " + c.said + refused})
+        << c.name;
+    EXPECT_EQ(thisWorkBook().getGV(2), "before") << c.name;
+    EXPECT_TRUE(desk.sheets.empty()) << c.name;
+  }
+  for (const std::string& f : {last, lower}) {
+    std::ifstream in(f, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "last year's return") << f;
+  }
+
+  std::ofstream(help.path("this.WS"), std::ios::binary) << std::string(200, 'Z');
+  fs::create_symlink("this.WS", help.path("thislink.WS"));
+  platform.clear();
+  reviewed();
+  platform.saveAnswers.push_back(help.path("thislink.WS"));
+  rules::output_netfile();
+  EXPECT_EQ(platform.alertTexts(), Strings{});
+  EXPECT_TRUE(fs::is_symlink(help.path("thislink.WS")));
+  std::ifstream in(help.path("this.WS"), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "HD*X!");
+  EXPECT_EQ(fs::status(help.path("this.WS")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(RuleGeneratorTest, AStructureTableTooLongForItsRowsEndsTheRunWithNothingWritten) {

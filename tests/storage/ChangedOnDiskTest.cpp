@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
 
 #include "engine/model/Engine.h"
 #include "platform/Files.h"
@@ -144,6 +145,77 @@ TEST_F(ChangedOnDisk, ACopyWhoseSaveWasReplacedNoLongerCountsItsReturnSaved) {
   otherCopySaves("t.X19", fileHolding("222"));
   EXPECT_TRUE(book().checkSaved());
   EXPECT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+}
+
+// A name whose link was pointed at another file since this copy opened
+// it: Save would replace a file this copy never read (another return), so
+// it asks as for a changed file.
+TEST_F(ChangedOnDisk, ASaveThroughALinkNowLeadingToAnotherFileAsks) {
+  ASSERT_TRUE(writeXML(path("a.X19")));
+  writeFile(path("b.X19"), fileHolding("333"));
+  const std::string other = readFile(path("b.X19"));
+  ASSERT_EQ(::symlink("a.X19", path("link.X19").c_str()), 0);
+  open("link.X19");
+  fs::remove(path("link.X19"));
+  ASSERT_EQ(::symlink("b.X19", path("link.X19").c_str()), 0);
+  change("444");
+
+  platform.answer(AlertAnswer::No);
+  book().saveTaxFile();
+  ASSERT_EQ(platform.alerts.size(), 1u);
+  EXPECT_EQ(platform.alerts[0].text,
+            "link.X19 has been changed on the disk since it was opened here: another copy of the program, or "
+            "another program, saved it. Replace it with the return shown here? What it holds now will be lost.");
+  EXPECT_EQ(readFile(path("b.X19")), other);
+  EXPECT_FALSE(book().saved);
+
+  platform.clear();
+  platform.answer(AlertAnswer::Yes);
+  book().saveTaxFile();
+  EXPECT_TRUE(holds("b.X19", "444.00"));
+  EXPECT_TRUE(fs::is_symlink(path("link.X19")));
+  EXPECT_TRUE(book().saved);
+
+  // Save As onto another file than the one open asks nothing of this kind.
+  platform.clear();
+  change("5");
+  platform.saveAnswers.push_back(path("a.X19"));
+  book().saveAsTaxFile();
+  EXPECT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+  EXPECT_TRUE(holds("a.X19", "5.00"));
+}
+
+// The other copy's save may land just after this copy's rename, while this
+// copy still takes note of what it wrote: what it notes is its own return,
+// not what stands on the disk by then, so closing it asks.
+std::string landsAfterTheRename;  // the other copy's file, renamed over the save
+std::string savedFile;
+
+int otherCopySavesOnTheFoldersFlush(int fd) {
+  if (!landsAfterTheRename.empty()) fs::rename(std::exchange(landsAfterTheRename, {}), savedFile);
+  return ::fsync(fd);
+}
+
+TEST_F(ChangedOnDisk, AnotherCopysSaveRightAfterThisOnesRenameIsStillSeen) {
+  ASSERT_TRUE(writeXML(path("t.X19")));
+  writeFile(path("theirs.X19"), fileHolding("333"));
+  open("t.X19");
+  change("444");
+  landsAfterTheRename = path("theirs.X19");
+  savedFile = path("t.X19");
+  setFolderSyncForTesting(otherCopySavesOnTheFoldersFlush);
+  book().saveTaxFile();
+  setFolderSyncForTesting(nullptr);
+  ASSERT_TRUE(landsAfterTheRename.empty()) << "the other copy's save did not land";
+  ASSERT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+  ASSERT_TRUE(holds("t.X19", "333.00"));
+
+  platform.answer(AlertAnswer::Cancel);
+  EXPECT_FALSE(book().checkSaved());
+  ASSERT_EQ(platform.alerts.size(), 1u) << "closing asked nothing: the return shown is in no file";
+  EXPECT_NE(platform.alerts[0].text.find("has been changed on the disk since you saved it here"), std::string::npos)
+      << platform.alerts[0].text;
+  EXPECT_FALSE(book().saved);
 }
 
 TEST_F(ChangedOnDisk, AReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo) {

@@ -1403,9 +1403,27 @@ TEST(PrintScratch, AKilledRunsFolderIsRemovedAndARunningOnesKept) {
     ASSERT_TRUE(scratch.open(QIODevice::WriteOnly));
     scratch.write("046454286");
   }
+  // Folders only named like a run's: the user's, or another program's.
+  const QStringList others = {
+      temp.filePath(QStringLiteral("ledgerline-print-notes")),
+      temp.filePath(QStringLiteral("ledgerline-print-2019-backup-old")),
+      temp.filePath(QStringLiteral("ledgerline-print-%1-Ab12Cd-copy").arg(kNoProcess)),
+      temp.filePath(QStringLiteral("ledgerline-print-%1-old").arg(kNoProcess)),
+      temp.filePath(QStringLiteral("ledgerline-print-x%1-Ab12Cd").arg(kNoProcess)),
+  };
+  for (const QString& folder : others) ASSERT_TRUE(QDir().mkpath(folder + "/kept"));
+  // A folder made the way a run makes its own.
+  QTemporaryDir made(temp.filePath(QStringLiteral("ledgerline-print-%1-XXXXXX").arg(kNoProcess)));
+  ASSERT_TRUE(made.isValid());
+  made.setAutoRemove(false);
   removeStaleScratchFolders();
+  EXPECT_FALSE(QDir(made.path()).exists()) << made.path().toStdString();
   EXPECT_FALSE(QDir(killed).exists());
   EXPECT_TRUE(QDir(running).exists());
+  for (const QString& folder : others) {
+    EXPECT_TRUE(QDir(folder + "/kept").exists()) << folder.toStdString();
+    QDir(folder).removeRecursively();
+  }
   QDir(killed).removeRecursively();
   QDir(running).removeRecursively();
 }
