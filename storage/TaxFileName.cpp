@@ -1,5 +1,7 @@
 #include "storage/TaxFileName.h"
 
+#include <sys/stat.h>
+
 #include "engine/model/Helpers.h"
 #include "platform/Files.h"
 #include "storage/TaxFileFormat.h"
@@ -42,6 +44,15 @@ bool leadsToThisYearsTaxFile(const std::string& path) {
 }
 
 std::string openRefusal(const std::string& path) {
+  // A name ending in "/" names a folder, never a file: it has no last part
+  // to speak of, so the folder (or the lack of one) is said as the read
+  // would say it.
+  if (path.size() > 1 && path.back() == '/') {
+    struct stat st {};
+    return "Failed to parse " + path + "\n" +
+           (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? "It is a folder, not a tax file."
+                                                                  : "There is no file of that name.");
+  }
   if (isThisYearsTaxFile(path)) return {};
   const std::string file = taxFileBehind(path);
   if (file.empty())

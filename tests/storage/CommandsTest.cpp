@@ -273,6 +273,11 @@ TEST_F(Commands, AFileHandedOverThatCannotBeOpenedSaysWhyAsOpenDoes) {
       {"loop.X19", "loop.X19 is a link that leads to no file"},
       {"folder.X19", "It is a folder, not a tax file."},
       {"missing.X19", "There is no file of that name."},
+      // A name ending in "/" names a folder: said as such, never as a name left empty.
+      {"folder.X19/", "It is a folder, not a tax file."},
+      {"tofolder.X19//", "It is a folder, not a tax file."},
+      {path("dangling.X19") + "/", "There is no file of that name."},
+      {"missing.X19/", "There is no file of that name."},
   };
   for (const Case& c : cases) {
     platform.clear();
