@@ -661,7 +661,7 @@ void FormS5A::Form_Change(FieldData& f) {
   if (inBatch() || (!claimTicked && name != "chart2_relationship")) return;
   std::string said;
   const int number = copyIndex + 1;
-  const std::string dependant = valueOf(field("chart2_first_name")) + " " + valueOf(field("chart2_last_name"));
+  const std::string dependant = dependantName(valueOf(field("chart2_first_name")), valueOf(field("chart2_last_name")));
   for (const ClaimShortfall& s : claimShortfalls(*this)) {
     const bool atEntry = s.relationship || std::string(s.form) == "T1" || std::string(s.field) == "line55290";
     if (!atEntry || (claimTicked && name != claimField(s.line))) continue;

@@ -141,6 +141,12 @@ std::vector<ClaimShortfall> claimShortfalls(const FormData& copy) {
   return out;
 }
 
+std::string dependantName(const std::string& first, const std::string& last) {
+  const auto given = [](const std::string& name) { return name.find_first_not_of(' ') != std::string::npos; };
+  if (given(first) && given(last)) return first + " " + last;
+  return given(first) ? first : given(last) ? last : std::string();
+}
+
 std::string shortfallMessage(const ClaimShortfall& s, const std::string& dependant, int number) {
   std::string who = dependant.find_first_not_of(' ') == std::string::npos ? "" : " for " + dependant;
   return std::string("Line ") + s.line + " claimed" + who + " on form S5A (" + std::to_string(number) +

@@ -31,6 +31,11 @@ struct ClaimShortfall {
 // amount.
 std::vector<ClaimShortfall> claimShortfalls(const FormData& copy);
 
+// A dependant's name as a message gives it: the first and the last name
+// with one blank between them, the one given when the other is empty, ""
+// when neither is.
+std::string dependantName(const std::string& first, const std::string& last);
+
 // The whole sentence: "Line 30400 claimed for Finn Hale on form S5A (1) is 0:
 // <reason>."; `number` counts the copies from 1.
 std::string shortfallMessage(const ClaimShortfall& s, const std::string& dependant, int number);

@@ -24,6 +24,7 @@ inline constexpr const char* kBritishColumbia = "BC";                           
 inline constexpr const char* kInfirmAndCaregiverLines = "AB MB NB NL NS NT NU PE SK";  // 58200, 58400
 inline constexpr const char* kDisabilityTransferLines = "AB BC MB NB NL NS NT NU ON PE SK YT";  // 58480
 inline constexpr const char* kDependantMedicalLines = "AB BC MB NB NL NS NT ON PE";            // 58729
+inline constexpr const char* kYukon = "YT";                                                    // 63800
 
 // The relationships of a dependant to the filer, as the relationship row
 // offers them: the values stored are the words the amounts test ("child"
@@ -68,7 +69,9 @@ inline constexpr FieldSpec kDependantDetailRows[] = {
     rows::text("chart2_infirmity_no", 1, "Infirmity: no").answers(kInfirmity, "No"),
 };
 
-// The claim boxes, the date of birth, the net income and the amounts.
+// The claim boxes, the date of birth, the net income and the amounts. The
+// claim box and amount of a provincial line stand, like its chart, only on
+// the pages of the jurisdictions that have the line.
 // `artsIn` names the jurisdictions whose page shows the children's arts rows
 // (line 58326: "BC MB YT"), nullptr for every page.
 constexpr std::array<FieldSpec, 32> claimAndAmountRows(const char* artsIn) {
@@ -78,15 +81,15 @@ constexpr std::array<FieldSpec, 32> claimAndAmountRows(const char* artsIn) {
   return {{
       text("chart2_claim30400", 1, "Claim line 30400 for this dependant").within("Amounts claimed for this dependant").tick(),
       text("chart2_claim30450", 1, "Claim line 30450 for this dependant").tick(),
-      text("chart2_claim58175", 1, "Claim line 58175 for this dependant").tick(),
-      text("chart2_claim58400", 1, "Claim line 58400 for this dependant").tick(),
+      text("chart2_claim58175", 1, "Claim line 58175 for this dependant").tick().onlyIn(kBritishColumbia),
+      text("chart2_claim58400", 1, "Claim line 58400 for this dependant").tick().onlyIn(kInfirmAndCaregiverLines),
       text("chart2_claim31800", 1, "Claim line 31800 for this dependant").tick(),
       text("chart2_claim33199", 1, "Claim line 33199 for this dependant").tick(),
       text("chart2_claim32400", 1, "Claim line 32400 for this dependant").tick(),
       text("chart2_claim58600", 1, "Claim line 58600 for this dependant").tick(),
       text("chart2_claim31300", 1, "Claim line 31300 for this dependant").tick(),
       text("chart2_claim58330", 1, "Claim line 58330 for this dependant").tick(),
-      text("chart2_claim63800", 1, "Claim line 63800 for this dependant").tick(),
+      text("chart2_claim63800", 1, "Claim line 63800 for this dependant").tick().onlyIn(kYukon),
       text("chart2_claim30500", 1, "Claim line 30500 for this dependant").tick(),
       text("chart2_claim58326", 1, "Claim line 58326 for this dependant").tick().onlyIn(artsIn),
       date("chart2_year", kYear, 1, "Date of birth: year").within("Date of birth and net income"),
@@ -97,15 +100,15 @@ constexpr std::array<FieldSpec, 32> claimAndAmountRows(const char* artsIn) {
       money("chart2_net_income_2", 1, "Net income of the dependant, for an eligible dependant"),
       money("chart2_amount30400", 1, "30400 Amount for an eligible dependant").within("Amounts for this dependant"),
       money("chart2_amount30450", 1, "30450 Canada caregiver amount for other infirm dependants age 18 or older"),
-      money("chart2_amount58175", 1, "58175 Caregiver amount (British Columbia)"),
-      money("chart2_amount58400", 1, "58400 Caregiver amount (provincial or territorial)"),
+      money("chart2_amount58175", 1, "58175 Caregiver amount (British Columbia)").onlyIn(kBritishColumbia),
+      money("chart2_amount58400", 1, "58400 Caregiver amount (provincial or territorial)").onlyIn(kInfirmAndCaregiverLines),
       money("chart2_amount31800", 1, "31800 Disability amount transferred from a dependant"),
       money("chart2_amount33199", 1, "33199 Allowable amount of medical expenses for other dependants"),
       money("chart2_amount32400", 1, "32400 Tuition amount transferred from a child"),
       money("chart2_amount58600", 1, "58600 Tuition amounts transferred from a child (provincial or territorial)"),
       money("chart2_amount31300", 1, "31300 Adoption expenses"),
       money("chart2_amount58330", 1, "58330 Adoption expenses (provincial or territorial)"),
-      money("chart2_amount63800", 1, "63800 Children's amounts (Yukon)"),
+      money("chart2_amount63800", 1, "63800 Children's amounts (Yukon)").onlyIn(kYukon),
       money("chart2_amount58326", 1, "58326 Children's arts amount (provincial or territorial)").onlyIn(artsIn),
       money("chart2_amount30500", 1, "30500 Canada caregiver amount for infirm children under 18"),
   }};

@@ -14,13 +14,9 @@ namespace ledger::review {
 
 namespace {
 
-// A dependant's name as a message gives it: the first and last names that
-// the copy holds, one blank between them, "" when it holds neither.
+// A dependant's name as a message gives it, from the names the copy holds.
 std::string dependantName(int copy) {
-  const std::string first = copyText("S5A", copy, "chart2_first_name");
-  const std::string last = copyText("S5A", copy, "chart2_last_name");
-  const bool both = first.find_first_not_of(' ') != std::string::npos && last.find_first_not_of(' ') != std::string::npos;
-  return both ? first + " " + last : first.find_first_not_of(' ') != std::string::npos ? first : last;
+  return s5a::dependantName(copyText("S5A", copy, "chart2_first_name"), copyText("S5A", copy, "chart2_last_name"));
 }
 
 // Minimum working income and income limit of the benefit, by province of

@@ -390,6 +390,28 @@ TEST_F(PageFilesTest, ScheduleFiveAsProvincialPageShowsOnlyTheChartsOfTheProvinc
         << p.page;
     EXPECT_EQ(html.find("Caregiver amount (line 58400)") != std::string::npos, p.infirmAndCaregiver) << p.page;
   }
+  // The first page's claim box and amount of a provincial line stand with
+  // its chart: no box to claim British Columbia's 58175 on Ontario's page.
+  const struct {
+    const char* page;
+    bool britishColumbia, infirmAndCaregiver, yukon;
+  } firstPages[] = {
+      {"S5A-ON", false, false, false},
+      {"S5A-BC", true, false, false},
+      {"S5A-YT", false, false, true},
+      {"S5A", false, true, false},
+  };
+  for (const auto& p : firstPages) {
+    const std::string html = pageText(p.page);
+    ASSERT_FALSE(html.empty()) << p.page;
+    for (const char* f : {"chart2_claim58175", "chart2_amount58175"})
+      EXPECT_EQ(!rowOf(html, f).empty(), p.britishColumbia) << p.page << " " << f;
+    for (const char* f : {"chart2_claim58400", "chart2_amount58400"})
+      EXPECT_EQ(!rowOf(html, f).empty(), p.infirmAndCaregiver) << p.page << " " << f;
+    for (const char* f : {"chart2_claim63800", "chart2_amount63800"})
+      EXPECT_EQ(!rowOf(html, f).empty(), p.yukon) << p.page << " " << f;
+    EXPECT_FALSE(rowOf(html, "chart2_claim30450").empty()) << p.page;
+  }
 }
 
 // The words of the pages a filer reads: Relevé 1 spelt as Quebec spells it,

@@ -637,6 +637,26 @@ TEST_F(S5A, AClaimForASpouseOnLine30450OrItsProvincialAmountsSaysWhyItIs0) {
             "relationships of the list; choose it from the list of the relationship row.");
 }
 
+// A dependant with one name only is named by it alone in the message of a
+// claim left at 0, with one blank on either side, as the review names it.
+TEST_F(S5A, AClaimLeftAt0NamesADependantOfOneNameWithSingleBlanks) {
+  const struct {
+    const char *first, *last, *named;
+  } cases[] = {{"Max", "", "claimed for Max on"}, {"", "Lee", "claimed for Lee on"}, {"", "", "claimed on"}};
+  for (const auto& c : cases) {
+    SetUp();
+    if (*c.first) EXPECT_TRUE(enter("S5A", "chart2_first_name", c.first));
+    if (*c.last) EXPECT_TRUE(enter("S5A", "chart2_last_name", c.last));
+    dependant("cousin", "2012", "0");
+    const std::size_t before = alertCount();
+    tick("chart2_claim30400");
+    ASSERT_EQ(alertCount(), before + 1) << c.named;
+    EXPECT_EQ(lastAlert(), std::string("Line 30400 ") + c.named +
+                               " form S5A (1) is 0: the relationship to you, \"cousin\", is none of the "
+                               "relationships of the list; choose it from the list of the relationship row.");
+  }
+}
+
 // A ticked line 30400 that the return leaves at 0 for another reason than
 // the relationship says so too: married, the spouse's net income 4,000, so
 // line 30300 is 12,069 - 4,000 = 8,069 and line 30400 is 0.

@@ -990,7 +990,7 @@ QStringList flatLines(const QString& text) {
 // Ann's infirm mother of 79: the mailed return prints each date of birth on
 // one row with its wording, the spouse's on the same sheet as its label;
 // Schedule 5A's provincial page holds Ontario's chart and no other
-// province's; every claim box prints its tick, the 30500 box too, whose
+// province's, and its first page no claim box of another province's line; every claim box prints its tick, the 30500 box too, whose
 // inner value is its line number; and no sheet is spent on empty rows.
 TEST_F(PrintRun, TheMailedReturnPrintsDatesWholeAndTheDependantsOwnCharts) {
   ontarioReturn(1, "Bo", "Lee", "130692544");
@@ -1032,9 +1032,12 @@ TEST_F(PrintRun, TheMailedReturnPrintsDatesWholeAndTheDependantsOwnCharts) {
   EXPECT_TRUE(schedule.contains("Ontario caregiver amount (line 58185)"));
   EXPECT_TRUE(schedule.contains(QRegularExpression("Line 58185, Ontario caregiver amount: 5 Line 3 minus line 4 \\(if\\s+4,987.00")))
       << schedule.toStdString();
+  // Nor does its first page: no box to claim another province's line.
   for (const char* other : {"British Columbia caregiver amount (line 58175)", "Line 58175,",
                             "Amount for infirm dependants age 18 or older (line 58200)", "Line 58200,",
-                            "Caregiver amount (line 58400)", "Line 58400,"})
+                            "Caregiver amount (line 58400)", "Line 58400,", "Claim line 58175", "Claim line 58400",
+                            "Claim line 63800", "Caregiver amount (British Columbia)",
+                            "Caregiver amount (provincial or territorial)", "Children's amounts (Yukon)"})
     EXPECT_FALSE(schedule.contains(other)) << other;
   // Each claim box's row ends in its tick or in nothing.
   int boxes = 0;
