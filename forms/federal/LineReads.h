@@ -36,6 +36,14 @@ inline void storeNameFromID() {
 // Quebec is the province of residence on December 31.
 inline bool quebec() { return FormFrame::residenceProvince() == "QC"; }
 
+// The spouse's or common-law partner's net income the amounts for a spouse
+// read: for a part-year resident, the income of the part of the year on
+// the appendix; otherwise the net income with split income added back
+// (sources ID+rate, APPENDIX+line52630 and ID+spouse_net_income_TOSI).
+inline double spouseNetIncomeForAmounts() {
+  return amount("rate", "ID") != 1 ? amount("line52630", "APPENDIX") : amount("spouse_net_income_TOSI", "ID");
+}
+
 // The identification form gives a date of entry into Canada after January 1
 // (sources ID+entry_month and ID+entry_day).
 inline bool enteredCanadaInYear() {
