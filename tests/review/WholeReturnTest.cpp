@@ -24,6 +24,16 @@ class WholeReturnReview : public ReviewTest {
     EXPECT_TRUE(enter("T4", "province", std::string(engine().currProvince)));
     EXPECT_TRUE(enter("T4", "box14", income));
   }
+  // A Manitoba single mother earning 32,000, her son Leo born 2014 with
+  // child care of 6,000 on T778: net income 26,000.
+  void motherOfLeo() {
+    single("MB");
+    employed("32000");
+    use("T778");
+    EXPECT_TRUE(enter("T778", "name_child1", "Leo Roy"));
+    EXPECT_TRUE(enter("T778", "year_child1", "2014"));
+    EXPECT_TRUE(enter("T778", "expense_child1", "6000"));
+  }
 };
 
 constexpr const char* kQuestions = "Please answer the questions on S6 to determine your eligibility of WITB.";
@@ -215,12 +225,7 @@ TEST_F(WholeReturnReview, ASingleParentIsAskedLine38100WhateverLine30400IsClaime
   };
   for (const auto& c : cases) {
     SetUp();
-    single("MB");
-    employed("32000");
-    use("T778");
-    EXPECT_TRUE(enter("T778", "name_child1", "Leo Roy"));
-    EXPECT_TRUE(enter("T778", "year_child1", "2014"));
-    EXPECT_TRUE(enter("T778", "expense_child1", "6000"));
+    motherOfLeo();
     if (c.first) {
       EXPECT_TRUE(enter("S5A", "chart2_first_name", c.first));
       EXPECT_TRUE(enter("S5A", "chart2_last_name", "Roy"));
@@ -268,12 +273,7 @@ TEST_F(WholeReturnReview, Line38100IsAskedOnlyOfAFilerTheBenefitCanBeFor) {
   };
   for (const auto& c : cases) {
     SetUp();
-    single("MB");
-    employed("32000");
-    use("T778");
-    EXPECT_TRUE(enter("T778", "name_child1", "Leo Roy"));
-    EXPECT_TRUE(enter("T778", "year_child1", "2014"));
-    EXPECT_TRUE(enter("T778", "expense_child1", "6000"));
+    motherOfLeo();
     for (const auto& [field, value] : c.entries) EXPECT_TRUE(enter("ID", field, value)) << c.name << " " << field;
     if (std::string(c.name) == "in prison") EXPECT_TRUE(enter("S6", "self_in_prison", "X"));
     ASSERT_DOUBLE_EQ(num("line23600", "T1"), 26000) << c.name;
