@@ -5,6 +5,7 @@
 #include "engine/model/Engine.h"
 #include "engine/model/FieldAccess.h"
 #include "forms/federal/FormS6.h"
+#include "forms/federal/LineReads.h"
 #include "forms/federal/S5AClaims.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewList.h"
@@ -173,10 +174,9 @@ bool withinBenefitRange() { return withinBenefitRange(eligibleDependant()); }
 // newcomer, an emigrant or a prisoner has no benefit whatever line 38100
 // says.
 bool benefitPossibleForFiler() {
-  const long long entryMonth = whole("ID", "entry_month"), entryDay = whole("ID", "entry_day");
-  const bool entered = entryMonth != 0 && entryDay != 0 && !(entryMonth == 1 && entryDay == 1);
-  const bool left = whole("ID", "departure_month") != 0 && whole("ID", "departure_day") != 0;
-  return !entered && !left && !s6("self_in_prison");
+  return !lines::enteredCanadaInYear(whole("ID", "entry_month"), whole("ID", "entry_day")) &&
+         !lines::leftCanadaInYear(whole("ID", "departure_month"), whole("ID", "departure_day")) &&
+         !s6("self_in_prison");
 }
 
 // Whether Schedule 6 works out a benefit for the return (a basic amount or
