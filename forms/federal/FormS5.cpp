@@ -56,10 +56,7 @@ class FormS5 : public FormData {
   bool claimed() const;
   // The spouse's net income; for a part-year resident, the income of the
   // part of the year on the appendix.
-  static double spouseNetIncome() {
-    return amount("rate", "ID") != 1 ? amount("line52630", "APPENDIX")
-                                     : amount("spouse_net_income_TOSI", "ID");
-  }
+  static double spouseNetIncome() { return spouseNetIncomeForAmounts(); }
 };
 
 namespace {

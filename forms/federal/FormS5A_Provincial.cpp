@@ -190,9 +190,9 @@ void FormS5A::chart58175_line1_cal() {
   else
     storeWhole(0);
 }
-// A spouse's net income is the one on the identification form.
+// A spouse's net income is the one the spouse amount reads.
 void FormS5A::chart58175_line2_cal() {
-  store(spouseRelationship() ? amount("spouse_net_income", "ID") : amount("chart2_net_income_1"));
+  store(spouseRelationship() ? lines::spouseNetIncomeForAmounts() : amount("chart2_net_income_1"));
 }
 void FormS5A::chart58175_line3_cal() { store(cappedLine3("chart58175_line1", "chart58175_line2", kBCCaregiverCap)); }
 void FormS5A::chart58175_line4_cal() {
@@ -214,9 +214,9 @@ void FormS5A::chart58185_line1_cal() {
   else
     storeWhole(0);
 }
-// A spouse's net income is the one on the identification form.
+// A spouse's net income is the one the spouse amount reads.
 void FormS5A::chart58185_line2_cal() {
-  store(spouseRelationship() ? amount("spouse_net_income", "ID") : amount("chart2_net_income_1"));
+  store(spouseRelationship() ? lines::spouseNetIncomeForAmounts() : amount("chart2_net_income_1"));
 }
 void FormS5A::chart58185_line3_cal() {
   store(cappedLine3("chart58185_line1", "chart58185_line2", resident("ON") ? kONCaregiverCap : 0));
@@ -339,7 +339,7 @@ const Calc<F> kCalcs[] = {
 
     {"chart58175_line1", &F::chart58175_line1_cal,
      {"chart2_year", "chart2_relationship", "chart2_claim58175", "chart2_infirmity_yes", "ID+rate"}},
-    {"chart58175_line2", &F::chart58175_line2_cal, {"chart2_relationship", "ID+spouse_net_income", "chart2_net_income_1"}},
+    {"chart58175_line2", &F::chart58175_line2_cal, {"chart2_relationship", "ID+rate", "APPENDIX+line52630", "ID+spouse_net_income_TOSI", "chart2_net_income_1"}},
     {"chart58175_line3", &F::chart58175_line3_cal, {"chart58175_line1", "chart58175_line2", "ID+rate"}},
     {"chart58175_line4", &F::chart58175_line4_cal,
      {"chart2_relationship", "chart2_claim30400", "BC428+line58120", "BC428+line58160"}},
@@ -349,7 +349,7 @@ const Calc<F> kCalcs[] = {
     {"chart58185_line1", &F::chart58185_line1_cal,
      {"line30400_line1", "chart2_year", "line30450_line1", "chart2_relationship", "S5+line51090", "ID+rate",
       kResidenceSource}},
-    {"chart58185_line2", &F::chart58185_line2_cal, {"chart2_relationship", "ID+spouse_net_income", "chart2_net_income_1"}},
+    {"chart58185_line2", &F::chart58185_line2_cal, {"chart2_relationship", "ID+rate", "APPENDIX+line52630", "ID+spouse_net_income_TOSI", "chart2_net_income_1"}},
     {"chart58185_line3", &F::chart58185_line3_cal, {"chart58185_line1", "chart58185_line2", "ID+rate", kResidenceSource}},
     {"chart58185_line4", &F::chart58185_line4_cal,
      {"chart2_claim30400", "chart2_relationship", "ON428+line58160", "ON428+line58120", kResidenceSource}},

@@ -36,16 +36,32 @@ inline void storeNameFromID() {
 // Quebec is the province of residence on December 31.
 inline bool quebec() { return FormFrame::residenceProvince() == "QC"; }
 
+// The spouse's or common-law partner's net income the amounts for a spouse
+// read: for a part-year resident, the income of the part of the year on
+// the appendix; otherwise the net income with split income added back
+// (sources ID+rate, APPENDIX+line52630 and ID+spouse_net_income_TOSI).
+inline double spouseNetIncomeForAmounts() {
+  return amount("rate", "ID") != 1 ? amount("line52630", "APPENDIX") : amount("spouse_net_income_TOSI", "ID");
+}
+
+// A date of entry into Canada after January 1, and a date of departure, by
+// their month and day (0 for none).
+inline bool enteredCanadaInYear(long long month, long long day) {
+  return month != 0 && day != 0 && !(month == 1 && day == 1);
+}
+inline bool leftCanadaInYear(long long month, long long day) { return month != 0 && day != 0; }
 // The identification form gives a date of entry into Canada after January 1
 // (sources ID+entry_month and ID+entry_day).
 inline bool enteredCanadaInYear() {
-  const int month = static_cast<int>(amount("entry_month", "ID"));
-  const int day = static_cast<int>(amount("entry_day", "ID"));
-  return month != 0 && day != 0 && !(month == 1 && day == 1);
+  return enteredCanadaInYear(static_cast<long long>(amount("entry_month", "ID")),
+                             static_cast<long long>(amount("entry_day", "ID")));
 }
 // The identification form gives a date of departure from Canada (sources
 // ID+departure_month and ID+departure_day).
-inline bool leftCanadaInYear() { return amount("departure_month", "ID") != 0 && amount("departure_day", "ID") != 0; }
+inline bool leftCanadaInYear() {
+  return leftCanadaInYear(static_cast<long long>(amount("departure_month", "ID")),
+                          static_cast<long long>(amount("departure_day", "ID")));
+}
 // Resident in Canada throughout the year, by the dates of entry and
 // departure: the benefits that the Act gives only to a person resident all
 // year test these, not the part-year rate, which a newcomer or emigrant

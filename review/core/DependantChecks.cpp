@@ -5,6 +5,7 @@
 #include "engine/model/Engine.h"
 #include "engine/model/FieldAccess.h"
 #include "forms/federal/FormS6.h"
+#include "forms/federal/LineReads.h"
 #include "forms/federal/S5AClaims.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewList.h"
@@ -164,6 +165,16 @@ bool withinBenefitRange(bool withDependant) {
 }
 bool withinBenefitRange() { return withinBenefitRange(eligibleDependant()); }
 
+// Resident in Canada all year by the identification form's dates of entry
+// and departure, and not confined to a prison, as Schedule 6 tests them: a
+// newcomer, an emigrant or a prisoner has no benefit whatever line 38100
+// says.
+bool benefitPossibleForFiler() {
+  return !lines::enteredCanadaInYear(whole("ID", "entry_month"), whole("ID", "entry_day")) &&
+         !lines::leftCanadaInYear(whole("ID", "departure_month"), whole("ID", "departure_day")) &&
+         !s6("self_in_prison");
+}
+
 // Whether Schedule 6 works out a benefit for the return (a basic amount or
 // a supplement), by its own rates, thresholds and the family's situation.
 bool benefitWorkedOut() { return amount("S6", "line28") != 0 || amount("S6", "line42") != 0; }
@@ -215,7 +226,7 @@ void askEligibleDependant() {
   // Any other dependant under 19 the return names, where the family's
   // amounts could give a benefit: Schedule 6 works the return out as a
   // single filer's until the line says.
-  if (!withinBenefitRange(true)) return;
+  if (!benefitPossibleForFiler() || !withinBenefitRange(true)) return;
   const std::string dependant = dependantUnder19();
   if (dependant.empty()) return;
   add_review_list("A dependant under 19 is on your return (" + dependant +

@@ -117,6 +117,28 @@ TEST_F(S5AMJTest, AlbertaCaregiverTakesThePlaceOfTheInfirmDependantAmount) {
   EXPECT_EQ(mj("AB_chart58400_line5"), 9038);
 }
 
+// A part-year resident's infirm spouse, the spouse's net income 8,000 for
+// the part of the year resident (APPENDIX 52630) and 30,000 for the whole
+// year: the chart reads the period's, as T2203's spouse amount does. At a
+// rate of 0.5: line 1 22,051 x 0.5 = 11,025.50, line 3 min(11,025.50 -
+// 8,000, 4,987 x 0.5) = 2,493.50, Ontario's spouse amount 9,883 x 0.5 -
+// 8,000, below 0, none on line 4: 2,493.50.
+TEST_F(S5AMJSpouseTest, OntarioCaregiverAmountForAPartYearResidentsSpouseReadsTheResidentPeriodsIncome) {
+  use("APPENDIX");
+  noReopenCheck("the part-year rate set as the dates of residence make it");
+  set("ID", "rate", "0.5");
+  ASSERT_TRUE(enter("ID", "spouse_net_income", "30000"));
+  ASSERT_TRUE(enter("APPENDIX", "line52630", "8000"));
+  dependant(0, "Kim", "Lee", "spouse", "1960", "0", {});
+  mjCopy(0, "Kim", "Lee", "ON");
+  ASSERT_TRUE(enter("S5", "line51090", "2230"));
+  EXPECT_EQ(mj("chart58185_line1"), 11025.5);
+  EXPECT_EQ(mj("chart58185_line2"), 8000);
+  EXPECT_EQ(mj("chart58185_line3"), 2493.5);
+  EXPECT_EQ(mj("chart58185_line4"), 0);
+  EXPECT_EQ(mj("chart58185_line5"), 2493.5);
+}
+
 // The jurisdiction's copy asks the relationship as the dependant chart does:
 // a spouse is no infirm dependant 18 or older, for line 30450 nor for the
 // caregiver amount; an uncle is (Alberta: 29,038 less 5,000 is 24,038, held

@@ -24,6 +24,16 @@ class WholeReturnReview : public ReviewTest {
     EXPECT_TRUE(enter("T4", "province", std::string(engine().currProvince)));
     EXPECT_TRUE(enter("T4", "box14", income));
   }
+  // A Manitoba single mother earning 32,000, her son Leo born 2014 with
+  // child care of 6,000 on T778: net income 26,000.
+  void motherOfLeo() {
+    single("MB");
+    employed("32000");
+    use("T778");
+    EXPECT_TRUE(enter("T778", "name_child1", "Leo Roy"));
+    EXPECT_TRUE(enter("T778", "year_child1", "2014"));
+    EXPECT_TRUE(enter("T778", "expense_child1", "6000"));
+  }
 };
 
 constexpr const char* kQuestions = "Please answer the questions on S6 to determine your eligibility of WITB.";
@@ -215,12 +225,7 @@ TEST_F(WholeReturnReview, ASingleParentIsAskedLine38100WhateverLine30400IsClaime
   };
   for (const auto& c : cases) {
     SetUp();
-    single("MB");
-    employed("32000");
-    use("T778");
-    EXPECT_TRUE(enter("T778", "name_child1", "Leo Roy"));
-    EXPECT_TRUE(enter("T778", "year_child1", "2014"));
-    EXPECT_TRUE(enter("T778", "expense_child1", "6000"));
+    motherOfLeo();
     if (c.first) {
       EXPECT_TRUE(enter("S5A", "chart2_first_name", c.first));
       EXPECT_TRUE(enter("S5A", "chart2_last_name", "Roy"));
@@ -240,6 +245,42 @@ TEST_F(WholeReturnReview, ASingleParentIsAskedLine38100WhateverLine30400IsClaime
     EXPECT_DOUBLE_EQ(num("line42", "S6"), 1258) << c.name;
     EXPECT_DOUBLE_EQ(num("line45300", "T1"), 1258) << c.name;
     EXPECT_TRUE(reviewFor(c.asked).empty()) << c.name;
+  }
+}
+
+// The same mother, her son only on T778, line 38100 unanswered. The
+// benefit is only for a filer resident in Canada all year and not in
+// prison: a newcomer, an emigrant, one who came and left in the year, or
+// a prisoner has 0 whatever the answer and is not asked (an Error would
+// keep the barcode off for nothing). A filer who died in September was
+// resident until death: asked, and 1,258.00 with Yes.
+TEST_F(WholeReturnReview, Line38100IsAskedOnlyOfAFilerTheBenefitCanBeFor) {
+  const char* asked = "A dependant under 19 is on your return (Leo Roy on form T778), and line 38100 of S6 is not "
+                      "answered";
+  const struct {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> entries;
+    bool asked;
+    double line42;
+  } cases[] = {
+      {"resident all year", {}, true, 1258},
+      {"died 2019-09-03", {{"deceased_year", "2019"}, {"deceased_month", "9"}, {"deceased_day", "3"}}, true, 1258},
+      {"entered 2019-03-01", {{"entry_month", "3"}, {"entry_day", "1"}}, false, 0},
+      {"left 2019-07-31", {{"departure_month", "7"}, {"departure_day", "31"}}, false, 0},
+      {"entered 2019-03-01, left 2019-10-31",
+       {{"entry_month", "3"}, {"entry_day", "1"}, {"departure_month", "10"}, {"departure_day", "31"}}, false, 0},
+      {"in prison", {}, false, 0},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    motherOfLeo();
+    for (const auto& [field, value] : c.entries) EXPECT_TRUE(enter("ID", field, value)) << c.name << " " << field;
+    if (std::string(c.name) == "in prison") EXPECT_TRUE(enter("S6", "self_in_prison", "X"));
+    ASSERT_DOUBLE_EQ(num("line23600", "T1"), 26000) << c.name;
+    EXPECT_DOUBLE_EQ(num("line42", "S6"), 0) << c.name;
+    EXPECT_EQ(reviewFor(asked).size(), c.asked ? 1u : 0u) << c.name;
+    EXPECT_TRUE(enter("S6", "line38100_yes", "X"));
+    EXPECT_DOUBLE_EQ(num("line42", "S6"), c.line42) << c.name;
   }
 }
 

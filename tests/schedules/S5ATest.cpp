@@ -934,6 +934,43 @@ TEST_F(S5A, OntarioCaregiverAmountForAnInfirmSpouseTakesOffTheSpouseAmount) {
   EXPECT_DOUBLE_EQ(s5a("chart58185_line5"), 0);
 }
 
+// A part-year resident's infirm spouse: the spouse's net income is the one
+// for the part of the year the filer was resident (APPENDIX 52630, 8,000;
+// 30,000 for the whole year), as the spouse amount and the federal
+// caregiver amount read it. At a rate of 0.5, the spouse amounts of the
+// 428 are none (9,883 x 0.5 and 10,062 x 0.5 are below 8,000), so:
+//   Ontario 58185: min(22,051 x 0.5 - 8,000, 4,987 x 0.5) = 2,493.50;
+//   British Columbia 58175: min(20,494 x 0.5 - 8,000, 4,674 x 0.5) = 2,247.
+// The whole year's income gave 0 on both.
+TEST_F(S5A, ProvincialCaregiverAmountForAPartYearResidentsSpouseReadsTheResidentPeriodsIncome) {
+  const struct {
+    const char *province, *form, *chart, *claim;
+    double line1, line3;
+  } cases[] = {{"ON", "ON428", "chart58185", nullptr, 11025.5, 2493.5},
+               {"BC", "BC428", "chart58175", "chart2_claim58175", 10247, 2247}};
+  for (const auto& c : cases) {
+    SetUp();
+    province(c.province);
+    set("ID", "rate", "0.5");
+    EXPECT_TRUE(enter("ID", "married", "X"));
+    EXPECT_TRUE(enter("ID", "spouse_net_income", "30000"));
+    EXPECT_TRUE(enter("APPENDIX", "line52630", "8000"));
+    EXPECT_TRUE(enter("T1", "claim30300", "X"));
+    dependant("spouse", "1960", "0");
+    tick("chart2_infirmity_yes");
+    if (c.claim) tick(c.claim);
+    EXPECT_TRUE(enter("S5", "line51090", "2230"));
+    const std::string chart = c.chart;
+    EXPECT_DOUBLE_EQ(num("line30300_line4", "S5"), 8000) << c.province;
+    ASSERT_DOUBLE_EQ(num("line58120", c.form), 0) << c.province;
+    EXPECT_DOUBLE_EQ(s5a(chart + "_line1"), c.line1) << c.province;
+    EXPECT_DOUBLE_EQ(s5a(chart + "_line2"), 8000) << c.province;
+    EXPECT_DOUBLE_EQ(s5a(chart + "_line3"), c.line3) << c.province;
+    EXPECT_DOUBLE_EQ(s5a(chart + "_line4"), 0) << c.province;
+    EXPECT_DOUBLE_EQ(s5a(chart + "_line5"), c.line3) << c.province;
+  }
+}
+
 TEST_F(S5A, BritishColumbiaCaregiverAmountForASpouseWhateverTheProvince) {
   province("ON");
   EXPECT_TRUE(enter("ID", "spouse_net_income", "10000"));

@@ -333,7 +333,7 @@ class FormS5AMJ : public FormData {
   // ---- chart 58185, Ontario only
   void chart58185_line1_cal() { storeOrZero(ontarioCaregiverDue(), (isCode("ON") ? kONCaregiverBase : 0) * rate()); }
   void chart58185_line2_cal() {
-    store(spouseRelationship() ? atLeastZero(amount("spouse_net_income", "ID")) : netIncome());
+    store(spouseRelationship() ? atLeastZero(lines::spouseNetIncomeForAmounts()) : netIncome());
   }
   void chart58185_line3_cal() {
     store(cappedLine3("chart58185_line1", "chart58185_line2", isCode("ON") ? kONCaregiverCap : 0));
@@ -366,7 +366,7 @@ class FormS5AMJ : public FormData {
     storeOrZero(caregiverClaim("chart2_claim58175", kCaregiverBCRelatives), kBCCaregiverBase * rate());
   }
   void chart58175_line2_cal() {
-    store(spouseRelationship() ? atLeastZero(amount("spouse_net_income", "ID")) : netIncome());
+    store(spouseRelationship() ? atLeastZero(lines::spouseNetIncomeForAmounts()) : netIncome());
   }
   void chart58175_line3_cal() { store(cappedLine3("chart58175_line1", "chart58175_line2", kBCCaregiverCap)); }
   void chart58175_line4_cal() {
@@ -473,7 +473,7 @@ const Calc<F> kCalcs[] = {
     {"chart58185_line1", &F::chart58185_line1_cal,
      {"part3_province", "ID+rate", "line30400_line1", "chart2_year", "line30450_line1", "chart2_relationship",
       "S5+line51090"}},
-    {"chart58185_line2", &F::chart58185_line2_cal, {"chart2_relationship", "ID+spouse_net_income", "chart2_net_income_1"}},
+    {"chart58185_line2", &F::chart58185_line2_cal, {"chart2_relationship", "ID+rate", "APPENDIX+line52630", "ID+spouse_net_income_TOSI", "chart2_net_income_1"}},
     {"chart58185_line3", &F::chart58185_line3_cal, {"part3_province", "chart58185_line1", "chart58185_line2", "ID+rate"}},
     {"chart58185_line4", &F::chart58185_line4_cal,
      {"part3_province", "T2203+ON_line58120", "T2203+ON_line58160", "chart2_relationship", "chart2_claim30400"}},
@@ -487,7 +487,7 @@ const Calc<F> kCalcs[] = {
 
     {"chart58175_line1", &F::chart58175_line1_cal,
      {"chart2_year", "chart2_relationship", "chart2_infirmity_yes", "chart2_claim58175", "ID+rate"}},
-    {"chart58175_line2", &F::chart58175_line2_cal, {"chart2_relationship", "ID+spouse_net_income", "chart2_net_income_1"}},
+    {"chart58175_line2", &F::chart58175_line2_cal, {"chart2_relationship", "ID+rate", "APPENDIX+line52630", "ID+spouse_net_income_TOSI", "chart2_net_income_1"}},
     {"chart58175_line3", &F::chart58175_line3_cal, {"chart58175_line1", "chart58175_line2", "ID+rate"}},
     {"chart58175_line4", &F::chart58175_line4_cal,
      {"chart2_relationship", "T2203+BC_line58120", "chart2_claim30400", "T2203+BC_line58160"}},
