@@ -105,6 +105,54 @@ TEST_F(S5AMJSpouseTest, OntarioCaregiverAmountForAnInfirmSpouseTakesOffTheSpouse
   EXPECT_EQ(mj("chart58185_line5"), 3104);
 }
 
+// T2203's Ontario caregiver amount for an infirm spouse entered the federal
+// way only (Schedule 5's line 51090), no copy for the spouse, worked as in
+// the copy's chart above:
+//   full year, spouse's net income 8,000: 58120 = 9,883 - 8,000 = 1,883;
+//     58185 = min(22,051 - 8,000, 4,987) - 1,883 = 3,104;
+//   rate 0.5, 8,000 for the resident period (30,000 for the year): 58120 =
+//     9,883 x 0.5 - 8,000 < 0, so 0; 58185 = min(11,025.50 - 8,000,
+//     2,493.50) = 2,493.50.
+// A copy for the spouse in Ontario then gives the amount, counted once; a
+// copy for the spouse in another jurisdiction does not stand for Ontario's.
+TEST_F(S5AMJSpouseTest, OntarioCaregiverAmountForAnInfirmSpouseEnteredOnlyOnScheduleFive) {
+  const struct {
+    const char *rate, *spouseIncome, *periodIncome;
+    double line58120, line58185;
+  } cases[] = {{"1", "8000", "", 1883, 3104}, {"0.5", "30000", "8000", 0, 2493.5}};
+  for (const auto& c : cases) {
+    SetUp();
+    if (*c.periodIncome) {
+      use("APPENDIX");
+      noReopenCheck("the part-year rate set as the dates of residence make it");
+      set("ID", "rate", c.rate);
+      ASSERT_TRUE(enter("APPENDIX", "line52630", c.periodIncome));
+    }
+    ASSERT_TRUE(enter("ID", "married", "X"));
+    ASSERT_TRUE(enter("ID", "spouse_net_income", c.spouseIncome));
+    ASSERT_TRUE(enter("T1", "claim30300", "X"));
+    ASSERT_TRUE(enter("T2203", "column2_ON", "0"));
+    EXPECT_EQ(num("ON_line58185", "T2203"), 0) << c.rate;
+    ASSERT_TRUE(enter("S5", "line51090", "2230"));
+    EXPECT_EQ(num("ON_line58120", "T2203"), c.line58120) << c.rate;
+    EXPECT_EQ(num("ON_line58185", "T2203"), c.line58185) << c.rate;
+  }
+  SetUp();
+  ASSERT_TRUE(enter("ID", "married", "X"));
+  ASSERT_TRUE(enter("ID", "spouse_net_income", "8000"));
+  ASSERT_TRUE(enter("T1", "claim30300", "X"));
+  ASSERT_TRUE(enter("T2203", "column2_ON", "0"));
+  ASSERT_TRUE(enter("S5", "line51090", "2230"));
+  dependant(0, "Kim", "Lee", "spouse", "1960", "8000", {}, true);
+  mjCopy(0, "Kim", "Lee", "AB");
+  EXPECT_EQ(num("ON_line58185", "T2203"), 3104);
+  ASSERT_TRUE(enter("S5AMJ", "part3_province", "ON"));
+  EXPECT_EQ(mj("chart58185_line5"), 3104);
+  EXPECT_EQ(num("ON_line58185", "T2203"), 3104);
+  ASSERT_TRUE(enter("S5", "line51090", ""));
+  EXPECT_EQ(num("ON_line58185", "T2203"), 0);
+}
+
 TEST_F(S5AMJTest, AlbertaCaregiverTakesThePlaceOfTheInfirmDependantAmount) {
   // A parent of 65 or more passes without an infirmity; 29,038 less 20,000
   // is 9,038, under the cap of 11,212; line 58200 then gives "0".

@@ -971,6 +971,56 @@ TEST_F(S5A, ProvincialCaregiverAmountForAPartYearResidentsSpouseReadsTheResident
   }
 }
 
+// The infirm spouse entered the federal way only: Schedule 5's caregiver
+// addition (line 51090), no Schedule 5A copy for the spouse. Ontario's
+// amount for the spouse is the chart worked for the spouse all the same:
+//   full year, spouse's net income 8,000: 58120 = 9,883 - 8,000 = 1,883;
+//     58185 = min(22,051 - 8,000, 4,987) - 1,883 = 4,987 - 1,883 = 3,104;
+//   rate 0.5, spouse's income 8,000 for the resident period (30,000 for the
+//     year): 58120 = 9,883 x 0.5 - 8,000 < 0, so 0; 58185 = min(22,051 x
+//     0.5 - 8,000, 4,987 x 0.5) = min(3,025.50, 2,493.50) = 2,493.50.
+// A copy for the spouse then works the same chart itself, and 58185 counts
+// the spouse once (3,104, not 6,208); a copy for someone else does not
+// stand for the spouse. No addition, no amount.
+TEST_F(S5A, OntarioCaregiverAmountForAnInfirmSpouseEnteredOnlyOnScheduleFive) {
+  const struct {
+    const char *rate, *spouseIncome, *periodIncome;
+    double line58120, line58185;
+  } cases[] = {{"1", "8000", "", 1883, 3104}, {"0.5", "30000", "8000", 0, 2493.5}};
+  for (const auto& c : cases) {
+    SetUp();
+    province("ON");
+    if (std::string(c.rate) != "1") set("ID", "rate", c.rate);
+    EXPECT_TRUE(enter("ID", "married", "X"));
+    EXPECT_TRUE(enter("ID", "spouse_net_income", c.spouseIncome));
+    if (*c.periodIncome) EXPECT_TRUE(enter("APPENDIX", "line52630", c.periodIncome));
+    EXPECT_TRUE(enter("T1", "claim30300", "X"));
+    EXPECT_DOUBLE_EQ(num("line58185", "ON428"), 0) << c.rate;
+    EXPECT_TRUE(enter("S5", "line51090", "2230"));
+    EXPECT_DOUBLE_EQ(num("line58120", "ON428"), c.line58120) << c.rate;
+    EXPECT_DOUBLE_EQ(num("line58185", "ON428"), c.line58185) << c.rate;
+  }
+  // Full year again, the spouse now on a copy as well.
+  SetUp();
+  province("ON");
+  EXPECT_TRUE(enter("ID", "married", "X"));
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "8000"));
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
+  EXPECT_TRUE(enter("S5", "line51090", "2230"));
+  dependant("child", "2010", "0");
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line5"), 0);
+  EXPECT_DOUBLE_EQ(num("line58185", "ON428"), 3104);
+  EXPECT_TRUE(enter("S5A", "chart2_relationship", "spouse"));
+  EXPECT_TRUE(enter("S5A", "chart2_net_income", "8000"));
+  tick("chart2_infirmity_yes");
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line5"), 3104);
+  EXPECT_DOUBLE_EQ(num("line58185", "ON428"), 3104);
+  EXPECT_TRUE(enter("S5A", "chart2_relationship", "common-law partner"));
+  EXPECT_DOUBLE_EQ(num("line58185", "ON428"), 3104);
+  EXPECT_TRUE(enter("S5", "line51090", ""));
+  EXPECT_DOUBLE_EQ(num("line58185", "ON428"), 0);
+}
+
 TEST_F(S5A, BritishColumbiaCaregiverAmountForASpouseWhateverTheProvince) {
   province("ON");
   EXPECT_TRUE(enter("ID", "spouse_net_income", "10000"));

@@ -9,6 +9,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -20,6 +21,9 @@
 #include "engine/model/FormFrame.h"
 #include "engine/model/Helpers.h"
 #include "forms/common/ChartCells.h"
+#include "forms/federal/FormS5A.h"
+#include "forms/federal/LineReads.h"
+#include "forms/federal/S5AJurisdictions.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
 
@@ -44,6 +48,32 @@ bool marked(const char* field, const char* form) { return !fieldTextIs(field, fo
 
 double spouseNetIncome() {
   return residenceRate() == 1 ? fieldNumber("spouse_net_income_TOSI", "ID") : fieldNumber("line52630", "APPENDIX");
+}
+
+namespace {
+bool spouseCopy(std::string_view form, std::string_view province, int copy) {
+  const std::string relationship = fieldValueOfCopy("chart2_relationship", form, copy).text();
+  if (relationship != "spouse" && relationship != "common-law partner") return false;
+  return province.empty() || fieldValueOfCopy("part3_province", form, copy).text() == province;
+}
+}  // namespace
+
+double ontarioSpouseCaregiver(std::string_view dependantForm, std::string_view province, double spouseAmount) {
+  if (!marriedOnID() || fieldNumber("line51090", "S5") == 0) return 0;
+  for (int copy = 0, n = formCopyCount(dependantForm); copy < n; ++copy)
+    if (spouseCopy(dependantForm, province, copy)) return 0;
+  const double rate = residenceRate();
+  const double left = amountLeft(s5a::kONCaregiverBase * rate, std::max(0.0, lines::spouseNetIncomeForAmounts()),
+                                 s5a::kONCaregiverCap * rate);
+  return std::max(0.0, left - spouseAmount);
+}
+
+std::vector<std::string> ontarioSpouseCaregiverSources(const std::string& dependantForm) {
+  std::vector<std::string> out{"ID+married",          "ID+common_law",           "S5+line51090",
+                               "ID+rate",             "APPENDIX+line52630",      "ID+spouse_net_income_TOSI",
+                               dependantForm + "+chart2_relationship"};
+  if (dependantForm == "S5AMJ") out.push_back("S5AMJ+part3_province");
+  return out;
 }
 
 double amountLeft(double base, double income, double cap) {
@@ -418,7 +448,15 @@ void Form428::residentDependants(const char* s5aField, bool prorated) {
   store(fieldSumValue(s5aField, "S5A") * (prorated ? creditBankruptRate() : 1));
 }
 
-void Form428::line58185_cal() { residentDependants("chart58185_line5", true); }
+// The copies' charts, and an infirm spouse whom no copy stands for.
+void Form428::line58185_cal() {
+  if (!resident()) {
+    storeWhole(0);
+    return;
+  }
+  const double spouse = ontarioSpouseCaregiver("S5A", {}, amount("line58120"));
+  store((fieldSumValue("chart58185_line5", "S5A") + spouse) * creditBankruptRate());
+}
 void Form428::line58200_cal() { residentDependants("chart58200_line5", true); }
 void Form428::line58400_cal() { residentDependants("chart58400_line5", true); }
 void Form428::line58480_cal() { residentDependants("chart58480_line7_2", true); }
@@ -691,7 +729,14 @@ void Form428::addCalcs(const Jurisdiction428& j, CalcList& c) {
   bool beforeDisability = true;
   for (const CreditLine& line : j.credits) {
     const std::string name = line.name;
-    if (const UsualCredit* u = usualCredit(name)) c.add(name, u->method, credit(u->sourcesFor(j, ws)));
+    if (const UsualCredit* u = usualCredit(name)) {
+      std::vector<std::string> sources = credit(u->sourcesFor(j, ws));
+      if (name == "line58185") {
+        sources.emplace_back("line58120");
+        std::ranges::copy(ontarioSpouseCaregiverSources("S5A"), std::back_inserter(sources));
+      }
+      c.add(name, u->method, std::move(sources));
+    }
     subtotal.push_back(name);
     if (name == "line58440") beforeDisability = false;
     if (beforeDisability) dependent.push_back(name);

@@ -438,8 +438,13 @@ void F::adoption_cal() {
   store(fieldSumValue(std::string(field), form));
 }
 
-void F::proratedSum_cal() {
-  if (const LineOf* l = open()) store(valueOf(*l->own) * creditFactor(*l->plan));
+// Ontario's caregiver amounts: the copies' charts for Ontario, and an infirm
+// spouse whom no copy for Ontario stands for.
+void F::ON_line58185_cal() {
+  const LineOf* l = open();
+  if (!l) return;
+  const double spouse = prov::ontarioSpouseCaregiver("S5AMJ", "ON", num("ON_line58120"));
+  store((fieldSumValue("chart58185_line5", "S5AMJ") + spouse) * creditFactor(*l->plan));
 }
 
 void F::SK_line58210_cal() {
@@ -489,6 +494,7 @@ const std::pair<const char*, Method> kOwnLines[] = {
     {"SK_line58210", &F::SK_line58210_cal}, {"SK_line58220", &F::SK_line58220_cal},
     {"PE_line58230", &F::PE_line58230_cal}, {"NS_line58230", &F::NS_line58230_cal},
     {"NU_line63710", &F::NU_line63710_cal}, {"NU_line58230", &F::NU_line58230_cal},
+    {"ON_line58185", &F::ON_line58185_cal},
 };
 
 // A block's declarations, each with the block's allocation line and column 2
@@ -531,7 +537,6 @@ class BlockSources {
       case BlockRule::Copy: return &F::copy_cal;
       case BlockRule::ResidentCopy: return &F::residentCopy_cal;
       case BlockRule::Adoption: return &F::adoption_cal;
-      case BlockRule::ProratedSum: return &F::proratedSum_cal;
       default: break;
     }
     for (const auto& [line, method] : kOwnLines)

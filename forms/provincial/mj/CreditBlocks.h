@@ -73,7 +73,6 @@ class CreditBlockLines : public FormData {
   void copy_cal();
   void residentCopy_cal();
   void adoption_cal();
-  void proratedSum_cal();
   void copyLine_cal();
   void SK_line58210_cal();
   void SK_line58220_cal();
@@ -81,6 +80,7 @@ class CreditBlockLines : public FormData {
   void NS_line58230_cal();
   void NU_line63710_cal();
   void NU_line58230_cal();
+  void ON_line58185_cal();
 };
 
 }  // namespace ledger::mj

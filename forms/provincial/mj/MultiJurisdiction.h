@@ -27,7 +27,6 @@ enum class BlockRule : unsigned char {
   Copy,          // its last source as it is (a sum over the copies of an S5AMJ field)
   ResidentCopy,  // the same, for a resident of the jurisdiction only
   Adoption,      // a resident's adoption expenses: the S5AMJ chart of a couple, or of one person
-  ProratedSum,   // an S5AMJ chart summed over the copies, times the bankruptcy factor
   Entered,       // no calculation: an entry the subtotals add
   Own,           // the jurisdiction's own rule
 };
