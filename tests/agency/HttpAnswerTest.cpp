@@ -105,6 +105,16 @@ TEST(HttpAnswer, AnswersThatCannotBeTheAnswerAreRefused) {
        "The agency's answer is not a well-formed HTTP answer."},
       {"a chunk size that is no number", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", false,
        "The agency's answer is not a well-formed HTTP answer."},
+      {"a length with a sign", "HTTP/1.1 200 OK\r\nContent-Length: +5\r\n\r\nhello", false,
+       "The agency's answer is not a well-formed HTTP answer."},
+      {"a length past any number", "HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\nhello", false,
+       "The agency's answer is not a well-formed HTTP answer."},
+      {"a chunk size past any number", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10000000000000005\r\nhello",
+       false, "The agency's answer is not a well-formed HTTP answer."},
+      {"a status of two digits", "HTTP/1.1 20 OK\r\nContent-Length: 2\r\n\r\nok", false,
+       "The agency's service sent something that is not an HTTP"},
+      {"a status of four digits", "HTTP/1.1 2000 OK\r\nContent-Length: 2\r\n\r\nok", false,
+       "The agency's service sent something that is not an HTTP"},
       {"a coding the program does not read", "HTTP/1.1 200 OK\r\nContent-Encoding: br\r\n\r\nxx", true,
        "The agency's answer is compressed in a way the program does not read (\"br\")."},
       {"compressed twice", "HTTP/1.1 200 OK\r\nContent-Encoding: gzip, gzip\r\n\r\nxx", true,
@@ -119,6 +129,8 @@ TEST(HttpAnswer, AnswersThatCannotBeTheAnswerAreRefused) {
        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n258\r\n" + std::string(600, 'x') + "\r\n258\r\n" +
            std::string(600, 'x') + "\r\n",
        false, "The agency's answer is larger than the program accepts.", true},
+      {"a chunk of the largest size", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nffffffff\r\n" +
+           std::string(1200, 'x'), false, "The agency's answer is larger than the program accepts.", true},
       {"heads without end", "HTTP/1.1 200 OK\r\n" + std::string(70000, 'h'), false,
        "The agency's answer is larger than the program accepts.", true},
       {"interim answers without end", [] {
