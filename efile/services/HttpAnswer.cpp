@@ -114,6 +114,12 @@ bool HttpAnswer::readHead(std::string_view head) {
       location_ = std::string(value);
     }
   }
+  // A 204 or a 304 has no body, whatever coding its head names (a 304 names
+  // that of the copy it says is current).
+  if (status_ == 204 || status_ == 304) {
+    done();
+    return true;
+  }
   if (coding == "gzip" || coding == "x-gzip" || coding == "deflate") {
     compressed_ = true;
     zip_ = std::make_unique<z_stream>();
@@ -127,9 +133,7 @@ bool HttpAnswer::readHead(std::string_view head) {
     fail("The agency's answer is compressed in a way the program does not read (\"" + coding + "\").");
     return false;
   }
-  if (status_ == 204 || status_ == 304) {
-    done();
-  } else if (chunked) {
+  if (chunked) {
     step_ = Step::ChunkSize;
   } else if (haveLength) {
     if (length > maxBody_) {

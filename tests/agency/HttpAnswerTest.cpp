@@ -70,6 +70,10 @@ TEST(HttpAnswer, TheFinalAnswerIsReadPastInterimOnesAndNothingAfterIt) {
       {"compressed", "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " +
        std::to_string(zipped.size()) + "\r\n\r\n" + zipped, false, "hello hello", 200},
       {"a 304 has no body", "HTTP/1.1 304 Not Modified\r\nContent-Length: 5\r\n\r\n", false, "", 304},
+      {"a 304 naming its copy's coding has no body",
+       "HTTP/1.1 304 Not Modified\r\nContent-Encoding: gzip\r\nContent-Length: 5\r\n\r\n", false, "", 304},
+      {"a 204 naming a coding has no body", "HTTP/1.1 204 No Content\r\nContent-Encoding: gzip\r\n\r\n", false, "",
+       204},
   };
   for (const Case& c : cases) {
     for (const bool byteByByte : {false, true}) {
