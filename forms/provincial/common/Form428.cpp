@@ -63,7 +63,7 @@ double ontarioSpouseCaregiver(std::string_view dependantForm, std::string_view p
   for (int copy = 0, n = formCopyCount(dependantForm); copy < n; ++copy)
     if (spouseCopy(dependantForm, province, copy)) return 0;
   const double rate = residenceRate();
-  const double left = amountLeft(s5a::kONCaregiverBase * rate, std::max(0.0, lines::spouseNetIncomeForAmounts()),
+  const double left = amountLeft(s5a::kONCaregiverBase * rate, std::max(0.0, spouseNetIncome()),
                                  s5a::kONCaregiverCap * rate);
   return std::max(0.0, left - spouseAmount);
 }
