@@ -131,6 +131,10 @@ const FieldSpec kFields[] = {
     // dependant while Schedule 6 leaves line 38100 unanswered; Schedule 6
     // adds these up, so a change of one copy costs what one copy costs.
     number("workers_dependant", 0),
+    // 1 for a copy that stands for the spouse or common-law partner: ON428
+    // works the spouse's caregiver chart itself only where none does, and
+    // reads the sum of these, not every copy.
+    number("ontario_spouse_copy", 0),
     money("line30300_line1_prt", 0, nullptr, "12069"),
     money("line30425_line1_prt", 0, nullptr, "23906"),
     money("line30400_line1_prt", 0, nullptr, "12069"),
@@ -244,8 +248,8 @@ const FieldSpec kFieldsAfterMaritalChange[] = {
 constexpr auto kClaimAndAmountRows = claimAndAmountRows(nullptr);
 
 static_assert(std::size(kFields) + std::size(kDependantNameRows) + std::size(kDependantDetailRows) +
-                      kClaimAndAmountRows.size() + std::size(maritalChange::kRows) + std::size(kFieldsAfterMaritalChange) == 155,
-              "Schedule 5A declares 155 fields");
+                      kClaimAndAmountRows.size() + std::size(maritalChange::kRows) + std::size(kFieldsAfterMaritalChange) == 156,
+              "Schedule 5A declares 156 fields");
 
 std::string joined(const char* a, const char* b) {
   return fieldValue(a).text() + " " + fieldValue(b).text();

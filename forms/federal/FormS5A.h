@@ -102,6 +102,7 @@ class FormS5A : public FormData {
   void chart2_amount58175_cal();
   void chart58185_line1_cal();
   void chart58185_line2_cal();
+  void ontario_spouse_copy_cal();
   void chart58185_line3_cal();
   void chart58185_line4_cal();
   void chart58185_line5_cal();

@@ -221,6 +221,12 @@ void FormS5A::chart58185_line2_cal() {
 void FormS5A::chart58185_line3_cal() {
   store(cappedLine3("chart58185_line1", "chart58185_line2", resident("ON") ? kONCaregiverCap : 0));
 }
+void FormS5A::ontario_spouse_copy_cal() {
+  if (spouseRelationship())
+    store(1);
+  else
+    storeWhole(0);
+}
 // The amount claimed for the same person: the spouse amount for a spouse
 // or common-law partner, the eligible dependant amount for the dependant
 // claimed there.
@@ -354,6 +360,7 @@ const Calc<F> kCalcs[] = {
     {"chart58185_line4", &F::chart58185_line4_cal,
      {"chart2_claim30400", "chart2_relationship", "ON428+line58160", "ON428+line58120", kResidenceSource}},
     {"chart58185_line5", &F::chart58185_line5_cal, {"chart58185_line3", "chart58185_line4", "chart58185_line5_1"}},
+    {"ontario_spouse_copy", &F::ontario_spouse_copy_cal, {"chart2_relationship"}},
 
     {"chart58480_line1", &F::chart58480_line1_cal, {"line31800_line1", "ID+rate", kResidenceSource}},
     {"chart58480_line2", &F::chart58480_line2_cal, {"line31800_line1", "line31600_line1", "line31600_line2", kResidenceSource}},

@@ -344,7 +344,7 @@ void FormT1::line44800_cal() {
 void FormT1::line45110_cal() {
   double v = 0;
   if (province("AB") || province("MB") || province("ON") || province("SK")) v = amount("line7", "S14");
-  if (whole("departure_month", "ID") != 0 && whole("departure_day", "ID") != 0) v = 0;
+  if (leftCanadaInYear()) v = 0;
   const int year = whole("deceased_year", "ID");
   const int month = whole("deceased_month", "ID");
   const int day = whole("deceased_day", "ID");

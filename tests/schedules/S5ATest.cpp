@@ -1017,6 +1017,11 @@ TEST_F(S5A, OntarioCaregiverAmountForAnInfirmSpouseEnteredOnlyOnScheduleFive) {
   EXPECT_DOUBLE_EQ(num("line58185", "ON428"), 3104);
   EXPECT_TRUE(enter("S5A", "chart2_relationship", "common-law partner"));
   EXPECT_DOUBLE_EQ(num("line58185", "ON428"), 3104);
+  // Typed as a filer types it: the copy's chart still stands for the
+  // spouse, so ON428 still adds nothing of its own (not 6,208).
+  EXPECT_TRUE(enter("S5A", "chart2_relationship", " Spouse "));
+  EXPECT_DOUBLE_EQ(s5a("chart58185_line5"), 3104);
+  EXPECT_DOUBLE_EQ(num("line58185", "ON428"), 3104);
   EXPECT_TRUE(enter("S5", "line51090", ""));
   EXPECT_DOUBLE_EQ(num("line58185", "ON428"), 0);
 }

@@ -50,20 +50,12 @@ double spouseNetIncome() {
   return residenceRate() == 1 ? fieldNumber("spouse_net_income_TOSI", "ID") : fieldNumber("line52630", "APPENDIX");
 }
 
-namespace {
-bool spouseCopy(std::string_view form, std::string_view province, int copy) {
-  const std::string relationship = fieldValueOfCopy("chart2_relationship", form, copy).text();
-  if (relationship != "spouse" && relationship != "common-law partner") return false;
-  return province.empty() || fieldValueOfCopy("part3_province", form, copy).text() == province;
-}
-}  // namespace
-
-double ontarioSpouseCaregiver(std::string_view dependantForm, std::string_view province, double spouseAmount) {
+double ontarioSpouseCaregiver(std::string_view dependantForm, double spouseAmount) {
   if (!marriedOnID() || fieldNumber("line51090", "S5") == 0) return 0;
-  for (int copy = 0, n = formCopyCount(dependantForm); copy < n; ++copy)
-    if (spouseCopy(dependantForm, province, copy)) return 0;
+  // A copy standing for the spouse works the chart itself.
+  if (fieldSumValue("ontario_spouse_copy", dependantForm) != 0) return 0;
   const double rate = residenceRate();
-  const double left = amountLeft(s5a::kONCaregiverBase * rate, std::max(0.0, lines::spouseNetIncomeForAmounts()),
+  const double left = amountLeft(s5a::kONCaregiverBase * rate, std::max(0.0, spouseNetIncome()),
                                  s5a::kONCaregiverCap * rate);
   return std::max(0.0, left - spouseAmount);
 }
@@ -71,8 +63,7 @@ double ontarioSpouseCaregiver(std::string_view dependantForm, std::string_view p
 std::vector<std::string> ontarioSpouseCaregiverSources(const std::string& dependantForm) {
   std::vector<std::string> out{"ID+married",          "ID+common_law",           "S5+line51090",
                                "ID+rate",             "APPENDIX+line52630",      "ID+spouse_net_income_TOSI",
-                               dependantForm + "+chart2_relationship"};
-  if (dependantForm == "S5AMJ") out.push_back("S5AMJ+part3_province");
+                               dependantForm + "+ontario_spouse_copy"};
   return out;
 }
 
@@ -454,7 +445,7 @@ void Form428::line58185_cal() {
     storeWhole(0);
     return;
   }
-  const double spouse = ontarioSpouseCaregiver("S5A", {}, amount("line58120"));
+  const double spouse = ontarioSpouseCaregiver("S5A", amount("line58120"));
   store((fieldSumValue("chart58185_line5", "S5A") + spouse) * creditBankruptRate());
 }
 void Form428::line58200_cal() { residentDependants("chart58200_line5", true); }

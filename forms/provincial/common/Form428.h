@@ -345,15 +345,15 @@ double eligibleDependantAmount(double spouse, double left, double cap);
 // Stores a rule's result: "0" for an empty one.
 void storeRule(std::optional<double> v);
 // Ontario's caregiver amount (line 58185) for an infirm spouse or common-law
-// partner whom no copy of `dependantForm` ("S5A", or "S5AMJ" with the
-// copies of `province`) stands for: the spouse is infirm on the return by
+// partner whom no copy of `dependantForm` ("S5A", or "S5AMJ" with its
+// copies of Ontario) stands for, as their `ontario_spouse_copy` marks add up: the spouse is infirm on the return by
 // Schedule 5's caregiver addition, as for the federal amounts, and the chart
 // is worked for the spouse with the spouse's net income for the amounts,
 // less `spouseAmount` (line 58120) claimed for the same person. A copy for
 // the spouse works the chart itself, so the amount is never counted twice.
 // Before the bankruptcy factor of the credit lines.
-double ontarioSpouseCaregiver(std::string_view dependantForm, std::string_view province, double spouseAmount);
-// Its sources, the copies' fields included.
+double ontarioSpouseCaregiver(std::string_view dependantForm, double spouseAmount);
+// Its sources, the copies' marks included.
 std::vector<std::string> ontarioSpouseCaregiverSources(const std::string& dependantForm);
 // The jurisdiction's dividend tax credit, from its worksheet: the line of the
 // chart with dividends other than eligible ones (`withOther`, line 6) when

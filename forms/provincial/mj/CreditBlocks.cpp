@@ -443,7 +443,7 @@ void F::adoption_cal() {
 void F::ON_line58185_cal() {
   const LineOf* l = open();
   if (!l) return;
-  const double spouse = prov::ontarioSpouseCaregiver("S5AMJ", "ON", num("ON_line58120"));
+  const double spouse = prov::ontarioSpouseCaregiver("S5AMJ", num("ON_line58120"));
   store((fieldSumValue("chart58185_line5", "S5AMJ") + spouse) * creditFactor(*l->plan));
 }
 

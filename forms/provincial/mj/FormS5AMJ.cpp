@@ -127,6 +127,10 @@ constexpr double kMedicalMovingMaximum = 2000;
 const FieldSpec kPage0[] = {
     text("fileName", 0), text("modified", 0),
     money("chart2_amount31300_1", 0), money("chart2_amount58330_1", 0), number("chart2_line30499", 0),
+    // 1 for a copy of Ontario that stands for the spouse or common-law
+    // partner: T2203 works the spouse's caregiver chart itself only where
+    // none does, and reads the sum of these, not every copy.
+    number("ontario_spouse_copy", 0),
     money("chart58480_line7_2", 0),
     money("line30400_line1", 0), money("line30450_line1", 0), money("line31600_line1", 0), money("line31800_line1", 0),
     money("line31600_line2", 0), money("line31800_line3", 0), money("line31800_line5", 0), money("line31800_line6", 0),
@@ -349,6 +353,7 @@ class FormS5AMJ : public FormData {
       store(0);
   }
   void chart58185_line5_cal() { store(line5("chart58185_line3", "chart58185_line4", "chart58185_line5_1")); }
+  void ontario_spouse_copy_cal() { storeOrZero(isCode("ON") && spouseRelationship(), 1); }
 
   // ---- chart 58200
   void chart58200_line1_cal() {
@@ -478,6 +483,7 @@ const Calc<F> kCalcs[] = {
     {"chart58185_line4", &F::chart58185_line4_cal,
      {"part3_province", "T2203+ON_line58120", "T2203+ON_line58160", "chart2_relationship", "chart2_claim30400"}},
     {"chart58185_line5", &F::chart58185_line5_cal, {"chart58185_line3", "chart58185_line4", "chart58185_line5_1"}},
+    {"ontario_spouse_copy", &F::ontario_spouse_copy_cal, {"part3_province", "chart2_relationship"}},
 
     {"chart58200_line1", &F::chart58200_line1_cal, {"part3_province", "ID+rate", "line30450_line1", "chart58400_line5"}},
     {"chart58200_line2", &F::chart58200_line2_cal, {"chart2_net_income_1"}},

@@ -77,7 +77,7 @@ const BlockLine kONLines[] = {
     {"_58185", "_58160", BlockRule::Own,
      {kResidenceSource, "S5AMJ+chart58185_line5", "APPENDIX+bankruptRate", "ON_line58120", "ID+married",
       "ID+common_law", "S5+line51090", "ID+rate", "APPENDIX+line52630", "ID+spouse_net_income_TOSI",
-      "S5AMJ+chart2_relationship", "S5AMJ+part3_province"}},
+      "S5AMJ+ontario_spouse_copy"}},
     {"_58330", "_58305", BlockRule::Adoption,
      {kResidenceSource, "ID+married", "ID+common_law", "S5AMJ+ON_chart2_amount58330_1", "S5AMJ+ON_chart2_amount58330"}},
     {"line57880", "total", BlockRule::Copy, {"ON(WS)MJ+lineME_line1"}, false},
