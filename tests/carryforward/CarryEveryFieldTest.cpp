@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "engine/field/FieldTypes.h"
+#include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
 #include "engine/model/FieldData.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
@@ -25,6 +27,8 @@
 #include "storage/CarryForward.h"
 #include "storage/CarryTemplate.h"
 #include "storage/StatementPeriods.h"
+#include "storage/TaxFileReader.h"
+#include "storage/TaxFileWriter.h"
 #include "tests/carryforward/CarryFixture.h"
 
 namespace ledger::testing {
@@ -345,6 +349,31 @@ const FieldData* target(const Sent& s) {
   return c ? c->field(s.into) : nullptr;
 }
 
+// Every value shown of both returns, each child copy under the statement
+// and place it is attached to, and the number of copies of each form: what
+// a return is, whatever the order a form's child copies are listed in.
+std::string byStatement() {
+  std::string out;
+  auto add = [&](const std::string& key, const FormData& c) {
+    for (const FieldData* f : c.fields())
+      if (!dispValueOf(f).empty()) out += key + nameOf(f) + "=" + dispValueOf(f) + "\n";
+  };
+  for (int r = 0; r < 2; ++r)
+    for (FormBase* type : engine().taxpayer(r).allForms.values()) {
+      out += std::to_string(r) + type->formName + " x" + std::to_string(type->formDatas.size()) + "\n";
+      for (std::size_t i = 0; i < type->formDatas.size(); ++i) {
+        const FormData& c = *type->formDatas[i];
+        if (const auto* child = dynamic_cast<const FormDataChild*>(&c); child && child->parentForm) continue;
+        const std::string key = std::to_string(r) + type->formName + "/" + std::to_string(i) + "/";
+        add(key, c);
+        for (std::size_t slot = 0; slot < c.childForms.size(); ++slot)
+          if (const FormData* child = c.childForms[slot])
+            add(key + std::to_string(slot + 1) + child->formName() + "/", *child);
+      }
+    }
+  return out;
+}
+
 class EveryField : public CarryTest, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
@@ -404,6 +433,29 @@ TEST_P(EveryField, EachValueOfLastYearIsCarriedOrNamed) {
     }
     EXPECT_EQ(copyCount("S5A"), 1u);
   }
+}
+
+// What a carry enters is what the writer keeps: the carried return is saved
+// and opened again without a word, and holds the same values, each child
+// copy under its statement. The program's data folder, where the notes and
+// the record of saves go, is the test's own.
+TEST_P(EveryField, ACarriedReturnIsSavedAndReopenedAsItWas) {
+  LastYear y(std::string(GetParam()) != "C");
+  writeIdentification(y);
+  writeBalances(y);
+  writeStatements(y);
+  const DataFolderIn folder(dir_);
+  carry(file("every.X18", y.text()));
+  platform.clear();
+  const std::string carried = byStatement();
+  ASSERT_NE(carried.find("LOSS/0/nonCapital_amount"), std::string::npos) << "the balances were carried";
+  ASSERT_NE(carried.find("MOTOR/"), std::string::npos) << "the statements' children were carried";
+  const std::string saved = (dir_ / "carried.X19").string();
+  ASSERT_TRUE(writeXML(saved)) << platform.alertTexts().front();
+  restart();
+  ASSERT_TRUE(loadXML(saved)) << platform.alertTexts().front();
+  EXPECT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+  EXPECT_EQ(byStatement(), carried);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, EveryField, ::testing::Values("C", "fr_CA.UTF-8"));
