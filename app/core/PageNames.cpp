@@ -124,22 +124,6 @@ std::vector<std::pair<std::string, std::string>> pageNamesByResidence(const std:
   return {pairs.begin(), pairs.end()};
 }
 
-std::vector<std::string> rowJurisdictions(const char* codes) {
-  std::vector<std::string> out;
-  if (!codes) return out;
-  std::string one;
-  for (const char* c = codes;; ++c) {
-    if (*c == ' ' || *c == '\0') {
-      if (!one.empty()) out.push_back(one);
-      one.clear();
-      if (*c == '\0') break;
-    } else {
-      one += *c;
-    }
-  }
-  return out;
-}
-
 bool pageShowsRowsOf(const std::string& form, int page, const std::string& name,
                      const std::string& codes) {
   const std::vector<std::string> list = rowJurisdictions(codes.c_str());

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/field/RowMarks.h"
+
 namespace ledger {
 
 class FormData;
@@ -35,9 +37,6 @@ std::vector<std::string> pageNameVariants(const std::string& form, int page);
 // other jurisdiction's own variant.
 bool pageShowsRowsOf(const std::string& form, int page, const std::string& name,
                      const std::string& code);
-// The jurisdictions a row is marked for: the codes of `onlyIn`, split at the
-// spaces; none for a row of every page.
-std::vector<std::string> rowJurisdictions(const char* codes);
 bool pageShowsQuebecRows(const std::string& form, int page, const std::string& name);
 
 // The page name each residence gets for that form and page (the first and a

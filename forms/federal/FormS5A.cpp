@@ -12,6 +12,7 @@
 #include "engine/cascade/Access.h"
 #include "engine/cascade/OptionBoxes.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/field/RowMarks.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormFrame.h"
@@ -494,16 +495,7 @@ void FormS5A::init_value() {
 // off the province's own page.
 bool FormS5A::printsField(const FieldData& f) const {
   const char* codes = showOf(f).rowOf();
-  if (!codes) return true;
-  const std::string& residence = FormFrame::residenceProvince();
-  const std::string_view list(codes);
-  for (std::size_t at = list.find(residence); !residence.empty() && at != std::string_view::npos;
-       at = list.find(residence, at + 1)) {
-    const bool starts = at == 0 || list[at - 1] == ' ';
-    const std::size_t end = at + residence.size();
-    if (starts && (end == list.size() || list[end] == ' ')) return true;
-  }
-  return false;
+  return !codes || rowMarkedFor(codes, FormFrame::residenceProvince());
 }
 
 int FormS5A::printNum() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "engine/field/RowMarks.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
@@ -205,10 +206,9 @@ bool printPageShowsRowsOf(const std::string& form, const std::string& name, cons
   // the other jurisdictions (FormS5A::printsField).
   if (form == "S5A" && name == "S5A-1") return true;
   if (code.find(' ') != std::string::npos) {
-    const std::vector<std::string> list = printtext::split(code, " ");
+    const std::vector<std::string> list = rowJurisdictions(code.c_str());
     const std::string page = printPageJurisdiction(form, name);
     return std::any_of(list.begin(), list.end(), [&](const std::string& one) {
-      if (one.empty()) return false;
       if (page == one) return true;
       // A jurisdiction without a page of its own prints on the shared ones.
       return page.empty() && printPageShowsRowsOf(form, name, one);

@@ -204,8 +204,6 @@ std::span<const Choice> choicesOf(const FieldData& f) {
   return {};
 }
 
-bool isTickBox(const FieldData& f) { return isTickBoxField(f); }
-
 std::string textInput(const FieldData& f, const std::string& extra = {}, int size = 0,
                       const char* kind = nullptr) {
   return "<input type=\"text\"" + attr("id", nameOf(f)) + attr("name", nameOf(f)) +
@@ -275,7 +273,7 @@ class PageWriter {
   void single(const FieldData& f) {
     open();
     const LineLabel l = lineLabel(f);
-    if (isTickBox(f)) {
+    if (isTickBoxField(f)) {
       out_ += row("box", nameOf(f), l.text, l.line,
                   wide("<input type=\"checkbox\"" + attr("id", nameOf(f)) +
                        attr("name", nameOf(f)) + " value=\"X\" size=\"1\" class=\"box\">"));
