@@ -28,6 +28,7 @@
 #include "app/ViewInterview.h"
 #include "app/ViewNavigate.h"
 #include "app/ViewQuickJump.h"
+#include "app/WindowPlannerHost.h"
 #include "app/core/InterviewPane.h"
 #include "app/planner/ViewChart.h"
 #include "app/planner/ViewCouple.h"
@@ -140,10 +141,11 @@ MainWindow::MainWindow() {
   viewChart_ = new ViewChart(summary);
   summary->setWidget(scrolling(viewChart_));
   addDockWidget(Qt::LeftDockWidgetArea, summary);
-  viewRRSP_ = new ViewRRSP(*this, viewChart_);
-  viewPension_ = new ViewPension(*this, viewChart_);
-  viewMedical_ = new ViewMedical(*this, viewChart_);
-  viewDonation_ = new ViewDonation(*this, viewChart_);
+  auto* plannerHost = new WindowPlannerHost(*this);
+  viewRRSP_ = new ViewRRSP(*plannerHost, viewChart_);
+  viewPension_ = new ViewPension(*plannerHost, viewChart_);
+  viewMedical_ = new ViewMedical(*plannerHost, viewChart_);
+  viewDonation_ = new ViewDonation(*plannerHost, viewChart_);
   appDelegate_ = new AppDelegate(*this, this);
   mainMenu_ = new MainMenu(*this);
   // F1 anywhere in the window: the help of the line being filled in.

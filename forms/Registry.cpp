@@ -1,5 +1,8 @@
 #include "forms/Registry.h"
 
+#include <map>
+#include <string>
+
 #include "engine/model/FormBase.h"
 #include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
@@ -286,19 +289,46 @@ const FormRegistration kForms[] = {
     {"T936", kAtStart, "N", kSingle, "", "Calculation of Cumulative Net Investment Loss", FORM(FormT936s)},
     {"TL2", kAtStart, "N", kMulti, "", "Claim for Meals and Lodging Expenses", FORM(FormTL2s)},
     {"MOTOR", kAtStart, "C", kMulti, "", "Motor Vehicle Expenses", FORM(FormMotors)},
-    {"Field", kAtStart, "", kSingle, "", "", FORM(FormFields)},
-    {"Sfield", kAtStart, "", kSingle, "", "", FORM(FormSfields)},
-    {"Condense", kAtStart, "", kSingle, "", "", FORM(FormCondenses)},
-    {"X12", kAtStart, "", kSingle, "", "", FORM(FormX12s)},
+    // The filing tables are the filing layer's own form types: it installs
+    // their makers at start-up (installFormMaker), so they keep their place
+    // in the order without the forms reaching up to it.
+    {"Field", kAtStart, "", kSingle, "", "", nullptr},
+    {"Sfield", kAtStart, "", kSingle, "", "", nullptr},
+    {"Condense", kAtStart, "", kSingle, "", "", nullptr},
+    {"X12", kAtStart, "", kSingle, "", "", nullptr},
 };
 
 #undef FORM
 
 std::span<const FormRegistration> formRegistry() { return kForms; }
 
+namespace {
+
+// Makers installed for the rows that name none, by the row's name.
+std::map<std::string, FormFactory, std::less<>>& installedMakers() {
+  static std::map<std::string, FormFactory, std::less<>> makers;
+  return makers;
+}
+
+}  // namespace
+
+void installFormMaker(std::string_view name, FormFactory make) { installedMakers()[std::string(name)] = make; }
+
+FormFactory makerOf(const FormRegistration& row) {
+  if (row.make) return row.make;
+  const auto& makers = installedMakers();
+  const auto found = makers.find(std::string_view(row.name));
+  return found == makers.end() ? nullptr : found->second;
+}
+
 void registerAllForms(Taxpayer& taxpayer) {
   for (const FormRegistration& r : kForms) {
-    std::unique_ptr<FormBase> form = r.make();
+    const FormFactory make = makerOf(r);
+    if (!make) {
+      logLine(std::string("Form type ") + r.name + " has no maker installed (installLedgerCore)");
+      continue;
+    }
+    std::unique_ptr<FormBase> form = make();
     if (form->formName != r.name)
       logLine("Form type " + form->formName + " registered as " + r.name);
     taxpayer.add_form(std::move(form), r.name);

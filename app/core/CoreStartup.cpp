@@ -1,6 +1,7 @@
 #include "app/core/CoreStartup.h"
 
 #include "efile/core/DocumentBuilder.h"
+#include "efile/core/FilingForms.h"
 #include "efile/core/TemplateVariables.h"
 #include "engine/Start.h"
 #include "engine/model/Engine.h"
@@ -17,6 +18,7 @@
 namespace ledger {
 
 void installLedgerCore() {
+  netfile::installFilingForms();
   installFormRegistry(registerAllForms);
   installProvincialRules();
   installStartReader(readIndustryCodes);

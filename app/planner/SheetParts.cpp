@@ -1,12 +1,9 @@
 #include "app/planner/SheetParts.h"
 
-#include <QComboBox>
 #include <QBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/MainWindow.h"
-#include "app/ViewNavigate.h"
 
 namespace ledger::sheet {
 
@@ -15,14 +12,6 @@ QLineEdit* readout(QWidget* parent) {
   edit->setReadOnly(true);
   edit->setAlignment(Qt::AlignRight);
   return edit;
-}
-
-QString returnName(MainWindow& window, int ret) {
-  const QString fallback = QStringLiteral("Taxpayer %1").arg(ret + 1);
-  QComboBox* chooser = window.viewNavigate().cmbTaxpayer;
-  if (!chooser || chooser->count() <= ret + 1) return fallback;
-  const QString title = chooser->itemText(ret + 1).trimmed();
-  return title.isEmpty() ? fallback : title;
 }
 
 SheetButtons addButtons(QWidget* sheet, QBoxLayout* column) {

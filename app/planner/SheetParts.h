@@ -1,6 +1,5 @@
 #pragma once
-// What the planners' sheets share: a read-out box and a return's name as
-// the navigator's chooser shows it.
+// What the planners' sheets share: a read-out box and the buttons' row.
 
 #include <QString>
 
@@ -9,14 +8,9 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-namespace ledger {
-class MainWindow;
-}
-
 namespace ledger::sheet {
 
 QLineEdit* readout(QWidget* parent);
-QString returnName(MainWindow& window, int ret);
 
 // The buttons' row of a sheet: Help on the left; Best Value, Evaluate,
 // Apply and Close on the right. None is a default button: Return in a

@@ -11,9 +11,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "app/MainWindow.h"
-#include "app/ViewEdit.h"
-#include "app/ViewHelp.h"
+#include "app/planner/PlannerHost.h"
 #include "app/planner/PlannerGraph.h"
 #include "app/planner/SheetParts.h"
 #include "engine/model/Engine.h"
@@ -33,12 +31,11 @@ constexpr int kSearchSteps = 110;
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 using sheet::readout;
-using sheet::returnName;
 
 }  // namespace
 
-ViewCouple::ViewCouple(MainWindow& window, ViewChart* viewChart, const char* title, bool medical)
-    : QDialog(&window), window_(window), returns_(planner::engineReturns()) {
+ViewCouple::ViewCouple(PlannerHost& host, ViewChart* viewChart, const char* title, bool medical)
+    : QDialog(host.sheetParent()), host_(host), returns_(planner::engineReturns()) {
   setWindowTitle(tr(title));
   setWindowModality(Qt::WindowModal);
   auto* column = new QVBoxLayout(this);
@@ -118,8 +115,8 @@ void ViewCouple::launch() {
   const int own = e.currTaxpayer;
   const int spouse = own == 0 ? 1 : 0;
   for (std::size_t k = 0; k < names.size(); ++k)
-    if (names[k]) names[k]->setText(returnName(window_, k % 2 == 0 ? own : spouse));
-  picture->setNames(tr("Family"), returnName(window_, own), returnName(window_, spouse));
+    if (names[k]) names[k]->setText(host_.returnName(k % 2 == 0 ? own : spouse));
+  picture->setNames(tr("Family"), host_.returnName(own), host_.returnName(spouse));
   const planner::Sweep& s = p.sweep();
   {
     const QSignalBlocker quiet(hScroll);
@@ -130,7 +127,7 @@ void ViewCouple::launch() {
   redraw();
   showReadouts();
   open();
-  window_.viewEdit().loadForm(formName());
+  host_.showForm(formName());
 }
 
 void ViewCouple::redraw() {
@@ -186,19 +183,19 @@ void ViewCouple::cmdClose_Click() {
 }
 
 void ViewCouple::cmdHelp_Click() {
-  if (!window_.viewHelp().showPage(window_.viewEdit().helpDir() + helpPage()))
+  if (!host_.showHelpPage(helpPage()))
     MsgBox("The planner's help page is not installed.");
 }
 
 // ------------------------------------------------------------ pension
 
-ViewPension::ViewPension(MainWindow& window, ViewChart* viewChart)
-    : ViewCouple(window, viewChart, "Pension Splitter", false), planner_(*returns_) {}
+ViewPension::ViewPension(PlannerHost& host, ViewChart* viewChart)
+    : ViewCouple(host, viewChart, "Pension Splitter", false), planner_(*returns_) {}
 
 bool ViewPension::mayOpen() {
   if (!planner_.mayOpen()) return false;
   // T1032 shows, taken into use, before its line F is read.
-  window_.viewEdit().loadForm("T1032");
+  host_.showForm("T1032");
   return planner_.hasPension();
 }
 
@@ -206,12 +203,12 @@ void ViewPension::showAmount(double amount) { text[6]->setText(qs(planner::amoun
 
 // ------------------------------------------------------------ medical
 
-ViewMedical::ViewMedical(MainWindow& window, ViewChart* viewChart)
-    : ViewCouple(window, viewChart, "Medical Expenses Planner", true), planner_(*returns_) {}
+ViewMedical::ViewMedical(PlannerHost& host, ViewChart* viewChart)
+    : ViewCouple(host, viewChart, "Medical Expenses Planner", true), planner_(*returns_) {}
 
 bool ViewMedical::mayOpen() {
   if (!planner_.mayOpen()) return false;
-  window_.viewEdit().loadForm("APPENDIX");
+  host_.showForm("APPENDIX");
   return planner_.hasExpenses();
 }
 

@@ -21,7 +21,7 @@ class QSlider;
 namespace ledger {
 
 class CoupleGraph;
-class MainWindow;
+class PlannerHost;
 class ViewChart;
 
 class ViewCouple : public QDialog {
@@ -51,7 +51,7 @@ class ViewCouple : public QDialog {
   virtual const planner::CouplePlanner& model() const = 0;
 
  protected:
-  ViewCouple(MainWindow& window, ViewChart* viewChart, const char* title, bool medical);
+  ViewCouple(PlannerHost& host, ViewChart* viewChart, const char* title, bool medical);
   void reject() override {}
   void closeEvent(QCloseEvent* event) override;
 
@@ -64,7 +64,7 @@ class ViewCouple : public QDialog {
   virtual void showAmount(double amount) = 0;
   virtual std::pair<double, double> barFor(double amount) const = 0;
 
-  MainWindow& window_;
+  PlannerHost& host_;
   std::unique_ptr<planner::ReturnAccess> returns_;
 
  private:
@@ -76,7 +76,7 @@ class ViewCouple : public QDialog {
 class ViewPension : public ViewCouple {
   Q_OBJECT
  public:
-  ViewPension(MainWindow& window, ViewChart* viewChart);
+  ViewPension(PlannerHost& host, ViewChart* viewChart);
   const planner::CouplePlanner& model() const override { return planner_; }
 
  protected:
@@ -94,7 +94,7 @@ class ViewPension : public ViewCouple {
 class ViewMedical : public ViewCouple {
   Q_OBJECT
  public:
-  ViewMedical(MainWindow& window, ViewChart* viewChart);
+  ViewMedical(PlannerHost& host, ViewChart* viewChart);
   const planner::CouplePlanner& model() const override { return planner_; }
 
  protected:

@@ -12,9 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/MainWindow.h"
-#include "app/ViewEdit.h"
-#include "app/ViewHelp.h"
+#include "app/planner/PlannerHost.h"
 #include "app/planner/DonationGraph.h"
 #include "app/planner/SheetParts.h"
 #include "engine/model/Engine.h"
@@ -35,8 +33,8 @@ int whole(std::int64_t v) { return static_cast<int>(v); }
 
 }  // namespace
 
-ViewDonation::ViewDonation(MainWindow& window, ViewChart* viewChart)
-    : QDialog(&window), window_(window), returns_(planner::engineReturns()), planner_(*returns_) {
+ViewDonation::ViewDonation(PlannerHost& host, ViewChart* viewChart)
+    : QDialog(host.sheetParent()), host_(host), returns_(planner::engineReturns()), planner_(*returns_) {
   setWindowTitle(tr("Donation and Gift Planner"));
   setWindowModality(Qt::WindowModal);
   auto* column = new QVBoxLayout(this);
@@ -118,18 +116,18 @@ void ViewDonation::closeEvent(QCloseEvent* event) { event->ignore(); }
 void ViewDonation::mnuDonation_Click() {
   if (!validateField()) return;
   if (isVisible() || !planner_.mayOpen()) return;
-  window_.viewEdit().loadForm("DONATION");
+  host_.showForm("DONATION");
   if (!planner_.hasDonations()) {
-    window_.viewEdit().loadForm("DONATION");
+    host_.showForm("DONATION");
     return;
   }
   const int own = engine().currTaxpayer;
   const bool couple = engine().taxpayerNumber == 2;
   for (std::size_t k = 0; k < lblDonation.size(); ++k)
-    lblDonation[k]->setText(k % 2 == 0 ? sheet::returnName(window_, own)
-                                       : (couple ? sheet::returnName(window_, own == 0 ? 1 : 0) : QString()));
-  picture4->setNames(tr("Combined"), sheet::returnName(window_, own),
-                     couple ? sheet::returnName(window_, own == 0 ? 1 : 0) : QString());
+    lblDonation[k]->setText(k % 2 == 0 ? host_.returnName(own)
+                                       : (couple ? host_.returnName(own == 0 ? 1 : 0) : QString()));
+  picture4->setNames(tr("Combined"), host_.returnName(own),
+                     couple ? host_.returnName(own == 0 ? 1 : 0) : QString());
   for (QLineEdit* t : donationText) t->clear();
   // The sheet shows at once, modal, while the sweep runs in slices.
   const QRect frame = donationHScroll1->geometry();
@@ -156,7 +154,7 @@ void ViewDonation::sweepSlice() {
   picture4->drawGrid(planner_);
   showReadouts();
   enableActions(true);
-  window_.viewEdit().loadForm("DONATION");
+  host_.showForm("DONATION");
 }
 
 void ViewDonation::enableActions(bool on) {
@@ -250,7 +248,7 @@ void ViewDonation::cmdDonationCancel_Click() {
 }
 
 void ViewDonation::cmdDonationHelp_Click() {
-  if (!window_.viewHelp().showPage(window_.viewEdit().helpDir() + "donation.htm"))
+  if (!host_.showHelpPage("donation.htm"))
     MsgBox("The planner's help page is not installed.");
 }
 

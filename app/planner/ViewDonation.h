@@ -23,14 +23,14 @@ class QSlider;
 namespace ledger {
 
 class DonationGraph;
-class MainWindow;
+class PlannerHost;
 class ViewChart;
 
 class ViewDonation : public QDialog {
   Q_OBJECT
 
  public:
-  ViewDonation(MainWindow& window, ViewChart* viewChart);
+  ViewDonation(PlannerHost& host, ViewChart* viewChart);
 
   // The menu item and the interview's callback: the checks with DONATION
   // shown, then the sheet and its sweep. Nothing while the sheet shows.
@@ -70,7 +70,7 @@ class ViewDonation : public QDialog {
   void showReadouts();
   void enableActions(bool on);
 
-  MainWindow& window_;
+  PlannerHost& host_;
   std::unique_ptr<planner::ReturnAccess> returns_;
   planner::DonationPlanner planner_;
   QWidget* slider1Room_ = nullptr;

@@ -10,9 +10,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "app/MainWindow.h"
-#include "app/ViewEdit.h"
-#include "app/ViewHelp.h"
+#include "app/planner/PlannerHost.h"
 #include "app/planner/PlannerGraph.h"
 #include "engine/model/Helpers.h"
 
@@ -35,8 +33,8 @@ const Readout kReadouts[] = {
 
 }  // namespace
 
-ViewRRSP::ViewRRSP(MainWindow& window, ViewChart* viewChart)
-    : QDialog(&window), window_(window), returns_(planner::engineReturns()), planner_(*returns_) {
+ViewRRSP::ViewRRSP(PlannerHost& host, ViewChart* viewChart)
+    : QDialog(host.sheetParent()), host_(host), returns_(planner::engineReturns()), planner_(*returns_) {
   setWindowTitle(tr("RRSP Planner"));
   setWindowModality(Qt::WindowModal);
   auto* column = new QVBoxLayout(this);
@@ -104,7 +102,7 @@ void ViewRRSP::RRSPWizard() {
   picture1->drawSweep(s, planner_.RRSPLimit);
   showReadouts();
   open();
-  window_.viewEdit().loadForm("S7");
+  host_.showForm("S7");
 }
 
 void ViewRRSP::SliderRRSP_Scroll() {
@@ -129,7 +127,7 @@ void ViewRRSP::cmdRRSPClose_Click() {
 }
 
 void ViewRRSP::cmdRRSPHelp_Click() {
-  if (!window_.viewHelp().showPage(window_.viewEdit().helpDir() + "RRSP.htm"))
+  if (!host_.showHelpPage("RRSP.htm"))
     MsgBox("The RRSP planner's help page is not installed.");
 }
 

@@ -19,7 +19,7 @@ class QSlider;
 
 namespace ledger {
 
-class MainWindow;
+class PlannerHost;
 class PlannerGraph;
 class ViewChart;
 
@@ -27,7 +27,7 @@ class ViewRRSP : public QDialog {
   Q_OBJECT
 
  public:
-  ViewRRSP(MainWindow& window, ViewChart* viewChart);
+  ViewRRSP(PlannerHost& host, ViewChart* viewChart);
   ~ViewRRSP() override;
 
   // The menu item and the interview's callback: the checks, then the sweep,
@@ -56,7 +56,7 @@ class ViewRRSP : public QDialog {
   void RRSPWizard();
   void showReadouts();
 
-  MainWindow& window_;
+  PlannerHost& host_;
   std::unique_ptr<planner::ReturnAccess> returns_;
   planner::RrspPlanner planner_;
 };

@@ -29,9 +29,9 @@ FormRegistry registryCalculating(std::initializer_list<const char*> calculatedFo
     for (const FormRegistration& r : formRegistry()) {
       std::unique_ptr<FormBase> form;
       if (calculated.count(r.name))
-        form = r.make();
+        form = makerOf(r)();
       else
-        form = std::make_unique<InputsOnly>(r.make());
+        form = std::make_unique<InputsOnly>(makerOf(r)());
       t.add_form(std::move(form), r.name);
     }
   };
