@@ -37,11 +37,6 @@ WorkBookLink& workBookLink() {
   return link;
 }
 
-InterviewLink& interviewLink() {
-  static InterviewLink link;
-  return link;
-}
-
 namespace {
 
 // ------------------------------------------------------------ work book

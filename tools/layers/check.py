@@ -32,10 +32,20 @@ Counting a header and its source as one unit, no units of engine/ include
 each other in a circle: --circles lists any, and the check fails on one
 that circles.txt beside this script does not name. That list is empty.
 
-usage: check.py [--list | --circles]   (--list prints what it finds, allowed or not)
+The same order holds for calls: the object files of a build (build/ under
+the top, or --objects DIR) are read with nm, and a symbol an object uses
+that only an object of a higher layer (or a higher engine sub-folder, or
+the window's own folder for app/core and app/planner) defines fails as an
+include against the order does. Two subsystems of one layer may not call
+each other both ways. The calls that must point up are listed in
+symbols.txt beside this script, each with its reason.
+
+usage: check.py [--list | --circles] [--objects DIR]
+       (--list prints what it finds, allowed or not)
 """
 import os
 import re
+import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -292,6 +302,132 @@ def circles_against(listed):
     return out
 
 
+# The order of app/'s sub-folders: the planners' sheets and the window's core
+# are below the window itself ("" is the top of app/).
+APP_RANK = {"core": 0, "planner": 0, "": 1}
+
+
+def appFolder(path):
+    parts = path.split("/")
+    return parts[1] if len(parts) > 2 else ""
+
+
+def objectFiles(build):
+    """(source path from the top, object path) of each object file in
+    `build` made from the program's own sources (tests aside). CMake puts
+    the object of <dir>/<src> at <build>/<dir>/CMakeFiles/<target>.dir/<src>.o."""
+    for dirpath, _, files in os.walk(build):
+        for name in files:
+            if not name.endswith(".o"):
+                continue
+            full = os.path.join(dirpath, name)
+            parts = os.path.relpath(full, build).split(os.sep)
+            if "CMakeFiles" not in parts:
+                continue
+            i = parts.index("CMakeFiles")
+            if len(parts) < i + 3 or not parts[i + 1].endswith(".dir"):
+                continue
+            src = "/".join(parts[:i] + parts[i + 2:])[:-len(".o")]
+            if folder(src) not in RANK or "tests" in src.split("/"):
+                continue
+            if os.path.exists(os.path.join(ROOT, src)):
+                yield src, full
+
+
+# nm's letters of a definition a call can bind to; weak ones (inline
+# functions and templates, defined wherever they are used) are left out.
+STRONG = set("TDBRG")
+
+
+def symbolTables(objects):
+    """(defined, used): mangled symbol -> set of sources that define it
+    strongly, and source -> set of symbols it uses but does not define."""
+    defined, used = {}, {}
+    paths = dict((obj, src) for src, obj in objects)
+    names = sorted(paths)
+    for start in range(0, len(names), 200):
+        batch = names[start:start + 200]
+        out = subprocess.run(["nm", "-A", "-P"] + batch, capture_output=True, text=True, check=True).stdout
+        for line in out.splitlines():
+            head, _, rest = line.partition(": ")
+            fields = rest.split()
+            if head not in paths or len(fields) < 2:
+                continue
+            src, symbol, kind = paths[head], fields[0], fields[1]
+            if kind == "U":
+                used.setdefault(src, set()).add(symbol)
+            elif kind in STRONG:
+                defined.setdefault(symbol, set()).add(src)
+    return defined, used
+
+
+def higher(a, b):
+    """True when a use in source `a` of what source `b` defines points
+    against the order, and the two layers' names for the message."""
+    fa, fb = folder(a), folder(b)
+    if fa != fb:
+        return RANK[fb] > RANK[fa]
+    if fa == "engine":
+        ea, eb = engineFolder(a), engineFolder(b)
+        return ea in ENGINE_RANK and eb in ENGINE_RANK and ENGINE_RANK[eb] > ENGINE_RANK[ea]
+    if fa == "app":
+        pa, pb = appFolder(a), appFolder(b)
+        return pa in APP_RANK and pb in APP_RANK and APP_RANK[pb] > APP_RANK[pa]
+    return False
+
+
+def demangled(symbols):
+    out = subprocess.run(["c++filt"], input="\n".join(symbols), capture_output=True, text=True).stdout
+    return dict(zip(symbols, out.splitlines()))
+
+
+def callsAgainst(build):
+    """Every use of a symbol against the order, as "source -> symbol
+    (defined in source)", demangled; None when the build holds no objects."""
+    objects = list(objectFiles(build))
+    if not objects:
+        return None
+    defined, used = symbolTables(objects)
+    found, pairs = [], {}
+    for src, symbols in used.items():
+        for symbol in symbols:
+            for definer in sorted(defined.get(symbol, ())):
+                if higher(src, definer):
+                    found.append((src, symbol, definer))
+                elif folder(src) != folder(definer) and RANK[folder(src)] == RANK[folder(definer)]:
+                    pairs.setdefault((folder(src), folder(definer)), []).append((src, symbol, definer))
+    for (a, b), uses in pairs.items():
+        if (b, a) in pairs:
+            found.extend(uses)
+    names = demangled(sorted({symbol for _, symbol, _ in found}))
+    return sorted({f"{src} -> {names.get(symbol, symbol)} (defined in {definer})" for src, symbol, definer in found})
+
+
+def objectsFolder():
+    if "--objects" in sys.argv:
+        return sys.argv[sys.argv.index("--objects") + 1]
+    return os.path.join(ROOT, "build")
+
+
+def callsChecked():
+    """Prints every call against the order that symbols.txt does not allow,
+    and every allowed one no longer there; True when there is any."""
+    build = objectsFolder()
+    calls = callsAgainst(build) if os.path.isdir(build) else None
+    if calls is None:
+        print(f"no object files in {build}: the calls were not checked (build first, or give --objects DIR)",
+              file=sys.stderr)
+        return "--objects" in sys.argv
+    allow = allowed("symbols.txt")
+    new = [c for c in calls if c not in allow]
+    stale = sorted(allow - set(calls))
+    for c in new:
+        print(f"call against the layers: {c}", file=sys.stderr)
+    for c in stale:
+        print(f"allowed but no longer there (remove it from symbols.txt): {c}", file=sys.stderr)
+    return bool(new or stale)
+
+
 def main():
     found = against()
     if "--circles" in sys.argv:
@@ -299,7 +435,9 @@ def main():
             print(f"{len(members)} units: " + " ".join(members))
         return 0
     if "--list" in sys.argv:
-        print("\n".join(found + [f"{f} -> {FIELD_LAYOUT}" for f in layout_includers()]))
+        build = objectsFolder()
+        calls = (callsAgainst(build) if os.path.isdir(build) else None) or []
+        print("\n".join(found + [f"{f} -> {FIELD_LAYOUT}" for f in layout_includers()] + calls))
         return 0
     allow = allowed()
     new = [f for f in found if f not in allow]
@@ -327,7 +465,8 @@ def main():
     circles = circles_against(circles_listed())
     for f in circles:
         print(f, file=sys.stderr)
-    return 1 if new or stale or newLayout or staleLayout or engineOrder or engineState or circles else 0
+    calls = callsChecked()
+    return 1 if new or stale or newLayout or staleLayout or engineOrder or engineState or circles or calls else 0
 
 
 if __name__ == "__main__":

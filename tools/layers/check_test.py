@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""The engine checks of check.py on small trees made in a temporary folder:
+"""The checks of check.py on small trees made in a temporary folder:
 an include of a higher engine sub-folder and a sub-folder with no rank are
 found, the includes the order allows are not, and units that include each
 other are told as one circle."""
 import os
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -85,6 +86,57 @@ class EngineTree(unittest.TestCase):
                           "prints): engine/Field engine/Returns"])
         # Nothing listed: any circle fails.
         self.assertEqual(len(check.circles_against([])), 1)
+
+
+class CallTree(unittest.TestCase):
+    """Objects compiled from small sources in a temporary tree, laid out as
+    CMake lays out a build."""
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.saved = check.ROOT
+        check.ROOT = self.tmp.name
+        self.build = os.path.join(self.tmp.name, "build")
+
+    def tearDown(self):
+        check.ROOT = self.saved
+        self.tmp.cleanup()
+
+    def compile(self, path, text):
+        source = os.path.join(self.tmp.name, path)
+        os.makedirs(os.path.dirname(source), exist_ok=True)
+        with open(source, "w", encoding="utf-8") as f:
+            f.write(text)
+        obj = os.path.join(self.build, "CMakeFiles", "core.dir", path + ".o")
+        os.makedirs(os.path.dirname(obj), exist_ok=True)
+        subprocess.run(["g++", "-c", "-o", obj, source], check=True)
+
+    def test_a_call_up_the_layers_fails_as_an_include_would_and_a_call_down_passes(self):
+        self.compile("efile/core/Filing.cpp", "void fill(); int filingForm() { fill(); return 1; }")
+        self.compile("forms/Registry.cpp", "int filingForm(); void fill() {} int registry() { return filingForm(); }")
+        self.assertEqual(check.callsAgainst(self.build),
+                         ["forms/Registry.cpp -> filingForm() (defined in efile/core/Filing.cpp)"])
+
+    def test_engine_and_window_sub_folders_keep_their_order_for_calls(self):
+        self.compile("engine/cascade/Store.cpp", "void store() {}")
+        self.compile("engine/model/Access.cpp", "void store(); void access() { store(); }")
+        self.compile("app/MainWindow.cpp", "void sheet(); void window() { sheet(); }")
+        self.compile("app/planner/Sheet.cpp", "void window(); void sheet() { window(); }")
+        self.assertEqual(check.callsAgainst(self.build),
+                         ["app/planner/Sheet.cpp -> window() (defined in app/MainWindow.cpp)",
+                          "engine/model/Access.cpp -> store() (defined in engine/cascade/Store.cpp)"])
+
+    def test_subsystems_of_one_layer_that_call_each_other_both_ways_fail(self):
+        self.compile("review/core/Check.cpp", "void print(); void check() { print(); }")
+        self.compile("print/core/Print.cpp", "void check(); void print() { check(); }")
+        self.compile("storage/Save.cpp", "void check(); void save() { check(); }")
+        self.assertEqual(check.callsAgainst(self.build),
+                         ["print/core/Print.cpp -> check() (defined in review/core/Check.cpp)",
+                          "review/core/Check.cpp -> print() (defined in print/core/Print.cpp)"])
+
+    def test_a_build_without_objects_is_told_not_passed(self):
+        os.makedirs(self.build)
+        self.assertIsNone(check.callsAgainst(self.build))
 
 
 if __name__ == "__main__":
