@@ -1,5 +1,6 @@
 #include "efile/core/TaxDataRequests.h"
 
+#include "base/CivilDays.h"
 #include "base/HtmlText.h"
 #include "efile/core/NetfileXml.h"
 #include "engine/model/Helpers.h"
@@ -129,16 +130,10 @@ std::string utcString(std::int64_t seconds) {
     rest += 86400;
     --days;
   }
-  // The civil date of a day count since 1970-01-01 (proleptic Gregorian).
-  const std::int64_t z = days + 719468;
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const std::int64_t doe = z - era * 146097;
-  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const std::int64_t mp = (5 * doy + 2) / 153;
-  const std::int64_t day = doy - (153 * mp + 2) / 5 + 1;
-  const std::int64_t month = mp < 10 ? mp + 3 : mp - 9;
-  const std::int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+  const CivilDate date = civilFromDays(days);
+  const std::int64_t year = date.year;
+  const std::int64_t month = date.month;
+  const std::int64_t day = date.day;
   std::string y = std::to_string(year);
   if (y.size() < 4) y.insert(0, 4 - y.size(), '0');
   return y + "-" + twoDigits(month) + "-" + twoDigits(day) + "T" + twoDigits(rest / 3600) + ":" +

@@ -8,6 +8,7 @@
 #include <locale.h>
 #include <vector>
 
+#include "base/CivilDays.h"
 #include "engine/field/NumberText.h"
 #include "engine/field/Value.h"
 #include "engine/model/Engine.h"
@@ -166,30 +167,13 @@ bool isNumeric(const std::string& text) {
 
 namespace {
 
-std::int64_t daysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
-
-Date civilFromDays(std::int64_t z) {
-  z += 719468;
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const unsigned doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const std::int64_t y = static_cast<std::int64_t>(yoe) + era * 400;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  const unsigned d = doy - (153 * mp + 2) / 5 + 1;
-  const unsigned m = mp < 10 ? mp + 3 : mp - 9;
+Date dateOfDay(std::int64_t z) {
+  const CivilDate civil = civilFromDays(z);
   Date out;
-  out.year = static_cast<int>(y + (m <= 2));
-  out.month = static_cast<int>(m);
-  out.day = static_cast<int>(d);
-  out.dayNumber = z - 719468;
+  out.year = static_cast<int>(civil.year);
+  out.month = static_cast<int>(civil.month);
+  out.day = static_cast<int>(civil.day);
+  out.dayNumber = z;
   return out;
 }
 
@@ -203,7 +187,7 @@ Date DateSerial(int year, int month, int day) {
   y += m0 >= 0 ? m0 / 12 : -((11 - m0) / 12);
   m0 = ((m0 % 12) + 12) % 12;
   const std::int64_t first = daysFromCivil(y, static_cast<unsigned>(m0 + 1), 1);
-  return civilFromDays(first + static_cast<std::int64_t>(day) - 1);
+  return dateOfDay(first + static_cast<std::int64_t>(day) - 1);
 }
 
 bool isDate(int year, int month, int day) {
@@ -243,7 +227,7 @@ Date todayEST() {
   const auto now = system_clock::now() - hours(5);  // "EST": five hours behind UTC all year
   const auto days = duration_cast<hours>(now.time_since_epoch()).count();
   const std::int64_t d = days >= 0 ? days / 24 : (days - 23) / 24;
-  return civilFromDays(d);
+  return dateOfDay(d);
 }
 
 // -------------------------------------------------------------------- flags

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/CivilDays.h"
 #include "base/MutableOrderedDictionary.h"
 #include "engine/field/WholeCount.h"
 #include "engine/model/Helpers.h"
@@ -73,6 +74,36 @@ TEST(IsNumeric, Table) {
     EXPECT_TRUE(isNumeric(t)) << t;
   for (const char* t : {"abc", "1,000", "1e5", " 5", "5a", "1.2345678", "1.50.3"})
     EXPECT_FALSE(isNumeric(t)) << t;
+}
+
+// Day numbers from 1970-01-01, worked by hand (365 a year, 366 in a leap
+// year, 146,097 in 400 years), on both sides of the years <chrono> holds.
+TEST(Dates, CivilDaysCountFrom1970OnEverySideOfTheCalendarsYears) {
+  struct Case {
+    std::int64_t year;
+    unsigned month, day;
+    std::int64_t days;
+  };
+  const Case cases[] = {
+      {1970, 1, 1, 0},
+      {1969, 12, 31, -1},
+      {2000, 3, 1, 30 * 365 + 7 + 31 + 29},  // 1972 ... 1996 and 2000 leap
+      {2019, 12, 31, 49 * 365 + 12 + 364},
+      {2370, 1, 1, 146097},                  // one era after 1970
+      {1570, 1, 1, -146097},
+      {1970 + 400 * 100, 1, 1, 146097 * 100},  // past <chrono>'s last year
+      {1970 - 400 * 100, 1, 1, -146097 * 100},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(daysFromCivil(c.year, c.month, c.day), c.days) << c.year << "-" << c.month << "-" << c.day;
+    const CivilDate back = civilFromDays(c.days);
+    EXPECT_EQ(back.year, c.year) << c.days;
+    EXPECT_EQ(back.month, c.month) << c.days;
+    EXPECT_EQ(back.day, c.day) << c.days;
+  }
+  EXPECT_TRUE(isDate(40000, 2, 29));  // divisible by 400
+  EXPECT_FALSE(isDate(40100, 2, 29));
+  EXPECT_EQ(DateSerial(99999, 12, 32).text(), "100000-01-01");
 }
 
 TEST(Dates, SerialRollsOverAndIsDateChecksRealDays) {
