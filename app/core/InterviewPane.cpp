@@ -1,5 +1,7 @@
 #include "app/core/InterviewPane.h"
 
+#include "base/HtmlText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -76,21 +78,6 @@ std::string replaceAnyCase(const std::string& text, const std::string& from, con
   }
   return out + text.substr(at);
 }
-// Stored text shown on a page: never markup.
-std::string escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
 InterviewPages* currentTree() {
   Engine& e = engine();
   if (e.taxpayers.empty()) return nullptr;
@@ -207,17 +194,17 @@ Fill workOutFill(const std::string& pageName, const std::vector<MarkedElement>& 
     PatchItem p{m.index};
     if (id == "couple") {
       if (!two) continue;
-      p.html = escaped(getTaxpayerStr(e.currTaxpayer));
+      p.html = htmlText(getTaxpayerStr(e.currTaxpayer));
       p.styleAppend = spouse ? kBlue : kGreen;
     } else if (id == "couple1") {
-      p.html = escaped(getTaxpayerStr(0));
+      p.html = htmlText(getTaxpayerStr(0));
       p.styleAppend = kGreen;
     } else if (id == "couple2") {
       if (!two) continue;
-      p.html = escaped(getTaxpayerStr(1));
+      p.html = htmlText(getTaxpayerStr(1));
       p.styleAppend = kBlue;
     } else if (id == "formAlias") {
-      p.html = escaped(getAliasStr(pageName));
+      p.html = htmlText(getAliasStr(pageName));
       p.styleAppend = spouse ? kBlue : kGreen;
     } else {
       const bool showField = hasPrefix(id, "showfield"), fieldValue = hasPrefix(id, "fieldvalue");
@@ -235,11 +222,11 @@ Fill workOutFill(const std::string& pageName, const std::vector<MarkedElement>& 
       } else if (fieldValue) {
         FieldData* f = copy && id.size() > 11 ? copy->field(id.substr(11)) : nullptr;
         if (!f || dispValueOf(f).empty()) continue;
-        p.html = escaped(dispValueOf(f));
+        p.html = htmlText(dispValueOf(f));
       } else if (functionValue) {
         const auto text = value(id.size() > 14 ? id.substr(14) : std::string(), CallArg{nullptr, copy, false});
         if (!text) continue;
-        p.html = escaped(*text);
+        p.html = htmlText(*text);
       } else {
         // A name that is no test of the table leaves the section shown.
         const auto yes = test(id.size() > 13 ? id.substr(13) : std::string(), CallArg{nullptr, copy, false});

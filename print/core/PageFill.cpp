@@ -1,5 +1,7 @@
 #include "print/core/PageFill.h"
 
+#include "base/HtmlText.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -68,20 +70,6 @@ std::string replaceAllNoCase(const std::string& s, const std::string& what, cons
     out += s.substr(start, at - start) + by;
     start = at + what.size();
   }
-}
-
-// A value from the return written into the page as text, never as markup.
-std::string escapeText(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      default: out += c;
-    }
-  }
-  return out;
 }
 
 const FormData* copyOf(const std::string& form) {
@@ -191,9 +179,9 @@ RowEdit scaleRow(const ScanRow& row, double scale) {
 }
 
 std::string headerText() {
-  return escapeText(getFieldValue("first_name", "ID").text()) + " " +
-         escapeText(getFieldValue("last_name", "ID").text()) + Space(40) +
-         escapeText(getFieldValue("SIN", "ID").text());
+  return htmlText(getFieldValue("first_name", "ID").text()) + " " +
+         htmlText(getFieldValue("last_name", "ID").text()) + Space(40) +
+         htmlText(getFieldValue("SIN", "ID").text());
 }
 
 std::optional<BlockEdit> blockText(const std::string& form, int j, int L, const std::string& rawId) {
@@ -236,9 +224,9 @@ std::string watermarkText(const std::string& form) {
   const bool t1135 = form == "T1135" || form == "T1135A";
   const std::string resent = getFieldValue(t1135 ? "T1135ReNetfiled" : "returnReNetfiled", "ID").text();
   if (!resent.empty())
-    return "DUPLICATE OF AMENDED RETURN<br>SENT on " + escapeText(resent) + " - DO NOT<br>SEND BY MAIL";
+    return "DUPLICATE OF AMENDED RETURN<br>SENT on " + htmlText(resent) + " - DO NOT<br>SEND BY MAIL";
   const std::string amended = getFieldValue(t1135 ? "T1135Amended" : "returnAmended", "ID").text();
-  if (!amended.empty()) return "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;AMENDED on " + escapeText(amended);
+  if (!amended.empty()) return "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;AMENDED on " + htmlText(amended);
   if (!getFieldValue(t1135 ? "T1135Netfiled" : "returnNetfiled", "ID").text().empty())
     return "DUPLICATE - DO NOT SEND BY MAIL";
   return {};
@@ -275,17 +263,17 @@ void fillElements(const std::vector<ScanElement>& elements, bool select, const F
         v = getProvinceLocal(disp);
       else
         v = disp == "true" ? "Y" : disp == "false" ? "N" : disp;
-      e.html = v == "X" ? "\u2713" : escapeText(v);
+      e.html = v == "X" ? "\u2713" : htmlText(v);
     } else if (isTickBoxField(*f)) {
       // A tick box prints as ticked or empty: what it holds inside (a claim
       // box keeps its line number) is not for the paper.
       e.html = disp.empty() ? "" : "X";
     } else if (fieldSubTypeOf(f) == kPostalCode) {
-      e.html = disp.size() == 6 ? escapeText(disp.substr(0, 3) + " " + disp.substr(3)) : "";
+      e.html = disp.size() == 6 ? htmlText(disp.substr(0, 3) + " " + disp.substr(3)) : "";
     } else if (parentOf(f) && parentOf(f)->formName() == "T1") {
-      e.html = replaceDecimal(escapeText(disp));
+      e.html = replaceDecimal(htmlText(disp));
     } else {
-      e.html = escapeText(disp);
+      e.html = htmlText(disp);
     }
     out.push_back(std::move(e));
   }

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "base/HtmlText.h"
 #include "efile/core/NetfileNamespaces.h"
 #include "forms/federal/T1135Categories.h"
 #include "tools/GeneratedFile.h"
@@ -354,17 +355,6 @@ std::vector<Section> sections() {
 
 // --------------------------------------------------------------- writing
 
-std::string escaped(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '"') out += "&quot;";
-    else out += c;
-  }
-  return out;
-}
-
 // A row without `required` (the values the program itself gives: its
 // certification code, release date and tax year) is written like a
 // mandatory one and never listed; the schema holds its length.
@@ -372,13 +362,13 @@ bool programValue(const Leaf& l) { return *l.required == '\0'; }
 
 std::string field(const Leaf& l, const char* indent = "  ") {
   std::string out = std::string(indent) + "<field group=\"" + l.prefix + "\" name=\"" + l.name + "\"";
-  if (!programValue(l)) out += " required=\"" + escaped(l.required) + "\"";
+  if (!programValue(l)) out += " required=\"" + ledger::htmlText(l.required) + "\"";
   if (programValue(l)) {
-    out += ">" + escaped(l.value) + "</field>\n";
+    out += ">" + ledger::htmlText(l.value) + "</field>\n";
   } else if (!repeated(l)) {
     if (l.minLen) out += " minLen=\"" + std::to_string(l.minLen) + "\"";
     if (l.maxLen) out += " maxLen=\"" + std::to_string(l.maxLen) + "\"";
-    out += " errMsg=\"" + escaped(l.errMsg) + "\" fldLoc=\"" + escaped(l.fldLoc) + "\">" + escaped(l.value) + "</field>\n";
+    out += " errMsg=\"" + ledger::htmlText(l.errMsg) + "\" fldLoc=\"" + ledger::htmlText(l.fldLoc) + "\">" + ledger::htmlText(l.value) + "</field>\n";
   } else {
     out += "/>\n";
   }
