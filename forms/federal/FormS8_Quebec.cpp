@@ -40,7 +40,7 @@ const T1Line kT1Lines[] = {
 
 const char kCPT20Limit[] = "Line 3 can't be greater than the lesser of line 4 and line 10 of form CPT20.";
 
-double cents(double v) { return std::round(v * 100); }
+double countOfCents(double v) { return std::round(v * 100); }
 
 }  // namespace
 
@@ -82,7 +82,7 @@ bool FormS8::form_validate(FieldData& f) {
   std::erase(entry, '$');
   const double limit = std::min(getFieldValue("line4", "CPT20", "0").num(),
                                 getFieldValue("line10", "CPT20", "0").num());
-  if (cents(leadingNumber(entry)) <= cents(limit)) return true;
+  if (countOfCents(leadingNumber(entry)) <= countOfCents(limit)) return true;
   setMsgBox(kCPT20Limit);
   return false;
 }

@@ -27,7 +27,7 @@ using lines::total;
 bool married() { return ticked("married", "ID") || ticked("common_law", "ID"); }
 
 
-double cents(double v) { return std::round(v * 100) / 100; }
+double toTheCent(double v) { return std::round(v * 100) / 100; }
 
 }  // namespace
 
@@ -523,7 +523,7 @@ void FormT1::holdDown(const char* form, const char* name, const char* record, do
   }
   const bool held = entry > cap;
   const double wanted = held ? cap : entry;
-  if (cents(wanted) != current) setFieldValue(fixedText(wanted, 6), name, form, std::string("0"));
+  if (toTheCent(wanted) != current) setFieldValue(fixedText(wanted, 6), name, form, std::string("0"));
   if (!rec) return;
   const double now = getFieldValue(name, form, std::string("0")).num();
   setValueOf(rec, held ? fixedText(entry, 2) + ";" + fixedText(now, 2) : std::string());

@@ -53,7 +53,7 @@ using lines::amount;
 
 // Amounts are compared as the forms show them, in cents: amounts that add
 // up exactly to a line are within it, though their binary sum may not be.
-long long cents(double v) { return std::llround(v * 100); }
+long long countOfCents(double v) { return std::llround(v * 100); }
 
 // "line61700" -> "61700"; "line13_1" -> "13".
 std::string number(const char* line) {
@@ -73,7 +73,7 @@ void CreditForm::init_value() {
 bool CreditForm::form_validate(FieldData& f) {
   const double entered = lines::enteredAmount();
   for (const EntryCap& c : k_.caps)
-    if (nameOf(f) == c.field && cents(entered) > cents(c.most)) {
+    if (nameOf(f) == c.field && countOfCents(entered) > countOfCents(c.most)) {
       setMsgBox(c.message);
       return false;
     }
@@ -86,8 +86,8 @@ bool CreditForm::form_validate(FieldData& f) {
       if (j != i)
         if (const FieldData* other = field(a.lines[j])) total += numValueOf(other);
     const FieldData* left = field(k_.left.left);
-    const bool overLeft = cents(total) > cents(left ? numValueOf(left) : 0);
-    if (overLeft || (a.most > 0 && cents(entered) > cents(a.most))) {
+    const bool overLeft = countOfCents(total) > countOfCents(left ? numValueOf(left) : 0);
+    if (overLeft || (a.most > 0 && countOfCents(entered) > countOfCents(a.most))) {
       setMsgBox(a.messages[i]);
       return false;
     }
@@ -137,7 +137,7 @@ void CreditForm::holdAssigned() {
     double others = 0;
     for (std::size_t j = 0; j < entries.size(); ++j)
       if (j != i) others += numValueOf(entries[j]);
-    lowerToCeiling(entries[i], static_cast<double>(cents(numValueOf(left) - others)) / 100);
+    lowerToCeiling(entries[i], static_cast<double>(countOfCents(numValueOf(left) - others)) / 100);
   }
 }
 
