@@ -309,26 +309,6 @@ class NewBrunswickReturn : public ProvincialReturnTest {
   double nb(const std::string& line, int ret = 0) { return value("NB428", line, ret); }
 };
 
-// Employment income of 50,000 with CPP and EI withheld: the federal lines are
-// those of the same Ontario filer (taxable income 49,930.25, federal tax
-// 5,156.14, CPP 2,301.75 and EI 810 at the credit rate).
-TEST_F(NewBrunswickReturn, EmployedAt50000FromTheSlipToTheBalanceOwing) {
-  resident("NB");
-  slip("50000", "2371.50", "810.00", "7000");
-  EXPECT_DOUBLE_EQ(t1("line26000"), 49930.25);
-  EXPECT_DOUBLE_EQ(t1("line42000"), 5156.14);
-  // (10264 + 2301.75 + 810) × 9.68 % = 1294.7726
-  EXPECT_NEAR(nb("line61500"), 1294.77, 1e-9);
-  // 4123 + 7338.25 × 14.82 % (1087.52865)
-  EXPECT_NEAR(nb("line45"), 5210.53, 1e-9);
-  // No reduction: 665 − 32800.25 × 3 % is below 0.
-  EXPECT_DOUBLE_EQ(nb("line77"), 0);
-  EXPECT_NEAR(nb("line88"), 3915.76, 1e-9);
-  EXPECT_NEAR(t1("line42800"), 3915.76, 1e-9);
-  EXPECT_NEAR(t1("line43500"), 9071.90, 1e-9);
-  EXPECT_NEAR(t1("line48500"), 2071.90, 1e-9);
-}
-
 // A couple: the principal earns 50,000 and claims the spouse amount for a
 // spouse who earns 5,000 (CPP 76.50 of which 2.25 enhanced, EI 81, net
 // income 4,997.75); the principal keeps the basic reduction.

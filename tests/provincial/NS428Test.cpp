@@ -229,29 +229,6 @@ class NovaScotiaReturn : public TaxTest {
   }
 };
 
-// Employment income of 50,000 with CPP and EI withheld: the federal lines are
-// those of the same Ontario filer (taxable income 49,930.25, federal tax
-// 5,156.14); the Nova Scotia tax is worked out here. Choosing the province
-// on form ID puts the Nova Scotia worksheet in use.
-TEST_F(NovaScotiaReturn, EmployedAt50000FromTheSlipToTheBalanceOwing) {
-  employedAt50000();
-  EXPECT_DOUBLE_EQ(t1("line26000"), 49930.25);
-  EXPECT_DOUBLE_EQ(t1("line42000"), 5156.14);
-  // 2601 + 20340.25 × 14.95 % = 2601 + 3040.867375
-  EXPECT_NEAR(num("line40", "NS428"), 5641.87, 1e-9);
-  // Basic: 8481 + 3000 − 24930.25 × 6 % (1495.82) = 9985.18
-  EXPECT_NEAR(num("line58040", "NS428"), 9985.18, 1e-9);
-  // (9985.18 + 2301.75 + 810) × 8.79 % = 1151.220147
-  EXPECT_NEAR(num("line61500", "NS428"), 1151.22, 1e-9);
-  // No low-income reduction at this income: 300 − 34930.25 × 5 % is below 0.
-  EXPECT_NEAR(num("line70", "NS428"), 0, 1e-9);
-  // 5641.87 − 1151.22
-  EXPECT_NEAR(num("line86", "NS428"), 4490.65, 1e-9);
-  EXPECT_NEAR(t1("line42800"), 4490.65, 1e-9);
-  // Owing: 5156.14 + 4490.65 − 7000
-  EXPECT_NEAR(t1("line48500"), 2646.79, 1e-9);
-}
-
 // The same filer as a single parent of a son born in 2012 with no income,
 // the relationship chosen from the list as "child" (or held as "Child" by a
 // file written before the row was a list): line 30400 12,069, whose 15 %

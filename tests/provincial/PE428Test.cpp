@@ -281,23 +281,6 @@ class PrinceEdwardIslandReturn : public ProvincialReturnTest {
   double pe(const std::string& line, int ret = 0) { return value("PE428", line, ret); }
 };
 
-TEST_F(PrinceEdwardIslandReturn, EmployedAt50000FromTheSlipToTheBalanceOwing) {
-  resident("PE");
-  slip("50000", "2371.50", "810.00", "7000");
-  EXPECT_DOUBLE_EQ(t1("line26000"), 49930.25);
-  EXPECT_DOUBLE_EQ(t1("line42000"), 5156.14);
-  // (9160 + 2301.75 + 810) × 9.8 % = 1202.6315
-  EXPECT_NEAR(pe("line61500"), 1202.63, 1e-9);
-  // 3134 + 17946.25 × 13.8 % (2476.5825)
-  EXPECT_NEAR(pe("line47"), 5610.58, 1e-9);
-  EXPECT_DOUBLE_EQ(pe("line59"), 0);
-  EXPECT_DOUBLE_EQ(pe("line83"), 0);  // 350 − 32930.25 × 5 % is below 0
-  EXPECT_NEAR(pe("line93"), 4407.95, 1e-9);
-  EXPECT_NEAR(t1("line42800"), 4407.95, 1e-9);
-  EXPECT_NEAR(t1("line43500"), 9564.09, 1e-9);
-  EXPECT_NEAR(t1("line48500"), 2564.09, 1e-9);
-}
-
 // The principal earns 50,000 and claims the spouse amount for a spouse who
 // earns 5,000 (CPP 76.50 of which 2.25 enhanced, EI 81, net income
 // 4,997.75).

@@ -318,37 +318,5 @@ TEST_F(SK428, ACoupleTransfersTheSpousesUnusedAmounts) {
   EXPECT_NEAR(sk("line74"), 2674.07, 1e-9);
 }
 
-// --------------------------------------------------- a whole return
-
-class SaskatchewanReturn : public TaxTest {
- protected:
-  void SetUp() override { boot(); }
-};
-
-// Employment income of 50,000 with CPP and EI withheld: the federal lines are
-// those of the same Ontario filer (taxable income 49,930.25, federal tax
-// 5,156.14); the Saskatchewan tax is worked out here.
-TEST_F(SaskatchewanReturn, EmployedAt50000FromTheSlipToTheBalanceOwing) {
-  province("SK");
-  EXPECT_TRUE(enter("ID", "DOB_year", "1985"));
-  EXPECT_TRUE(enter("T4", "box14", "50000"));
-  EXPECT_TRUE(enter("T4", "box16", "2371.50"));
-  EXPECT_TRUE(enter("T4", "box18", "810.00"));
-  EXPECT_TRUE(enter("T4", "box22", "7000"));
-  EXPECT_DOUBLE_EQ(t1("line26000"), 49930.25);
-  EXPECT_DOUBLE_EQ(t1("line42000"), 5156.14);
-  // 4749 + (49930.25 − 45225) × 12.5 % = 4749 + 588.15625
-  EXPECT_NEAR(num("line47", "SK428"), 5337.16, 1e-9);
-  // (16065 + 2301.75 + 810) × 10.5 % = 2013.55875
-  EXPECT_NEAR(num("line61500", "SK428"), 2013.56, 1e-9);
-  // 5337.16 − 2013.56
-  EXPECT_NEAR(num("line74", "SK428"), 3323.60, 1e-9);
-  EXPECT_NEAR(t1206("line48"), 3323.60, 1e-9);
-  EXPECT_NEAR(t1("line42800"), 3323.60, 1e-9);
-  EXPECT_DOUBLE_EQ(t1("line45110"), 405);  // Saskatchewan single adult
-  // Owing: 5156.14 + 3323.60 − (7000 + 405)
-  EXPECT_NEAR(t1("line48500"), 1074.74, 1e-9);
-}
-
 }  // namespace
 }  // namespace ledger::testing

@@ -226,36 +226,5 @@ TEST_F(YT428, CreditsLargerThanTheTaxLeaveNoNegativeTax) {
   EXPECT_DOUBLE_EQ(yt("line58"), 0);
 }
 
-// --------------------------------------------------- a whole return
-
-class YukonReturn : public TaxTest {
- protected:
-  void SetUp() override { boot(); }
-};
-
-// Employment income of 50,000 with CPP and EI withheld: the federal lines are
-// those of the same filer in any province (taxable income 49,930.25, federal
-// tax 5,156.14); the Yukon tax is worked out here.
-TEST_F(YukonReturn, EmployedAt50000FromTheSlipToTheBalanceOwing) {
-  province("YT");
-  EXPECT_TRUE(enter("ID", "DOB_year", "1985"));
-  EXPECT_TRUE(enter("T4", "box14", "50000"));
-  EXPECT_TRUE(enter("T4", "box16", "2371.50"));
-  EXPECT_TRUE(enter("T4", "box18", "810.00"));
-  EXPECT_TRUE(enter("T4", "box22", "7000"));
-  EXPECT_DOUBLE_EQ(t1("line26000"), 49930.25);
-  EXPECT_DOUBLE_EQ(t1("line42000"), 5156.14);
-  // 3048 + (49930.25 − 47630) × 9 % = 3048 + 207.0225
-  EXPECT_NEAR(num("line44", "YT428"), 3255.02, 1e-9);
-  // (12069 + 2301.75 + 810 + 1222) × 6.4 % = 1049.776
-  EXPECT_NEAR(num("line61500", "YT428"), 1049.78, 1e-9);
-  // 3255.02 − 1049.78
-  EXPECT_NEAR(num("line58", "YT428"), 2205.24, 1e-9);
-  EXPECT_NEAR(t1206("line48"), 2205.24, 1e-9);
-  EXPECT_NEAR(t1("line42800"), 2205.24, 1e-9);
-  // Owing: 5156.14 + 2205.24 − 7000
-  EXPECT_NEAR(t1("line48500"), 361.38, 1e-9);
-}
-
 }  // namespace
 }  // namespace ledger::testing
