@@ -279,7 +279,7 @@ TEST(ZoomTableTest, ReadsRowsUntilAnEmptyLine) {
     t.readText(c.text);
     EXPECT_EQ(t.count(), c.rows) << c.text;
     EXPECT_EQ(t.zoomIndex(c.form), c.index) << c.text;
-    if (c.index >= 0) EXPECT_EQ(t.row(c.index).screen, c.screen) << c.text;
+    if (c.index >= 0) { EXPECT_EQ(t.row(c.index).screen, c.screen) << c.text; }
   }
   std::string many;
   for (int i = 0; i < 310; ++i) many += "F" + std::to_string(i) + " 1 1\r\n";

@@ -55,8 +55,9 @@ class InterviewWindowTest : public WindowTest {
                         .arg(selector))
                     .toBool())
         << selector.toStdString() << " is not on " << pane().controller().shownPage();
-    if (loads)
+    if (loads) {
       ASSERT_TRUE(waitFor([&] { return pane().fills() > before; })) << "no page after " << selector.toStdString();
+    }
   }
   void forward() { click(QStringLiteral("img[title=\"FORWARD\"]")); }
 
@@ -375,8 +376,9 @@ TEST_F(InterviewWindowTest, TheHigherIncomeSpouseIsAskedAboutPartCAndThePrincipa
   for (int step = 0; step < 12 && (steps.empty() || steps.back().first != "I3mn50"); ++step) {
     forward();
     steps.emplace_back(pane().controller().shownPage(), engine().currTaxpayer);
-    if (steps.back().first == "I3mn32")
+    if (steps.back().first == "I3mn32") {
       EXPECT_TRUE(waitFor([&] { return engine().currForm == "T778"; })) << "the editor shows " << engine().currForm;
+    }
   }
   EXPECT_EQ(steps, (std::vector<std::pair<std::string, int>>{
                        {"I3mn0321", 0}, {"I3mn0322", 1}, {"I3mn32", 0}, {"I3mn50", 0}}));

@@ -291,8 +291,8 @@ TEST_F(WindowTest, F1OpensTheHelpPageOfTheLineItIsPressedIn) {
     EXPECT_EQ(alerts.size(), asked) << c.line << ": " << (alerts.empty() ? "" : alerts.back());
     EXPECT_TRUE(edit().editForward().validation);
     EXPECT_FALSE(engine().validationError);
-    if (c.line == cases[0].line) ASSERT_TRUE(saveArtifact(help, "help-line10100.png"));
-    if (std::string(c.line) == "line22200") ASSERT_TRUE(saveArtifact(help, "help-line22200.png"));
+    if (c.line == cases[0].line) { ASSERT_TRUE(saveArtifact(help, "help-line10100.png")); }
+    if (std::string(c.line) == "line22200") { ASSERT_TRUE(saveArtifact(help, "help-line22200.png")); }
     help.hide();
     window->activateWindow();
   }

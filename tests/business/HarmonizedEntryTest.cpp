@@ -204,7 +204,7 @@ TEST_P(HarmonizedEntry, YesNoPairsAndChildren) {
     farm(form, a, "X");
     EXPECT_EQ(stored(form, b), "");
   }
-  if (form == "T1274") EXPECT_EQ(copyOf(form)->field("letter2contact_yes"), nullptr);
+  if (form == "T1274") { EXPECT_EQ(copyOf(form)->field("letter2contact_yes"), nullptr); }
 
   struct Child {
     const char* trigger;

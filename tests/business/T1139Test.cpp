@@ -47,7 +47,7 @@ TEST_P(T1139, ReconciledIncomeReachesTheReturn) {
   if (*p.died) date("ID", "deceased", p.died);
   t2125("reconciliation", "X");
   EXPECT_EQ(lastAlert(), "Child form T1139 is added.");
-  if (*p.newPeriodIncome) ASSERT_TRUE(enter("T1139", "next_lineA", p.newPeriodIncome));
+  if (*p.newPeriodIncome) { ASSERT_TRUE(enter("T1139", "next_lineA", p.newPeriodIncome)); }
   const auto t1139 = [this](const char* f) { return num(f, "T1139"); };
   EXPECT_DOUBLE_EQ(t1139("curr_lineC"), p.currC);
   EXPECT_DOUBLE_EQ(t1139("curr_lineD"), p.currD);

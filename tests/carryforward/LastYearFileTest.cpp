@@ -277,7 +277,7 @@ TEST_F(CarryTest, EveryTemplateNamesFieldsThisYearsFormHas) {
       const std::string name = r.kind == 2 ? r.third : r.first;
       const FieldData* f = c0->field(name);
       EXPECT_TRUE(f) << lastYear << ".car names " << name << ", which " << thisYear << " does not have";
-      if (f) EXPECT_TRUE(sourcesOf(f).srcField.empty()) << thisYear << " calculates " << name;
+      if (f) { EXPECT_TRUE(sourcesOf(f).srcField.empty()) << thisYear << " calculates " << name; }
     }
   }
   // The child copies' templates, against a child copy of a statement.
@@ -297,7 +297,7 @@ TEST_F(CarryTest, EveryTemplateNamesFieldsThisYearsFormHas) {
       const std::string name = r.kind == 2 ? r.third : r.first;
       const FieldData* f = child->field(name);
       EXPECT_TRUE(f) << c.form << ".car names " << name << ", which " << c.form << " does not have";
-      if (f) EXPECT_TRUE(sourcesOf(f).srcField.empty()) << c.form << " calculates " << name;
+      if (f) { EXPECT_TRUE(sourcesOf(f).srcField.empty()) << c.form << " calculates " << name; }
     }
   }
 }

@@ -57,7 +57,7 @@ TEST_F(SfieldProvincial, NothingOutsideItsJurisdictionButTheGatedLines) {
   EXPECT_EQ(value("line63265"), "1");
   EXPECT_EQ(value("line63270"), "123456789");
   for (const std::string& line : kLines)
-    if (std::find(kGated.begin(), kGated.end(), line) == kGated.end()) EXPECT_EQ(value(line), "0") << line;
+    if (std::find(kGated.begin(), kGated.end(), line) == kGated.end()) { EXPECT_EQ(value(line), "0") << line; }
   // Every line read where it applies: no field its form lacks.
   ASSERT_TRUE(enter("ID", "self_employ_province", ""));
   given({{"ON479-A", "line8", "1"}, {"T1014", "line16", "1"}, {"T10141", "line4", "1"}, {"NT479", "line7", "1"},

@@ -382,7 +382,7 @@ TEST_F(SfieldTable, EverySourceNamesAMethodOrADeclaredField) {
     // such line: it files nothing. The lines of T2203's credit blocks alone
     // are T2203's to declare with those blocks.
     const bool creditBlock = parts.size() == 3 && parts[2].size() == 7 && parts[2].rfind("T2203", 0) == 0;
-    if (!creditBlock) EXPECT_EQ(declared, code != "6384") << s;
+    if (!creditBlock) { EXPECT_EQ(declared, code != "6384") << s; }
   }
   for (const std::string& code : kAnswered) EXPECT_TRUE(kMethods.count(code)) << code;
 }

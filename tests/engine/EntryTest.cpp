@@ -195,7 +195,7 @@ TEST_F(EntrySteps, EachStepStoresReactsOrRefusesAsTheRoadSays) {
     EXPECT_EQ(r.changed, c.reacts) << c.field << " '" << c.entry << "'";
     // a refusal says why; an accepted entry says nothing
     EXPECT_EQ(platform.alerts.size(), alerts + (c.accepted ? 0 : 1)) << c.field << " '" << c.entry << "'";
-    if (c.reacts) EXPECT_EQ(totReactedTo(), c.field);
+    if (c.reacts) { EXPECT_EQ(totReactedTo(), c.field); }
 
   }
   EXPECT_EQ(platform.alerts.back().text, kCalculatedFieldRefusal);

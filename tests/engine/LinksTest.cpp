@@ -261,7 +261,7 @@ TEST_F(Links, AConstantTableOfCalculationsLinksAsItsCallsDo) {
         const FormData* c = engine().taxpayer(ret).form("CA")->copy(copy);
         EXPECT_EQ(c->field("a")->calculation->destField.count("total"), 1u);
         EXPECT_EQ(c->field("total")->calculation->destField.count("other"), 1u);
-        if (withC) EXPECT_EQ(c->field("c")->calculation->destField.count("total"), 1u);
+        if (withC) { EXPECT_EQ(c->field("c")->calculation->destField.count("total"), 1u); }
         const LinkMap& readers = engine().taxpayer(ret).form("TOT")->copy(0)->field("line10100")->calculation->destField;
         EXPECT_EQ(readers.count("CA+total"), 1u);
       }
@@ -813,7 +813,7 @@ TEST(LinkMap, KeptTextsEndInANulAndCopyOnlyWhatIsNoWholeLiteral) {
     SCOPED_TRACE(c.what);
     const std::size_t before = keptTextBytes();
     const std::string_view& kept = keptText(c.text);
-    if (c.text.data() == longer.data()) EXPECT_GE(keptTextBytes() - before, longer.size() + 1);
+    if (c.text.data() == longer.data()) { EXPECT_GE(keptTextBytes() - before, longer.size() + 1); }
     EXPECT_EQ(kept, c.text);
     EXPECT_EQ(kept.data()[kept.size()], '\0');
     EXPECT_EQ(kept.data() == c.text.data(), c.inPlace);

@@ -103,8 +103,8 @@ TEST(ReadMarksTest, TheInlineReadFindsWhatTheFullReadFinds) {
         ASSERT_NE(mark, 0u) << "literal names are marked";
         FieldData* inlined = s.links.atMark(mark);
         FieldData* full = s.links.findRead(r.form, r.field);
-        if (inlined) EXPECT_EQ(inlined, full) << when << ": " << r.form << "+" << r.field;
-        if (round == 1 && full) EXPECT_EQ(s.links.atMark(mark), full) << when << ": marked by the read before";
+        if (inlined) { EXPECT_EQ(inlined, full) << when << ": " << r.form << "+" << r.field; }
+        if (round == 1 && full) { EXPECT_EQ(s.links.atMark(mark), full) << when << ": marked by the read before"; }
       }
   };
   // Nothing is marked before the first read.

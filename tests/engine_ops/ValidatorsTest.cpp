@@ -158,7 +158,7 @@ TEST_F(Validators, AnAsciiCharacterIsAdmittedAsItsClassListSays) {
       const std::string ch(1, static_cast<char>(c));
       SCOPED_TRACE(std::string(r.name) + " with character " + std::to_string(c));
       const auto alone = verdict(r, ch);
-      if (r.accented) EXPECT_EQ(verdict(r, "\xC3\x89" + ch), alone);
+      if (r.accented) { EXPECT_EQ(verdict(r, "\xC3\x89" + ch), alone); }
       const auto broken = verdict(r, "\xFF" + ch);
       EXPECT_FALSE(broken.first);
       EXPECT_NE(broken.second.find("\xEF\xBF\xBD"), std::string::npos) << broken.second;

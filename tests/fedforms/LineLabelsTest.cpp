@@ -44,7 +44,7 @@ TEST_F(LineLabels, EveryShownFieldOfTheMainFormsHasItsOwnWording) {
       SCOPED_TRACE(std::string(form) + " " + nameOf(f));
       EXPECT_FALSE(labelOf(f).empty());
       const std::string line = lineNumberOf(nameOf(f));
-      if (!line.empty()) EXPECT_EQ(labelOf(f).substr(0, 6), line + " ") << labelOf(f);
+      if (!line.empty()) { EXPECT_EQ(labelOf(f).substr(0, 6), line + " ") << labelOf(f); }
       auto [at, added] = seen.emplace(std::make_pair(pageNumOf(f), labelOf(f)), nameOf(f));
       EXPECT_TRUE(added) << "reads like " << at->second << ": " << labelOf(f);
     }

@@ -32,9 +32,9 @@ TEST_P(RppDeduction, ToLine20700) {
   EXPECT_TRUE(enter("RPP", "line4", c.line4));
   EXPECT_TRUE(enter("RPP", "line5", c.line5));
   EXPECT_TRUE(enter("RPP", "line8_1", c.years));
-  if (*c.line7) EXPECT_TRUE(enter("RPP", "line7", c.line7));
+  if (*c.line7) { EXPECT_TRUE(enter("RPP", "line7", c.line7)); }
   EXPECT_TRUE(enter("RPP", "line12", c.line12));
-  if (*c.line15) EXPECT_TRUE(enter("RPP", "line15", c.line15));
+  if (*c.line15) { EXPECT_TRUE(enter("RPP", "line15", c.line15)); }
   EXPECT_DOUBLE_EQ(rpp("line3"), c.line3);
   EXPECT_DOUBLE_EQ(rpp("line11"), c.line11);
   EXPECT_DOUBLE_EQ(rpp("line19"), c.line19);

@@ -68,8 +68,8 @@ class T1032Months : public T1032, public ::testing::WithParamInterface<MonthsCas
 TEST_P(T1032Months, MonthsCountedProrateTheSplit) {
   const MonthsCase& c = GetParam();
   pensioner("1950", "1950", "60000", "60000", true);
-  if (*c.months) EXPECT_EQ(enter("T1032", "line68030", c.months), c.accepted);
-  if (!c.accepted) EXPECT_EQ(lastAlert(), "Line 68030 must be less than 12.");
+  if (*c.months) { EXPECT_EQ(enter("T1032", "line68030", c.months), c.accepted); }
+  if (!c.accepted) { EXPECT_EQ(lastAlert(), "Line 68030 must be less than 12."); }
   EXPECT_DOUBLE_EQ(t1032("lineE"), c.lineE);
   EXPECT_DOUBLE_EQ(t1032("lineF"), c.lineF);
 }

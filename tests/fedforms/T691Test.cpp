@@ -204,8 +204,8 @@ TEST_F(T691, TheCapitalGainsAdjustmentByItsFourBranches) {
     SCOPED_TRACE(c.name);
     boot();
     ASSERT_TRUE(enter("S3", "third_proceeds", c.proceeds));
-    if (*c.acb) ASSERT_TRUE(enter("S3", "third_ACB", c.acb));
-    if (*c.line67880) ASSERT_TRUE(enter("T691", "line67880", c.line67880));
+    if (*c.acb) { ASSERT_TRUE(enter("S3", "third_ACB", c.acb)); }
+    if (*c.line67880) { ASSERT_TRUE(enter("T691", "line67880", c.line67880)); }
     EXPECT_NEAR(amt("line27"), c.line27, kCent);
     EXPECT_NEAR(amt("line_a"), c.line_a, kCent);
     EXPECT_NEAR(amt("line_b"), c.line_b, kCent);

@@ -189,7 +189,7 @@ TEST_P(IdSpouseBirthTest, SpouseAgeAmountsAreZeroedAndCapped) {
   set("YT(S2)", "line59020", "250");
   set("YT(S2)", "line59070", "9000");
   // An entry reacts only when it changes the field: clearing needs a year first.
-  if (!*s.year) EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1990"));
+  if (!*s.year) { EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1990")); }
   enter("ID", "spouse_DOB_year", s.year);
   EXPECT_EQ(num("line35200", "S2"), s.line35200);
   EXPECT_EQ(num("line59020", "AB(S2)"), s.line35200 == 0 ? 0 : 300);

@@ -57,7 +57,7 @@ TEST_F(DateFieldsTest, EveryDateAFormTakesIsRefusedWhenItDoesNotExistOrCannotBeR
       if (!boxes.count() || boxes.first() != f) continue;
       seen.insert(where);
       for (const FieldData* box : boxes.box)
-        if (box && fieldTypeOf(box) == kText) EXPECT_NE(refusal(*box, "00"), "") << where << " " << nameOf(box);
+        if (box && fieldTypeOf(box) == kText) { EXPECT_NE(refusal(*box, "00"), "") << where << " " << nameOf(box); }
       const FieldData* month = boxes.box[1];
       const FieldData* day = boxes.box[2];
       if (!month) continue;  // a year alone names no month

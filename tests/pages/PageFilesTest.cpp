@@ -582,9 +582,10 @@ TEST_F(PageFilesTest, TickingABoxOfAGroupClearsTheGroupsOtherBoxes) {
       for (const std::string& box : boxes) {
         if (!enterValue(*copy->field(box), "X").accepted) continue;
         for (const std::string& other : boxes)
-          if (other != box)
+          if (other != box) {
             EXPECT_TRUE(valueOf(copy->field(other)).empty())
                 << type->formName << ": ticking " << box << " leaves " << other << " ticked";
+          }
       }
       for (const std::string& box : boxes) enterValue(*copy->field(box), "");
       ++groupsChecked;

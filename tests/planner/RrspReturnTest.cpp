@@ -33,7 +33,7 @@ class RrspReturn : public EngineTest {
     ASSERT_TRUE(enter("ID", "dec31_province", "ON"));
     ASSERT_TRUE(enter("T4", "box14", "60000"));
     ASSERT_TRUE(enter("T4", "box22", "9000"));
-    if (*contributed) ASSERT_TRUE(enter("RRSP(R)", "curr_year_amount", contributed));
+    if (*contributed) { ASSERT_TRUE(enter("RRSP(R)", "curr_year_amount", contributed)); }
     ASSERT_TRUE(enter("S7", "RRSPLimit", "10000"));
   }
 

@@ -92,7 +92,7 @@ TEST_F(BarcodeText, OneSymbolTwoHalvesOrNone) {
     EXPECT_EQ(barcodes().text[0].size(), c.first) << c.length;
     EXPECT_EQ(barcodes().text[1].size(), c.second) << c.length;
     EXPECT_EQ(barcodes().split[0], c.second != 0) << c.length;
-    if (c.first) EXPECT_EQ(barcodes().text[0].substr(0, 4), format("%04d", c.length));
+    if (c.first) { EXPECT_EQ(barcodes().text[0].substr(0, 4), format("%04d", c.length)); }
   }
 }
 

@@ -87,7 +87,7 @@ TEST_F(PrintLists, BarcodeGate) {
     EXPECT_EQ(built(), c.printed) << c.month << "/" << c.day;
     EXPECT_EQ(barcodes().text[1], "");
     EXPECT_EQ(barcodes().text[2], "");  // no statement is marked
-    if (c.printed) EXPECT_FALSE(barcodes().split[0]);
+    if (c.printed) { EXPECT_FALSE(barcodes().split[0]); }
   }
 }
 
@@ -110,7 +110,7 @@ TEST_F(PrintLists, AllFormsListHoldsTheProvinceOfResidenceOnly) {
   EXPECT_FALSE(listed("AB428"));
   EXPECT_FALSE(listed("Condense"));
   for (FormData* copy : thisWorkBook().formCol)
-    if (copy->formName() != "T1") EXPECT_GE(copy->printNum(), 0) << copy->formName();
+    if (copy->formName() != "T1") { EXPECT_GE(copy->printNum(), 0) << copy->formName(); }
 }
 
 TEST_F(PrintLists, CurrentFormCommand) {

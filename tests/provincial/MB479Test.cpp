@@ -43,8 +43,8 @@ class MB479Property : public MB479, public ::testing::WithParamInterface<Propert
 
 TEST_P(MB479Property, EducationPropertyTaxCredit) {
   const PropertyCase& c = GetParam();
-  if (c.born) EXPECT_TRUE(enter("ID", "DOB_year", c.born));
-  if (c.spouseBorn) EXPECT_TRUE(enter("ID", "spouse_DOB_year", c.spouseBorn));
+  if (c.born) { EXPECT_TRUE(enter("ID", "DOB_year", c.born)); }
+  if (c.spouseBorn) { EXPECT_TRUE(enter("ID", "spouse_DOB_year", c.spouseBorn)); }
   netIncome(c.netIncome);
   EXPECT_TRUE(enter("MB479", "line61100", c.rent));
   EXPECT_TRUE(enter("MB479", "line61140", c.advance));
@@ -94,7 +94,7 @@ class MB479SchoolTax : public MB479, public ::testing::WithParamInterface<School
 
 TEST_P(MB479SchoolTax, AssistanceForHomeownersOf55OrOlder) {
   const SchoolTaxCase& c = GetParam();
-  if (c.born) EXPECT_TRUE(enter("ID", "DOB_year", c.born));
+  if (c.born) { EXPECT_TRUE(enter("ID", "DOB_year", c.born)); }
   netIncome(c.netIncome);
   EXPECT_TRUE(enter("MB479", "line61220", "1000"));
   EXPECT_DOUBLE_EQ(mb("line61200"), c.line61200);

@@ -165,7 +165,7 @@ class MBTransferEntry : public Manitoba, public ::testing::WithParamInterface<En
 
 TEST_P(MBTransferEntry, EntryChecks) {
   const EntryCase& c = GetParam();
-  if (c.spouseBorn) EXPECT_TRUE(enter("ID", "spouse_DOB_year", c.spouseBorn));
+  if (c.spouseBorn) { EXPECT_TRUE(enter("ID", "spouse_DOB_year", c.spouseBorn)); }
   if (c.married) tick("ID", "married");
   const bool accepted = enter("MB(S2)", c.field, c.value);
   EXPECT_EQ(accepted, c.message == nullptr);

@@ -102,9 +102,9 @@ TEST_F(MJAtlanticTuition, EarlierYearsAmountsAreClaimedFirstAndTheRestMayBeTrans
       EXPECT_DOUBLE_EQ(line(s, s.thisYear), c.fees);
       EXPECT_DOUBLE_EQ(line(s, s.available), c.carried + c.fees);
       EXPECT_DOUBLE_EQ(line(s, s.room), c.room);
-      if (s.carriedClaimed) EXPECT_DOUBLE_EQ(line(s, s.carriedClaimed), c.carriedClaimed);
+      if (s.carriedClaimed) { EXPECT_DOUBLE_EQ(line(s, s.carriedClaimed), c.carriedClaimed); }
       EXPECT_DOUBLE_EQ(line(s, s.claimed), c.claimed);
-      if (s.maximum) EXPECT_DOUBLE_EQ(line(s, s.maximum), c.maximum);
+      if (s.maximum) { EXPECT_DOUBLE_EQ(line(s, s.maximum), c.maximum); }
     }
   }
   EXPECT_EQ(copyOf("PE(S11)MJ")->field("line13"), nullptr);
@@ -142,11 +142,11 @@ TEST_F(MJAtlanticTuition, TheMonthlyAmountsAndTheStudentsMark) {
   set("S11", "line32020", "8");
   for (const auto& c : cases)
     for (const Schedule& s : kSchedules)
-      if (std::string(s.code) == c.code) EXPECT_DOUBLE_EQ(line(s, s.thisYear), c.unmarked) << c.code;
+      if (std::string(s.code) == c.code) { EXPECT_DOUBLE_EQ(line(s, s.thisYear), c.unmarked) << c.code; }
   EXPECT_TRUE(enter("S11", "line32005", "X"));
   for (const auto& c : cases)
     for (const Schedule& s : kSchedules)
-      if (std::string(s.code) == c.code) EXPECT_DOUBLE_EQ(line(s, s.thisYear), c.marked) << c.code;
+      if (std::string(s.code) == c.code) { EXPECT_DOUBLE_EQ(line(s, s.thisYear), c.marked) << c.code; }
   for (const char* form : {"NL(S11)MJ", "PE(S11)MJ", "NT(S11)MJ", "NU(S11)MJ"}) {
     EXPECT_EQ(valueOf(copyOf(form)->field("line3_1")), "0") << form;
   }
@@ -189,7 +189,7 @@ TEST_F(MJAtlanticTuition, TheBlocksCreditsAndRC269LeaveLessRoom) {
     set("T2203", s.firstCredit, "12000");
     EXPECT_DOUBLE_EQ(line(s, s.room), 0) << s.code;
     EXPECT_DOUBLE_EQ(line(s, s.claimed), 0) << s.code;
-    if (s.maximum) EXPECT_DOUBLE_EQ(line(s, s.maximum), 5000) << s.code;
+    if (s.maximum) { EXPECT_DOUBLE_EQ(line(s, s.maximum), 5000) << s.code; }
   }
   // Prince Edward Island's block also counts its line 58500 (at most 500).
   set("T2203", "PE_line58040", "5000");
@@ -241,7 +241,7 @@ TEST_F(MJAtlanticTuition, AFallingMaximumLowersTheTransferOutsideBatchWork) {
   set("S11", "line32000", "4000");
   rooms(0);
   for (const Schedule& s : kSchedules)
-    if (s.transfer) ASSERT_TRUE(enter(s.form, s.transfer, "3500")) << s.code;
+    if (s.transfer) { ASSERT_TRUE(enter(s.form, s.transfer, "3500")) << s.code; }
   rooms(1500);  // the maximum falls to 4,000 - 1,500
   for (const Schedule& s : kSchedules) {
     if (!s.transfer) continue;
@@ -259,11 +259,11 @@ TEST_F(MJAtlanticTuition, AFallingMaximumLowersTheTransferOutsideBatchWork) {
   }
   applyLimitsAfterBatch();  // what opening or importing a file runs when it ends
   for (const Schedule& s : kSchedules)
-    if (s.transfer) EXPECT_DOUBLE_EQ(line(s, s.transfer), 1000) << s.code;
+    if (s.transfer) { EXPECT_DOUBLE_EQ(line(s, s.transfer), 1000) << s.code; }
   // A rising maximum leaves the transfer as it is.
   rooms(0);
   for (const Schedule& s : kSchedules)
-    if (s.transfer) EXPECT_DOUBLE_EQ(line(s, s.transfer), 1000) << s.code;
+    if (s.transfer) { EXPECT_DOUBLE_EQ(line(s, s.transfer), 1000) << s.code; }
 }
 
 // A file holding transfers above their maximums reopens with them lowered.
@@ -271,7 +271,7 @@ TEST_F(MJAtlanticTuition, AFileHoldingTheTransferAboveItsMaximumReopensWithItLow
   set("S11", "line32000", "4000");
   rooms(0);
   for (const Schedule& s : kSchedules)
-    if (s.transfer) ASSERT_TRUE(enter(s.form, s.transfer, "3500")) << s.code;
+    if (s.transfer) { ASSERT_TRUE(enter(s.form, s.transfer, "3500")) << s.code; }
   {
     BatchMode batch;
     rooms(2000);

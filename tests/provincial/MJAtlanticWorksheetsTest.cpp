@@ -75,7 +75,7 @@ TEST_F(MJAtlanticWorksheets, TheAgeAmountFallsBy15PercentOfTheIncomeOverTheThres
   }
   set("T1WS", "line30100_line1", "0");
   for (const Worksheet& w : kWorksheets)
-    if (w.age) EXPECT_EQ(text(w.ws, "line58080_line1"), "0") << w.code;
+    if (w.age) { EXPECT_EQ(text(w.ws, "line58080_line1"), "0") << w.code; }
 }
 
 TEST_F(MJAtlanticWorksheets, TheSupplementFallsByTheCareExpensesOverTheThreshold) {

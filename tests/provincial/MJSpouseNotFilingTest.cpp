@@ -103,7 +103,7 @@ class MJSpouseTuition : public MJSpouseReturns {
     ASSERT_TRUE(enter("ID", "DOB_year", "1990", 0, 1));
     ASSERT_TRUE(enter("T2202", "tuition1", "2000", 0, 1));
     ASSERT_TRUE(enter("T2202", "fullTime1", "4", 0, 1));
-    if (designated) ASSERT_TRUE(enter("S11", "line32700", designated, 0, 1));
+    if (designated) { ASSERT_TRUE(enter("S11", "line32700", designated, 0, 1)); }
     tick("S11", "line32700_1", 1);
     engine().currTaxpayer = 0;
   }

@@ -51,11 +51,11 @@ class MJNorthSpouseEntry : public ProvincialTest, public ::testing::WithParamInt
 TEST_P(MJNorthSpouseEntry, EntryChecks) {
   const EntryCase& c = GetParam();
   if (std::string(c.residence) != "ON") province(c.residence);
-  if (c.spouseBorn) EXPECT_TRUE(enter("ID", "spouse_DOB_year", c.spouseBorn));
-  if (c.married) EXPECT_TRUE(enter("ID", "married", "X"));
-  if (c.notOnTheIsland) ASSERT_TRUE(enter("PE(S2)MJ", "spouse_not_PE", "X"));
+  if (c.spouseBorn) { EXPECT_TRUE(enter("ID", "spouse_DOB_year", c.spouseBorn)); }
+  if (c.married) { EXPECT_TRUE(enter("ID", "married", "X")); }
+  if (c.notOnTheIsland) { ASSERT_TRUE(enter("PE(S2)MJ", "spouse_not_PE", "X")); }
   EXPECT_EQ(enter(c.form, c.field, c.value), c.message == nullptr);
-  if (c.message) EXPECT_EQ(lastAlert(), c.message);
+  if (c.message) { EXPECT_EQ(lastAlert(), c.message); }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -305,7 +305,7 @@ TEST_F(MJNorthSpouseFirstUse, OnlyTheResultExistsBeforeTheFirstUse) {
     // Every line but the island's mark is worked out from its sources; the
     // result reads its total, the balance and the couple test's lines.
     for (const FieldData* f : copyOf(c.form)->fields())
-      if (nameOf(f) != "spouse_not_PE") EXPECT_FALSE(sourcesOf(f).srcField.empty()) << nameOf(f);
+      if (nameOf(f) != "spouse_not_PE") { EXPECT_FALSE(sourcesOf(f).srcField.empty()) << nameOf(f); }
     EXPECT_GE(sourcesOf(copyOf(c.form)->field(c.result)).srcField.size(), 9u);
     // Printed only while T2203 allocates to the jurisdiction.
     EXPECT_EQ(copyOf(c.form)->printNum(), -1);
@@ -713,7 +713,7 @@ TEST_P(MJIslandTuitionElsewhere, TheFederalTransferWithinTheProvincialOne) {
   // The schedules 11 stand in, with no lines worked out to hold the
   // transfers within: the transfers are stored.
   set("S11", "line32700", "3000", 0, 1);
-  if (c.toSpouse) EXPECT_TRUE(enter("S11", "line32700_1", "X", 0, 1));
+  if (c.toSpouse) { EXPECT_TRUE(enter("S11", "line32700_1", "X", 0, 1)); }
   for (const char* s11 : {"AB(S11)", "NS(S11)"}) set(s11, "line59200", "2000", 0, 1);
   EXPECT_DOUBLE_EQ(value("PE(S2)MJ", "line4"), c.line4);
   EXPECT_DOUBLE_EQ(value("PE(S2)MJ", "line5"), c.line4);

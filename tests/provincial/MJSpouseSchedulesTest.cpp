@@ -37,10 +37,10 @@ class MJSpouseEntry : public ProvincialTest, public ::testing::WithParamInterfac
 
 TEST_P(MJSpouseEntry, EntryChecks) {
   const EntryCase& c = GetParam();
-  if (c.spouseBorn) EXPECT_TRUE(enter("ID", "spouse_DOB_year", c.spouseBorn));
-  if (c.married) EXPECT_TRUE(enter("ID", "married", "X"));
+  if (c.spouseBorn) { EXPECT_TRUE(enter("ID", "spouse_DOB_year", c.spouseBorn)); }
+  if (c.married) { EXPECT_TRUE(enter("ID", "married", "X")); }
   EXPECT_EQ(enter(c.form, c.field, c.value), c.message == nullptr);
-  if (c.message) EXPECT_EQ(lastAlert(), c.message);
+  if (c.message) { EXPECT_EQ(lastAlert(), c.message); }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -150,8 +150,8 @@ TEST_F(ON_S2_MJ, TheSpouseLinesAreCheckedAgainstTheSpousesAgeTheCapsAndTheMarria
   };
   for (const Case& c : cases) {
     bootProvince("AB", {"ID", "ON428MJ", "ON(S2)MJ"});
-    if (c.spouseBorn) EXPECT_TRUE(enter("ID", "spouse_DOB_year", c.spouseBorn));
-    if (c.married) EXPECT_TRUE(enter("ID", "married", "X"));
+    if (c.spouseBorn) { EXPECT_TRUE(enter("ID", "spouse_DOB_year", c.spouseBorn)); }
+    if (c.married) { EXPECT_TRUE(enter("ID", "married", "X")); }
     EXPECT_EQ(enter("ON(S2)MJ", c.field, c.value), c.message == nullptr) << c.field << " " << c.value;
     if (c.message) {
       EXPECT_EQ(lastAlert(), c.message) << c.field << " " << c.value;

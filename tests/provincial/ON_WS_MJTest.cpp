@@ -109,7 +109,7 @@ TEST_F(ON_WS_MJ, ThePremiumChartAndThePremiumOnTheTaxForm) {
     for (int row = 1; row <= 5; ++row) {
       const std::string premium = "OHP_line" + std::to_string(row) + (row == 1 ? "_col3" : "_col4");
       EXPECT_EQ(ws("OHP_line" + std::to_string(row) + "_col1") != 0, row == c.row) << c.income << " row " << row;
-      if (row != c.row) EXPECT_DOUBLE_EQ(ws(premium), 0) << c.income << " row " << row;
+      if (row != c.row) { EXPECT_DOUBLE_EQ(ws(premium), 0) << c.income << " row " << row; }
     }
     EXPECT_NEAR(on("line52"), c.premium, 0.005) << c.income;
   }

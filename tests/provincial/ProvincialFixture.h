@@ -53,7 +53,7 @@ class ProvincialTest : public ScheduleTest {
     bool status = false;
     for (const char* box : {"married", "common_law", "widowed", "divorced", "separated", "single"})
       status = status || !disp(box, "ID").empty();
-    if (!status) ASSERT_TRUE(enter("ID", "married", "X"));
+    if (!status) { ASSERT_TRUE(enter("ID", "married", "X")); }
     platform.answer(AlertAnswer::Yes);
     ASSERT_EQ(chooseReturn(2), ReturnChoice::Added) << lastAlert();
     e.currTaxpayer = current;

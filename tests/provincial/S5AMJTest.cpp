@@ -33,7 +33,7 @@ class S5AMJTest : public ProvincialTest {
     ASSERT_TRUE(enter("S5A", "chart2_relationship", relationship, copy));
     ASSERT_TRUE(enter("S5A", "chart2_year", year, copy));
     ASSERT_TRUE(enter("S5A", "chart2_net_income", netIncome, copy));
-    if (infirm) ASSERT_TRUE(enter("S5A", "chart2_infirmity_yes", "X", copy));
+    if (infirm) { ASSERT_TRUE(enter("S5A", "chart2_infirmity_yes", "X", copy)); }
     for (const char* c : claims) ASSERT_TRUE(enter("S5A", c, "X", copy));
   }
   // An S5AMJ copy for a dependant and a jurisdiction.
@@ -320,7 +320,7 @@ TEST_F(S5AMJTest, ADependantsChangeReachesTheCopiesNamingThatDependant) {
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
-    if (step.field) ASSERT_TRUE(enter("S5A", step.field, step.value, step.s5aCopy));
+    if (step.field) { ASSERT_TRUE(enter("S5A", step.field, step.value, step.s5aCopy)); }
     EXPECT_EQ((std::vector<double>{mj("NL_chart58200_line5", 0), mj("NL_chart58200_line5", 1),
                                    mj("NL_chart58200_line5", 2)}),
               step.amounts);

@@ -57,7 +57,7 @@ TEST_F(T2203Fields, EveryBlockDeclaresItsFieldsOnItsPage) {
     // Every line named by its role is one of the block's.
     for (const char* role : {b->line58200, b->line58400, b->line58440, b->line58480, b->line58600, b->schedule2,
                              b->line58729, b->total})
-      if (*role) EXPECT_TRUE(names.count(role)) << c.code << " " << role;
+      if (*role) { EXPECT_TRUE(names.count(role)) << c.code << " " << role; }
     for (const char* own : {"_line58040", "_rate1", "_rate2", "_lineA", "_lineB", "_lineC", "_subtotal"})
       EXPECT_TRUE(names.count(c.code + std::string(own))) << c.code << own;
   }

@@ -114,7 +114,7 @@ TEST_F(YTSchedules, SpouseTransferEntryLimits) {
   for (const auto& d : disability) {
     EXPECT_TRUE(enter("ID", "spouse_DOB_year", d.birthYear));
     EXPECT_EQ(enter("YT(S2)", "line59070", d.amount), d.accepted) << d.birthYear << " " << d.amount;
-    if (d.message) EXPECT_EQ(lastAlert(), d.message);
+    if (d.message) { EXPECT_EQ(lastAlert(), d.message); }
   }
   EXPECT_TRUE(enter("YT(S2)", "line59090", "5000"));
   EXPECT_FALSE(enter("YT(S2)", "line59090", "5000.01"));

@@ -232,8 +232,8 @@ TEST_F(WholeReturnReview, ASingleParentIsAskedLine38100WhateverLine30400IsClaime
       EXPECT_TRUE(enter("S5A", "chart2_relationship", c.relationship));
       EXPECT_TRUE(enter("S5A", "chart2_year", c.year));
       EXPECT_TRUE(enter("S5A", "chart2_net_income", "0"));
-      if (c.infirm) EXPECT_TRUE(enter("S5A", "chart2_infirmity_yes", "X"));
-      if (c.claim30400) EXPECT_TRUE(enter("S5A", "chart2_claim30400", "X"));
+      if (c.infirm) { EXPECT_TRUE(enter("S5A", "chart2_infirmity_yes", "X")); }
+      if (c.claim30400) { EXPECT_TRUE(enter("S5A", "chart2_claim30400", "X")); }
     }
     ASSERT_DOUBLE_EQ(num("line23600", "T1"), 26000) << c.name;
     EXPECT_DOUBLE_EQ(num("line42", "S6"), c.line42) << c.name;
@@ -275,7 +275,7 @@ TEST_F(WholeReturnReview, Line38100IsAskedOnlyOfAFilerTheBenefitCanBeFor) {
     SetUp();
     motherOfLeo();
     for (const auto& [field, value] : c.entries) EXPECT_TRUE(enter("ID", field, value)) << c.name << " " << field;
-    if (std::string(c.name) == "in prison") EXPECT_TRUE(enter("S6", "self_in_prison", "X"));
+    if (std::string(c.name) == "in prison") { EXPECT_TRUE(enter("S6", "self_in_prison", "X")); }
     ASSERT_DOUBLE_EQ(num("line23600", "T1"), 26000) << c.name;
     EXPECT_DOUBLE_EQ(num("line42", "S6"), 0) << c.name;
     EXPECT_EQ(reviewFor(asked).size(), c.asked ? 1u : 0u) << c.name;

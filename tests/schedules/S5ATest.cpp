@@ -307,7 +307,7 @@ class S5AEntry : public S5A, public ::testing::WithParamInterface<EntryCase> {};
 TEST_P(S5AEntry, Caps) {
   const EntryCase& c = GetParam();
   if (*c.province) province(c.province);
-  if (c.married) EXPECT_TRUE(enter("ID", "married", "X"));
+  if (c.married) { EXPECT_TRUE(enter("ID", "married", "X")); }
   const std::size_t before = alertCount();
   const bool accepted = enter("S5A", c.field, c.value);
   EXPECT_EQ(accepted, *c.message == 0);
@@ -645,8 +645,8 @@ TEST_F(S5A, AClaimLeftAt0NamesADependantOfOneNameWithSingleBlanks) {
   } cases[] = {{"Max", "", "claimed for Max on"}, {"", "Lee", "claimed for Lee on"}, {"", "", "claimed on"}};
   for (const auto& c : cases) {
     SetUp();
-    if (*c.first) EXPECT_TRUE(enter("S5A", "chart2_first_name", c.first));
-    if (*c.last) EXPECT_TRUE(enter("S5A", "chart2_last_name", c.last));
+    if (*c.first) { EXPECT_TRUE(enter("S5A", "chart2_first_name", c.first)); }
+    if (*c.last) { EXPECT_TRUE(enter("S5A", "chart2_last_name", c.last)); }
     dependant("cousin", "2012", "0");
     const std::size_t before = alertCount();
     tick("chart2_claim30400");
@@ -993,7 +993,7 @@ TEST_F(S5A, OntarioCaregiverAmountForAnInfirmSpouseEnteredOnlyOnScheduleFive) {
     if (std::string(c.rate) != "1") set("ID", "rate", c.rate);
     EXPECT_TRUE(enter("ID", "married", "X"));
     EXPECT_TRUE(enter("ID", "spouse_net_income", c.spouseIncome));
-    if (*c.periodIncome) EXPECT_TRUE(enter("APPENDIX", "line52630", c.periodIncome));
+    if (*c.periodIncome) { EXPECT_TRUE(enter("APPENDIX", "line52630", c.periodIncome)); }
     EXPECT_TRUE(enter("T1", "claim30300", "X"));
     EXPECT_DOUBLE_EQ(num("line58185", "ON428"), 0) << c.rate;
     EXPECT_TRUE(enter("S5", "line51090", "2230"));

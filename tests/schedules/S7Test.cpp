@@ -32,13 +32,13 @@ class S7Deduction : public S7, public ::testing::WithParamInterface<DeductionCas
 
 TEST_P(S7Deduction, LinesFollowTheSchedule) {
   const DeductionCase& c = GetParam();
-  if (*c.rrspReceipt) EXPECT_TRUE(enter("RRSP(R)", "curr_year_amount", c.rrspReceipt));
-  if (*c.prppReceipt) EXPECT_TRUE(enter("PRPP(R)", "curr_year_amount", c.prppReceipt));
-  if (*c.employer) EXPECT_TRUE(enter("PRPP(R)", "employer_amount", c.employer));
-  if (*c.limit) EXPECT_TRUE(enter("S7", "RRSPLimit", c.limit));
-  if (*c.chosen) EXPECT_TRUE(enter("S7", "line15_1", c.chosen));
-  if (*c.transfers) EXPECT_TRUE(enter("S7", "line24640", c.transfers));
-  if (*c.repayments) EXPECT_TRUE(enter("S7", "line24600", c.repayments));
+  if (*c.rrspReceipt) { EXPECT_TRUE(enter("RRSP(R)", "curr_year_amount", c.rrspReceipt)); }
+  if (*c.prppReceipt) { EXPECT_TRUE(enter("PRPP(R)", "curr_year_amount", c.prppReceipt)); }
+  if (*c.employer) { EXPECT_TRUE(enter("PRPP(R)", "employer_amount", c.employer)); }
+  if (*c.limit) { EXPECT_TRUE(enter("S7", "RRSPLimit", c.limit)); }
+  if (*c.chosen) { EXPECT_TRUE(enter("S7", "line15_1", c.chosen)); }
+  if (*c.transfers) { EXPECT_TRUE(enter("S7", "line24640", c.transfers)); }
+  if (*c.repayments) { EXPECT_TRUE(enter("S7", "line24600", c.repayments)); }
 
   EXPECT_DOUBLE_EQ(s7("line13"), c.line13);
   EXPECT_DOUBLE_EQ(s7("line15"), c.line15);

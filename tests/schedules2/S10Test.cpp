@@ -85,7 +85,7 @@ class S10SelfEmployed : public S10, public ::testing::WithParamInterface<SelfEmp
 TEST_P(S10SelfEmployed, PremiumAndItsDeductibleShare) {
   const SelfEmployedCase& c = GetParam();
   set("S8", "line50371_QC", c.earnings);
-  if (*c.t4Insurable) EXPECT_TRUE(enter("T4", "box56", c.t4Insurable));
+  if (*c.t4Insurable) { EXPECT_TRUE(enter("T4", "box56", c.t4Insurable)); }
   EXPECT_DOUBLE_EQ(s10("line5"), c.line5);
   EXPECT_DOUBLE_EQ(s10("line7"), c.line7);
   EXPECT_DOUBLE_EQ(s10("line9"), c.line9);

@@ -35,7 +35,7 @@ TEST_P(S13Premium, PremiumOnTheEarningsLeftInsurable) {
   EXPECT_TRUE(enter("S13", "agreement", c.agreement));
   set("T1", "line13500", c.selfEmployed);
   if (*c.fromSlips) set("T2125", "line13500fromT4", c.fromSlips);
-  if (*c.t4Insurable) EXPECT_TRUE(enter("T4", "box24", c.t4Insurable));
+  if (*c.t4Insurable) { EXPECT_TRUE(enter("T4", "box24", c.t4Insurable)); }
   if (*c.line10400) set("T1", "line10400", c.line10400);
   EXPECT_DOUBLE_EQ(s13("line1"), c.line1);
   EXPECT_DOUBLE_EQ(s13("line4"), c.line4);

@@ -125,12 +125,12 @@ class S14Cancel : public S14, public ::testing::WithParamInterface<CancelCase> {
 TEST_P(S14Cancel, ConditionsThatCancelTheIncentive) {
   const CancelCase& c = GetParam();
   province("ON");
-  if (*c.prison) EXPECT_TRUE(enter("S14", "self_in_prison", c.prison));
-  if (*c.entryMonth) EXPECT_TRUE(enter("ID", "entry_month", c.entryMonth));
-  if (*c.entryDay) EXPECT_TRUE(enter("ID", "entry_day", c.entryDay));
-  if (*c.born) EXPECT_TRUE(enter("ID", "DOB_year", c.born));
-  if (*c.married) EXPECT_TRUE(enter("ID", "married", c.married));
-  if (*c.dependant) EXPECT_TRUE(enter("S14", "line60102", c.dependant));
+  if (*c.prison) { EXPECT_TRUE(enter("S14", "self_in_prison", c.prison)); }
+  if (*c.entryMonth) { EXPECT_TRUE(enter("ID", "entry_month", c.entryMonth)); }
+  if (*c.entryDay) { EXPECT_TRUE(enter("ID", "entry_day", c.entryDay)); }
+  if (*c.born) { EXPECT_TRUE(enter("ID", "DOB_year", c.born)); }
+  if (*c.married) { EXPECT_TRUE(enter("ID", "married", c.married)); }
+  if (*c.dependant) { EXPECT_TRUE(enter("S14", "line60102", c.dependant)); }
   EXPECT_DOUBLE_EQ(s14("line7"), c.line7);
 }
 

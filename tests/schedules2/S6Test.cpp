@@ -37,9 +37,9 @@ class S6Benefit : public S6, public ::testing::WithParamInterface<BenefitCase> {
 TEST_P(S6Benefit, BasicBenefitAndSupplementFollowTheProvince) {
   const BenefitCase& c = GetParam();
   province(c.province);
-  if (c.spouse) EXPECT_TRUE(enter("S6", "line38101_yes", "X"));
-  if (c.dependant) EXPECT_TRUE(enter("S6", "line38100_yes", "X"));
-  if (c.supplement) EXPECT_TRUE(enter("S6", "line38103_yes", "X"));
+  if (c.spouse) { EXPECT_TRUE(enter("S6", "line38101_yes", "X")); }
+  if (c.dependant) { EXPECT_TRUE(enter("S6", "line38100_yes", "X")); }
+  if (c.supplement) { EXPECT_TRUE(enter("S6", "line38103_yes", "X")); }
   employed(c.income);
   EXPECT_DOUBLE_EQ(s6("line17"), c.line17);
   EXPECT_NEAR(s6("line19"), c.line19, 1e-12);
@@ -169,17 +169,17 @@ TEST_P(S6Eligibility, EligibleFollowsTheTestsInOrder) {
   const EligibilityCase& c = GetParam();
   province("ON");
   employed("10000");
-  if (*c.entryMonth) EXPECT_TRUE(enter("ID", "entry_month", c.entryMonth));
-  if (*c.entryDay) EXPECT_TRUE(enter("ID", "entry_day", c.entryDay));
-  if (*c.departureMonth) EXPECT_TRUE(enter("ID", "departure_month", c.departureMonth));
-  if (*c.departureDay) EXPECT_TRUE(enter("ID", "departure_day", c.departureDay));
-  if (*c.born) EXPECT_TRUE(enter("ID", "DOB_year", c.born));
-  if (c.dependant) EXPECT_TRUE(enter("S6", "line38100_yes", "X"));
-  if (c.spouse) EXPECT_TRUE(enter("S6", "line38101_yes", "X"));
+  if (*c.entryMonth) { EXPECT_TRUE(enter("ID", "entry_month", c.entryMonth)); }
+  if (*c.entryDay) { EXPECT_TRUE(enter("ID", "entry_day", c.entryDay)); }
+  if (*c.departureMonth) { EXPECT_TRUE(enter("ID", "departure_month", c.departureMonth)); }
+  if (*c.departureDay) { EXPECT_TRUE(enter("ID", "departure_day", c.departureDay)); }
+  if (*c.born) { EXPECT_TRUE(enter("ID", "DOB_year", c.born)); }
+  if (c.dependant) { EXPECT_TRUE(enter("S6", "line38100_yes", "X")); }
+  if (c.spouse) { EXPECT_TRUE(enter("S6", "line38101_yes", "X")); }
   if (*c.fullTimeMonths) set("S11", "line32020", c.fullTimeMonths);
   EXPECT_DOUBLE_EQ(s6("eligible"), c.eligible);
   // An ineligible return gets nothing.
-  if (c.eligible == 0) EXPECT_DOUBLE_EQ(s6("line42"), 0);
+  if (c.eligible == 0) { EXPECT_DOUBLE_EQ(s6("line42"), 0); }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -242,13 +242,15 @@ TEST_F(S6, ADependantUnder19CountsUntilLine38100IsAnswered) {
                {"2014", "child", false, false, 1978},
                {"2014", "cousin", false, true, 493.40}};    // no base on the worksheet
   for (const auto& c : cases) {
-    if (disp("chart2_claim30400", "S5A").empty() == c.claimed)
+    if (disp("chart2_claim30400", "S5A").empty() == c.claimed) {
       EXPECT_TRUE(enter("S5A", "chart2_claim30400", c.claimed ? "X" : ""));
+    }
     EXPECT_TRUE(enter("S5A", "chart2_relationship", c.relationship));
     EXPECT_TRUE(enter("S5A", "chart2_year", c.year));
     EXPECT_TRUE(enter("S5A", "chart2_infirmity_yes", c.infirm ? "X" : ""));
-    if (c.infirm || std::string(c.relationship) == "brother")
+    if (c.infirm || std::string(c.relationship) == "brother") {
       EXPECT_NE(num("line30400_line1", "S5A"), 0) << c.year << " " << c.relationship << ": the base stands";
+    }
     EXPECT_DOUBLE_EQ(s6("line42"), c.line42) << c.year << " " << c.relationship << (c.claimed ? " claimed" : "");
   }
   EXPECT_TRUE(enter("S5A", "chart2_infirmity_yes", ""));

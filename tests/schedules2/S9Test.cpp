@@ -34,7 +34,7 @@ TEST_P(S9Credit, CreditByTier) {
   const CreditCase& c = GetParam();
   donate(c.donations);
   income(c.netIncome, c.taxableIncome);
-  if (*c.line34210) EXPECT_TRUE(enter("S9", "line34210", c.line34210));
+  if (*c.line34210) { EXPECT_TRUE(enter("S9", "line34210", c.line34210)); }
   EXPECT_DOUBLE_EQ(s9("line34000"), c.line34000);
   EXPECT_DOUBLE_EQ(s9("line16"), c.line16);
   EXPECT_DOUBLE_EQ(s9("line17"), c.line17);

@@ -127,7 +127,7 @@ TEST_F(NavigatorTest, ASourceWithoutAValueHasNoMarker) {
   SourceList list;
   list.genSrcList(*findField("line10100", "T1"));
   for (const SourceEntry& e : list.entries())
-    if (nameOf(e.field) == "box14") EXPECT_EQ(sourceRowText(e, &hasValue), "T4 --> box14");
+    if (nameOf(e.field) == "box14") { EXPECT_EQ(sourceRowText(e, &hasValue), "T4 --> box14"); }
   EXPECT_FALSE(hasValue);
 }
 

@@ -225,7 +225,7 @@ TEST_F(S8Pension, EarningsAboveThePensionShareRaiseTheStartRate) {
       {"CPT30_revoke_month", "5", 0.5833333333, 2041.67, 55358.33, 2823.28},
   };
   for (const Step& st : steps) {
-    if (st.field) EXPECT_TRUE(enter("S8", st.field, st.value));
+    if (st.field) { EXPECT_TRUE(enter("S8", st.field, st.value)); }
     SCOPED_TRACE(st.field ? std::string(st.field) + " " + st.value : "no election");
     EXPECT_DOUBLE_EQ(s8("CPPStart"), 1);
     EXPECT_NEAR(s8("CPPStartRate"), st.rate, 1e-9);

@@ -86,7 +86,7 @@ TEST_F(FirstUse, EveryAmountSentToAFormWaitingForItsFirstUseReachesIt) {
     noReopenCheck("amounts stored straight into the sending forms' lines");
     Taxpayer& t = engine().taxpayer(0);
     const std::string_view place = jurisdictionOfForm(*t.form(p.receiver));
-    if (place.size() == 2) ASSERT_TRUE(enter("ID", "dec31_province", std::string(place)));
+    if (place.size() == 2) { ASSERT_TRUE(enter("ID", "dec31_province", std::string(place))); }
     use(p.sender);
     if (inUse(p.receiver)) continue;  // in use with the province or the sender: not waiting
     ++waiting;
@@ -109,7 +109,7 @@ TEST_F(FirstUse, EveryAmountSentToAFormWaitingForItsFirstUseReachesIt) {
     // the amount only as a limit of what is entered on it (the earned
     // income of T778) waits for the user.
     EXPECT_EQ(inUse(p.receiver), sendsOn);
-    if (p.receiver == "T88") EXPECT_TRUE(inUse(p.receiver));
+    if (p.receiver == "T88") { EXPECT_TRUE(inUse(p.receiver)); }
   }
   EXPECT_GT(waiting, 0);
 }

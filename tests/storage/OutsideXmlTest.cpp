@@ -42,7 +42,7 @@ void expectDoor(const Case& c, const char* encoding) {
   EXPECT_EQ(read.refusal, c.refusal) << read.reason;
   EXPECT_EQ(read.doc != nullptr, c.refusal == Refusal::None);
   EXPECT_EQ(read.reason.empty(), c.refusal == Refusal::None) << read.reason;
-  if (!c.reason.empty()) EXPECT_EQ(read.reason, c.reason);
+  if (!c.reason.empty()) { EXPECT_EQ(read.reason, c.reason); }
 }
 
 TEST(OutsideXml, TheDoorRefusesEntitiesOutsideTypesAndManyAttributesBeforeTheParser) {

@@ -53,7 +53,7 @@ Reads readBothWays(const std::string& bytes) {
   const bool onePass = readPlainMarkup(bytes, once);
   once.endText();
   EXPECT_EQ(onePass, out.plain) << bytes;
-  if (onePass && out.plain) EXPECT_EQ(once.record, out.plainRecord) << bytes;
+  if (onePass && out.plain) { EXPECT_EQ(once.record, out.plainRecord) << bytes; }
   return out;
 }
 
@@ -174,7 +174,7 @@ TEST(PlainMarkup, ReadsWhatLibxmlReadsAndLeavesTheRestToIt) {
     const Reads r = readBothWays(c.bytes);
     ASSERT_TRUE(r.full) << c.what << ": " << r.message;
     EXPECT_EQ(r.plain, c.quick) << c.what;
-    if (r.plain) EXPECT_EQ(r.plainRecord, r.fullRecord) << c.what;
+    if (r.plain) { EXPECT_EQ(r.plainRecord, r.fullRecord) << c.what; }
     // Read as the program reads it, the document gives what libxml2 gives.
     MarkupRecord read;
     std::string message;
@@ -344,7 +344,7 @@ TEST_F(PlainMarkupFiles, TheWritersFilesAreReadTheQuickWay) {
         EXPECT_TRUE(r.full) << entry.path();
         EXPECT_EQ(r.plainRecord, r.fullRecord) << entry.path();
       }
-      if (std::string(folder) == "corpus") EXPECT_TRUE(r.plain) << entry.path();
+      if (std::string(folder) == "corpus") { EXPECT_TRUE(r.plain) << entry.path(); }
       ++read;
     }
   EXPECT_GE(read, 15);

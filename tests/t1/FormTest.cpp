@@ -98,7 +98,7 @@ TEST_F(T1Form, LinesCarryTheirNumberAndWording) {
     const std::string& n = nameOf(f);
     const bool line = n.size() == 9 && n.rfind("line", 0) == 0 &&
                       n.find_first_not_of("0123456789", 4) == std::string::npos;
-    if (line && !labelOf(f).empty()) EXPECT_EQ(labelOf(f).substr(0, 5), n.substr(4, 5)) << n;
+    if (line && !labelOf(f).empty()) { EXPECT_EQ(labelOf(f).substr(0, 5), n.substr(4, 5)) << n; }
   }
 }
 

@@ -140,7 +140,7 @@ TEST_P(CppDeduction, PicksTheResultOfTheCase) {
   double amount = 101;
   for (const auto& [form, field] : candidates) EXPECT_TRUE(enter(form, field, amountText(amount++)));
   province(c.province);
-  if (c.t4Box) EXPECT_TRUE(enter("T4", c.t4Box, "2000"));
+  if (c.t4Box) { EXPECT_TRUE(enter("T4", c.t4Box, "2000")); }
   for (const auto& [key, value] : c.entries) {
     const std::string k = key;
     const auto plus = k.find('+');

@@ -67,7 +67,7 @@ TEST_F(FederalChart, OneColumnHoldsTheTaxableIncome) {
       const std::string col = "col" + std::to_string(n);
       const bool inUse = static_cast<std::size_t>(n - 1) == c.column && c.income != 0;
       EXPECT_DOUBLE_EQ(t1(col + "_line1"), inUse ? c.income : 0) << c.income << " " << col;
-      if (!inUse) EXPECT_DOUBLE_EQ(t1(col + "_line7"), 0) << c.income << " " << col;
+      if (!inUse) { EXPECT_DOUBLE_EQ(t1(col + "_line7"), 0) << c.income << " " << col; }
     }
     // The chart keeps each line to the cent.
     EXPECT_NEAR(t1("line43"), c.tax, 0.005) << c.income;

@@ -196,10 +196,10 @@ class CreditReturns : public WorksheetTest, public ::testing::WithParamInterface
   // The identification form first: the T1 lines set afterwards are not
   // recalculated away by the age indicator they read.
   void enterReturn(const Given& g) {
-    if (g.born != 0) EXPECT_TRUE(enter("ID", "DOB_year", std::to_string(g.born)));
+    if (g.born != 0) { EXPECT_TRUE(enter("ID", "DOB_year", std::to_string(g.born))); }
     if (g.rate != 1) set("ID", "rate", fixedText(g.rate, 6));
-    if (g.disabled) EXPECT_TRUE(enter("T1", "claim31600", "X"));
-    if (g.care != 0) EXPECT_TRUE(enter("T1WS", "line31600_line2", fixedText(g.care, 2)));
+    if (g.disabled) { EXPECT_TRUE(enter("T1", "claim31600", "X")); }
+    if (g.care != 0) { EXPECT_TRUE(enter("T1WS", "line31600_line2", fixedText(g.care, 2))); }
     set("T1", "line10100", fixedText(g.employment, 2));
     set("T1", "line11500", fixedText(g.pension, 2));
     const std::string net = fixedText(g.employment + g.pension, 2);

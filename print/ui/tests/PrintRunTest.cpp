@@ -1306,8 +1306,9 @@ TEST_F(PrintRun, EachReturnOfACouplePrintsItsOwnStatementsWhole) {
     for (int slot : {0, 2, 3}) {
       const std::string& symbol = barcodes().text[static_cast<std::size_t>(slot)];
       EXPECT_EQ(symbol.empty(), ret == 1 && slot == 3) << "return " << ret << " slot " << slot;
-      if (!symbol.empty())
+      if (!symbol.empty()) {
         EXPECT_EQ(std::count(read.begin(), read.end(), symbolBytes(symbol)), 1) << "return " << ret << " slot " << slot;
+      }
     }
     keepSheets(pdf, QString("couple-%1").arg(ret));
   }
