@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/cascade/Clearing.h"
 #include "tests/business/BusinessFixture.h"
 
 namespace ledger::testing {
@@ -149,6 +150,11 @@ TEST_F(T776, RentalLimitIsTheNetIncomeOfAllStatementsTogether) {
   EXPECT_DOUBLE_EQ(num("end_UCC1", "T776", 1), 144000);
   EXPECT_DOUBLE_EQ(num("line9946", "T776", 0), 5000);
   EXPECT_DOUBLE_EQ(num("line9946", "T776", 1), -5000);
+  EXPECT_DOUBLE_EQ(t1("line12600"), 0);
+  // A's statement deleted: B, first now, takes its own 1,000.
+  deleForm("T776", 0);
+  EXPECT_DOUBLE_EQ(num("CCA1", "T776", 0), 1000);
+  EXPECT_DOUBLE_EQ(num("end_UCC1", "T776", 0), 149000);
   EXPECT_DOUBLE_EQ(t1("line12600"), 0);
 }
 
