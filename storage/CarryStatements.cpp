@@ -27,6 +27,7 @@
 
 #include "engine/field/FieldTypes.h"
 #include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
 #include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
@@ -187,9 +188,13 @@ void CarryForward::setSelfEmployValues() {
           number);
       FormData* target = placeCopy(t_, s.thisYear, writes, taken);
       if (!target) {
-        notes_.push_back(std::string("Form ") + s.thisYear + " already holds a statement of its own: " +
-                         "last year's " + s.lastYear + " statement " + std::to_string(j) +
-                         " was not carried forward.");
+        const FormBase* type = t_.form(s.thisYear);
+        if (j > 1 && type && !type->formMultiFormData)
+          notes_.push_back(oneCopyNote(s.lastYear, j));
+        else
+          notes_.push_back(std::string("Form ") + s.thisYear + " already holds a statement of its own: " +
+                           "last year's " + s.lastYear + " statement " + std::to_string(j) +
+                           " was not carried forward.");
         continue;
       }
       for (const CarryWrite& w : writes)

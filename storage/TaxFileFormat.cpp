@@ -75,7 +75,9 @@ std::string convertSeparators(const std::string& text, const std::string& fileDe
   // an end ("62,5 %", "1 200,50 $") is a blank, never a separator.
   const Engine& e = engine();
   const bool blankGroups = fileGroup == " " || fileGroup == "\xC2\xA0" || fileGroup == "\xE2\x80\xAF";
-  const auto digitAt = [&](std::size_t at) { return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); };
+  const auto digitAt = [&](std::size_t at) {
+    return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+  };
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {

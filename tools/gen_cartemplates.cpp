@@ -201,7 +201,8 @@ Lines employmentExpenses() {
   add(out, classRows(4));
   for (int i = 1; i <= 3; ++i) {
     const std::string n = std::to_string(i);
-    add(out, {"partB_date" + n + "|0", "partB_cost_of_vehicle" + n + "|0", "partB_end_UCC" + n + "|2|partB_start_UCC" + n});
+    add(out, {"partB_date" + n + "|0", "partB_cost_of_vehicle" + n + "|0",
+              "partB_end_UCC" + n + "|2|partB_start_UCC" + n});
   }
   add(out, leaseRows(false));
   out.push_back("line25_6|2|line24_1");

@@ -340,7 +340,8 @@ TEST_F(KeptTest, AnImpossibleDateIsNamedInTheClosingNoteAlone) {
 TEST_F(KeptTest, ABlankBeforeASignInAFrenchFileIsNoGroupSeparator) {
   carry(data("ir8_fr_blank_625.X18"));
   EXPECT_EQ(num("IR", "CARRY"), 0.625);
-  expectAll({{"LOSS", "capital_amount4_1", 1562.5}, {"LOSS", "capital_amount4", 1250}, {"LOSS", "capital_total", 1250}});
+  expectAll(
+      {{"LOSS", "capital_amount4_1", 1562.5}, {"LOSS", "capital_amount4", 1250}, {"LOSS", "capital_total", 1250}});
   EXPECT_FALSE(names(closingNote(), "IR")) << closingNote();
   ASSERT_TRUE(enter("CARRY", "IR", "62.5"));
   expectAll({{"LOSS", "capital_amount4", 1250}, {"LOSS", "capital_total", 1250}});
@@ -438,6 +439,16 @@ TEST_F(KeptTest, TheEmploymentExpensesClassesAndTheCreditsBalanceOpenThisYear) {
   const std::string once = snapshot();
   carry(data("notemplate8.X18"));
   EXPECT_EQ(snapshot(), once) << "a second carry changes nothing";
+
+  // This year's T777 takes one copy: a second of last year is named.
+  restart();
+  carry(file("two.X18", "<file><return><form name=\"T777\"><formData index=\"1\"><field name=\"end_UCC1\">"
+                        "100.00</field></formData><formData index=\"2\"><field name=\"end_UCC1\">200.00</field>"
+                        "</formData></form></return></file>"));
+  EXPECT_EQ(num("start_UCC1", "T777"), 100);
+  EXPECT_TRUE(names(closingNote(), "Last year's form T777 (2) was not carried forward: this year's form T777 has "
+                                   "one copy."))
+      << closingNote();
 }
 
 // farmprog8_noprov.X18: a Statement A without its province of main farmstead,
