@@ -15,6 +15,9 @@
 
 namespace ledger::tuition {
 
+// The box's text leaves the transfer to the spouse.
+inline bool leftToSpouse(std::string_view boxText) { return boxText.empty(); }
+
 // The box beside the transfer line, a declared source of the calculation
 // (a field of this copy, or of copy 0 of `form`), leaves the transfer to the
 // spouse.

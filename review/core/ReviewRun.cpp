@@ -33,7 +33,7 @@ constexpr std::string_view kGeneral[] = {
     "EPSF129"sv, "EPSF305"sv, "EPSRelationship"sv, "EPSF304"sv, "EPSF306"sv, "EPSF313"sv, "EPSF58330"sv,
     "EPSF318"sv, "EPSF232"sv, "EPST691"sv, "EPST1014_1"sv, "EPST1014_2"sv,
     "EPST1212"sv, "EPST1164"sv, "EPST1273"sv, "EPST1274"sv, "EPST224"sv,
-    "EPST2125"sv, "EPST4"sv, "EPST4A"sv, "EPSS11"sv, "EPSS13"sv,
+    "EPST2125"sv, "EPST4"sv, "EPST4A"sv, "EPSS11"sv, "EPSTuitionToSpouse"sv, "EPSS13"sv,
     "EPSS14"sv, "EPSQCCPP"sv, "EPSF113"sv, "EPSF115"sv, "EPSF116"sv,
     "EPSF11900"sv, "EPSF210"sv, "EPSF10102"sv, "EPSF220"sv, "EPSF244"sv,
     "EPSF253"sv, "EPSF266"sv, "EPSF326"sv, "EPSMedicalPeriod"sv, "EPSF352"sv, "EPSF367"sv,
