@@ -23,7 +23,7 @@ constexpr std::string_view kGeneral[] = {
     "EPS121"sv, "EPSDOB"sv, "EPSDeceased"sv, "EPSMoveDate"sv, "EPSEntryDate"sv,
     "EPSMarried"sv, "EPSSpouseIncome"sv, "EPSSpouseUCCB"sv, "EPSSpouseAmount"sv, "EPSRRSP"sv,
     "EPSF208"sv, "EPSDivorced"sv, "EPS240"sv, "EPS324"sv, "EPSS2"sv,
-    "EPSS2MJ"sv, "EPSS3"sv, "EPSS6"sv, "EPSS8"sv, "EPSS9"sv,
+    "EPSS2MJ"sv, "EPSS3"sv, "EPSS6"sv, "EPSS8"sv, "EPSS9"sv, "EPSDonationToSpouse"sv,
     "EPSBC428"sv, "EPSBC428MJ"sv, "EPSBC479"sv, "EPSQC"sv, "EPSON428"sv,
     "EPSON428MJ"sv, "EPSON_BEN"sv, "EPSON479"sv, "EPSMB428"sv, "EPSMB479"sv, "EPSMB479Rent"sv,
     "EPSNS428"sv, "EPSNS428MJ"sv, "EPSNT479"sv, "EPSNU428MJ"sv, "EPSNU479"sv,

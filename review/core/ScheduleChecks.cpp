@@ -1,5 +1,6 @@
-// The federal schedules S2, S3, S9, S11, S13 and S14, with S2 and S11 against
-// the provincial schedules of the province of residence.
+// The federal schedules S2, S3, S9 (with the donations worksheet), S11, S13
+// and S14, with S2 and S11 against the provincial schedules of the province
+// of residence.
 #include <string>
 
 #include "engine/cascade/Access.h"
@@ -155,6 +156,35 @@ bool EPSS11() {
   return true;
 }
 
+// The box "Transfer to spouse or common-law partner" on DONATION moves
+// nothing: the gifts move only by the transfer lines below it (held within
+// what may be transferred, and written by the donation planner too). A
+// ticked box with nothing on those lines leaves every gift on this return.
+bool EPSDonationToSpouse() {
+  if (!ticked("DONATION", "toSpouse")) return true;
+  struct Transfer {
+    const char* available;
+    const char* entered;
+  };
+  static constexpr Transfer kTransfers[] = {{"transfer1_available", "transferTo1"},
+                                            {"transfer1_available_1", "transferTo1_1"},
+                                            {"transfer2_available", "transferTo2"}};
+  const char* target = nullptr;
+  for (const Transfer& t : kTransfers) {
+    if (amount("DONATION", t.entered) != 0) return true;
+    if (!target && amount("DONATION", t.available) > 0) target = t.entered;
+  }
+  if (!target) return true;
+  add_review_list("You ticked \"Transfer to spouse or common-law partner\" on form DONATION, but the box moves "
+                  "nothing: your donations and gifts stay on this return and are claimed here.\nTo have your "
+                  "spouse or common-law partner claim them, enter the amounts to transfer on form DONATION: "
+                  "\"Canadian donations transferred to the spouse\", \"U.S. donations transferred to the spouse\" "
+                  "or \"Cultural and ecological gifts transferred to the spouse\" (at most what may be "
+                  "transferred).",
+                  kReview, target, "DONATION");
+  return true;
+}
+
 // The lines a student's tuition transfer leaves the return by, and the
 // spouse's lines that take it: the schedule 2 line the transfer arrives on
 // and the line of the spouse's return that claims it.
@@ -231,7 +261,7 @@ bool EPSS14() {
 }
 
 constexpr ReviewCheck kChecks[] = {
-    {"EPSS2", &EPSS2},   {"EPSS3", &EPSS3},   {"EPSS9", &EPSS9},
+    {"EPSS2", &EPSS2},   {"EPSS3", &EPSS3},   {"EPSS9", &EPSS9}, {"EPSDonationToSpouse", &EPSDonationToSpouse},
     {"EPSS11", &EPSS11}, {"EPSTuitionToSpouse", &EPSTuitionToSpouse}, {"EPSS13", &EPSS13},
     {"EPSS14", &EPSS14},
 };

@@ -186,6 +186,40 @@ TEST_F(SchedulesTest, TheTwoTuitionBoxesOfAMarriedStudentAgree) {
   EXPECT_TRUE(reviewFor(differ).empty());
 }
 
+// DONATION's box "Transfer to spouse or common-law partner" moves nothing:
+// ticked with no amount on the transfer lines, the review says the gifts
+// stay and where to move them, pointing at the first line with something
+// to transfer.
+TEST_F(SchedulesTest, ADonationsBoxForTheSpouseThatMovesNothingIsNamed) {
+  const char* stays = "You ticked \"Transfer to spouse or common-law partner\" on form DONATION";
+  const char* worked = "as the worksheet works it out from its receipts";
+  given({{"DONATION", "toSpouse", "X"}, {"DONATION", "transfer1_available", "1200", 0, worked}});
+  const auto rows = reviewFor(stays);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].form + "/" + rows[0].field, "DONATION/transferTo1");
+  EXPECT_EQ(rows[0].kind, "Review");
+  EXPECT_EQ(rows[0].message,
+            "You ticked \"Transfer to spouse or common-law partner\" on form DONATION, but the box moves nothing: "
+            "your donations and gifts stay on this return and are claimed here.\nTo have your spouse or "
+            "common-law partner claim them, enter the amounts to transfer on form DONATION: \"Canadian donations "
+            "transferred to the spouse\", \"U.S. donations transferred to the spouse\" or \"Cultural and "
+            "ecological gifts transferred to the spouse\" (at most what may be transferred).");
+  // Moved by its line, the box and the transfer agree.
+  EXPECT_TRUE(enter("DONATION", "transferTo1", "1200"));
+  EXPECT_TRUE(reviewFor(stays).empty());
+  EXPECT_TRUE(enter("DONATION", "transferTo1", ""));
+  // Only U.S. donations, or only cultural gifts, to transfer.
+  given({{"DONATION", "transfer1_available", "0", 0, worked}, {"DONATION", "transfer1_available_1", "300", 0, worked}});
+  EXPECT_EQ(targets(stays), (Targets{"DONATION/transferTo1_1#0"}));
+  given({{"DONATION", "transfer1_available_1", "0", 0, worked}, {"DONATION", "transfer2_available", "500", 0, worked}});
+  EXPECT_EQ(targets(stays), (Targets{"DONATION/transferTo2#0"}));
+  // Nothing to transfer, or the box left empty: nothing to say.
+  given({{"DONATION", "transfer2_available", "0", 0, worked}});
+  EXPECT_TRUE(reviewFor(stays).empty());
+  given({{"DONATION", "transfer1_available", "1200", 0, worked}, {"DONATION", "toSpouse", ""}});
+  EXPECT_TRUE(reviewFor(stays).empty());
+}
+
 TEST_F(SchedulesTest, ScheduleFourteenOfTheProvincesThatHaveIt) {
   // Line 60100 starts claimed; here it was taken away.
   given({{"S14", "line60100", ""}, {"S14", "line60104_no", "X"}, {"S14", "line60101", "100"}});

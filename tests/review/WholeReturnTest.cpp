@@ -318,6 +318,40 @@ TEST_F(WholeReturnReview, AStudentsTransferHerSpousesReturnTakesNoneOfIsNamed) {
   EXPECT_TRUE(reviewFor(lost).empty());
 }
 
+// An Ontario couple, each earning 60,000: she gives 1,200 and ticks
+// "Transfer to spouse or common-law partner"; he gives 800. The box moves
+// nothing, so each claims their own: 200 at 15 % and the rest at 29 %, hers
+// 30 + 1,000 x 29 % = 320, his 30 + 600 x 29 % = 204; the review of her
+// return says the gifts stay and where to move them. Moved on her
+// "Canadian donations transferred to the spouse", he claims the pooled
+// 2,000: 30 + 1,800 x 29 % = 552, and she claims nothing.
+TEST_F(WholeReturnReview, ADonationsBoxForTheSpouseSaysTheGiftsStayAndHowToMoveThem) {
+  const char* given[] = {"1200", "800"};
+  for (int ret : {1, 0}) {
+    engine().currTaxpayer = ret;
+    EXPECT_TRUE(enter("ID", "DOB_year", "1980", 0, ret));
+    EXPECT_TRUE(enter("ID", "married", "X", 0, ret));
+    province("ON", ret);
+  }
+  engine().taxpayerNumber = 2;
+  for (int ret : {1, 0}) {
+    engine().currTaxpayer = ret;
+    EXPECT_TRUE(enter("T4", "box14", "60000", 0, ret));
+    use("DONATION", ret);
+    EXPECT_TRUE(enter("DONATION", "chart01_amount2", given[ret == 1 ? 0 : 1], 0, ret));
+  }
+  engine().currTaxpayer = 1;
+  EXPECT_TRUE(enter("DONATION", "toSpouse", "X", 0, 1));
+  EXPECT_NEAR(num("line34900", "T1", 0, 1), 320, 0.005);
+  EXPECT_NEAR(num("line34900", "T1", 0, 0), 204, 0.005);
+  const char* stays = "You ticked \"Transfer to spouse or common-law partner\" on form DONATION";
+  EXPECT_EQ(targets(stays), (Targets{"DONATION/transferTo1#0"}));
+  EXPECT_TRUE(enter("DONATION", "transferTo1", "1200", 0, 1));
+  EXPECT_NEAR(num("line34900", "T1", 0, 1), 0, 0.005);
+  EXPECT_NEAR(num("line34900", "T1", 0, 0), 552, 0.005);
+  EXPECT_TRUE(reviewFor(stays).empty());
+}
+
 }  // namespace
 }  // namespace ledger::testing
 
