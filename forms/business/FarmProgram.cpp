@@ -16,7 +16,7 @@
 #include "forms/common/FarmLoss.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/RowRuns.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 
@@ -101,7 +101,7 @@ constexpr Line kAllowableLines[] = {
 
 // "<stem><row>" worded "<label> <row>", or "<label> (line <row>)" for the
 // amounts of a list.
-void numbered(prov::FieldList& out, const char* stem, int first, int last, int page, const std::string& label,
+void numbered(FieldList& out, const char* stem, int first, int last, int page, const std::string& label,
               bool money) {
   // The rows' names and wordings are made in one text each, which the
   // list copies: no text of each row's own.
@@ -119,13 +119,13 @@ void numbered(prov::FieldList& out, const char* stem, int first, int last, int p
   }
 }
 
-void addLines(prov::FieldList& out, std::span<const Line> lines, int page) {
+void addLines(FieldList& out, std::span<const Line> lines, int page) {
   for (const Line& l : lines) out.add(dollars(l.name, page, l.label));
 }
 
 }  // namespace
 
-void addFirstFields(prov::FieldList& out, const Layout& l) {
+void addFirstFields(FieldList& out, const Layout& l) {
   using namespace rows;
   static constexpr Choice kLossTypes[] = {{"P", "Restricted farm loss"}, {"N", "Farm loss not deductible"}};
   out.add(text("first_name_ID", 0));
@@ -162,7 +162,7 @@ void addFirstFields(prov::FieldList& out, const Layout& l) {
   out.add(dollars("line9946", l.net, "9946 Your net income (loss)"));
 }
 
-void addChildFields(prov::FieldList& out) {
+void addChildFields(FieldList& out) {
   out.add(dollars("T1175_line_i", 0, "Capital cost allowance of form T1175 (line i)", "0"));
   out.add(dollars("T1175_line_ii", 0, "Capital cost allowance of form T1175 (line ii)", "0"));
   out.add(dollars("T1175_areaB_line8", 0, "Form T1175 area B line 8", "0"));
@@ -176,12 +176,12 @@ void addChildFields(prov::FieldList& out) {
     out.add(dollars(line, 0));
 }
 
-void addChildSwitches(prov::FieldList& out, int page) {
+void addChildSwitches(FieldList& out, int page) {
   out.add(rows::text("cca", page, "Capital cost allowance and business-use-of-home expenses on form T1175")).tick();
   out.add(rows::text("motor", page, "Motor vehicle expenses worked out on form MOTOR")).tick();
 }
 
-void addFarmIdentification(prov::FieldList& out, int page) {
+void addFarmIdentification(FieldList& out, int page) {
   using namespace rows;
   out.add(text("farm_name", page, "Name of the farming operation")).under("Farming operation");
   out.add(text("business_number", page, "Business number"));
@@ -199,7 +199,7 @@ void addFarmIdentification(prov::FieldList& out, int page) {
   out.add(text("corp_share_tenant", page, "Crop share: tenant")).tick();
 }
 
-void addIncome(prov::FieldList& out, const Layout& l) {
+void addIncome(FieldList& out, const Layout& l) {
   const int p = l.income;
   for (int row = 1; row <= kSales; ++row) {
     auto r = out.text(rowName("commodity_sale", row), p, "Commodity sold " + std::to_string(row));
@@ -220,7 +220,7 @@ void addIncome(prov::FieldList& out, const Layout& l) {
   out.add(dollars("gross_farming_income", p, "Gross farming income: total A plus total B"));
 }
 
-void addExpenses(prov::FieldList& out, const Layout& l) {
+void addExpenses(FieldList& out, const Layout& l) {
   const int p = l.expenses;
   for (int row = 1; row <= kPurchases; ++row) {
     const char* def = l.firstStatement && row == 1 ? "Point of Sale Adjustment" : nullptr;
@@ -253,7 +253,7 @@ void addExpenses(prov::FieldList& out, const Layout& l) {
   out.add(dollars("total_expenses", p, "Total expenses: totals C, D and E"));
 }
 
-void addNetIncome(prov::FieldList& out, const Layout& l) {
+void addNetIncome(FieldList& out, const Layout& l) {
   using namespace rows;
   const int p = l.net;
   out.add(dollars("line9968", p, "9968 Total farm expenses")).under("Net income");

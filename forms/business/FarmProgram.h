@@ -24,7 +24,7 @@
 #include "engine/model/FormData.h"
 #include "forms/common/BlockCalls.h"
 #include "forms/common/FilingLines.h"
-#include "forms/provincial/common/CalcList.h"
+#include "forms/common/CalcList.h"
 
 namespace ledger {
 
@@ -61,21 +61,21 @@ struct Layout {
 
 // What the return, the other forms and the children read of a statement,
 // present while the form waits for its first use.
-void addFirstFields(prov::FieldList& out, const Layout& layout);
+void addFirstFields(FieldList& out, const Layout& layout);
 // The page-0 fields the child copies write and the copy's own worked-out
 // values the children read.
-void addChildFields(prov::FieldList& out);
+void addChildFields(FieldList& out);
 // The switches of the T1175 and MOTOR children.
-void addChildSwitches(prov::FieldList& out, int page);
+void addChildSwitches(FieldList& out, int page);
 // The farming operation: name, numbers, address, method, fiscal period start.
-void addFarmIdentification(prov::FieldList& out, int page);
+void addFarmIdentification(FieldList& out, int page);
 // Commodity sales, program payments and other income, to the gross income.
-void addIncome(prov::FieldList& out, const Layout& layout);
+void addIncome(FieldList& out, const Layout& layout);
 // Commodity purchases, non-allowable and allowable expenses, to the total.
-void addExpenses(prov::FieldList& out, const Layout& layout);
+void addExpenses(FieldList& out, const Layout& layout);
 // Net income, inventory adjustments, the share, the home add-back, and the
 // partnership.
-void addNetIncome(prov::FieldList& out, const Layout& layout);
+void addNetIncome(FieldList& out, const Layout& layout);
 
 // The coded lines T1163 and T1164 file, in the order of the form; four
 // always file, through their value methods.
@@ -89,8 +89,8 @@ class FarmProgramCopy : public BlockCalls<FormDataSFD> {
  public:
   // The statement's field tables: those present from its creation, and
   // those declared on first use.
-  virtual const prov::FieldList& firstFields() const = 0;
-  virtual const prov::FieldList& internalFields() const = 0;
+  virtual const FieldList& firstFields() const = 0;
+  virtual const FieldList& internalFields() const = 0;
   void add_fields() override;
   void add_internal_fields() override;
   void init_value() override;

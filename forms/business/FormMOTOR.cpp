@@ -18,7 +18,7 @@
 #include "forms/common/ChildTotals.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/VehicleCharts.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 
@@ -62,9 +62,9 @@ const FieldSpec kResults[] = {
     money("parent_motor_interest", 0),
 };
 
-const prov::FieldList& chartFields() {
-  static const prov::FieldList list = [] {
-    prov::FieldList l;
+const FieldList& chartFields() {
+  static const FieldList list = [] {
+    FieldList l;
     vehicle::addChartFields(l, kCharts);
     return l;
   }();
@@ -76,9 +76,9 @@ const Calc<FormMotor> kCalcs[] = {
     {"parent_motor_interest", &FormMotor::parent_motor_interest_cal, {"chartB_line3", "chartC_line8"}},
 };
 
-const prov::CalcList& chartCalcs() {
-  static const prov::CalcList list = [] {
-    prov::CalcList l;
+const CalcList& chartCalcs() {
+  static const CalcList list = [] {
+    CalcList l;
     vehicle::addChartCalcs<FormMotor>(l, kCharts);
     return l;
   }();

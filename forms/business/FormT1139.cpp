@@ -18,7 +18,7 @@
 #include "forms/Registry.h"
 #include "forms/common/ChildTotals.h"
 #include "forms/common/FieldRows.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 

@@ -13,7 +13,7 @@
 #include "forms/business/FarmProgram.h"
 #include "forms/business/StatementAccessors.h"
 #include "forms/common/FieldRows.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 
@@ -27,7 +27,7 @@ using namespace rows;
 
 
 // Page 1: the program information and the contact person.
-void addProgramInformation(prov::FieldList& out) {
+void addProgramInformation(FieldList& out) {
   addChildSwitches(out, 1);
   for (const char* phone : {"telephone_day", "telephone_night", "fax"}) {
     const std::string label = std::string(phone) == "fax"             ? "Fax number"
@@ -71,14 +71,14 @@ void addProgramInformation(prov::FieldList& out) {
 }
 
 struct Tables {
-  prov::FieldList first, internal;
+  FieldList first, internal;
 };
 
 const Tables& tables() {
   static const Tables tables = [] {
     Tables t;
     addFirstFields(t.first, kLayout);
-    prov::FieldList& l = t.internal;
+    FieldList& l = t.internal;
     addChildFields(l);
     addProgramInformation(l);
     addFarmIdentification(l, kLayout.income);
@@ -94,8 +94,8 @@ const Tables& tables() {
 
 class FormT1163 : public FarmProgramCopy {
  public:
-  const prov::FieldList& firstFields() const override { return tables().first; }
-  const prov::FieldList& internalFields() const override { return tables().internal; }
+  const FieldList& firstFields() const override { return tables().first; }
+  const FieldList& internalFields() const override { return tables().internal; }
   void Form_Change(FieldData& f) override {
     optionBox("last_year_farming_yes", "last_year_farming_no", f);
     optionBox("sole_proprietorship", "partnership", f);

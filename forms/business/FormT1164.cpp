@@ -27,14 +27,14 @@ using namespace rows;
 constexpr const char* kOperation = "Operation number";
 
 struct Tables {
-  prov::FieldList first, internal;
+  FieldList first, internal;
 };
 
 const Tables& tables() {
   static const Tables tables = [] {
     Tables t;
     addFirstFields(t.first, kLayout);
-    prov::FieldList& l = t.internal;
+    FieldList& l = t.internal;
     l.text("SIN", 0);
     addChildFields(l);
     addChildSwitches(l, 1);
@@ -54,8 +54,8 @@ const Tables& tables() {
 
 class FormT1164 : public FarmProgramCopy {
  public:
-  const prov::FieldList& firstFields() const override { return tables().first; }
-  const prov::FieldList& internalFields() const override { return tables().internal; }
+  const FieldList& firstFields() const override { return tables().first; }
+  const FieldList& internalFields() const override { return tables().internal; }
   void Form_Change(FieldData& f) override {
     optionBox("sole_proprietorship", "partnership", f);
     coupleChildren(f);

@@ -19,7 +19,7 @@
 #include "forms/common/ChildTotals.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/RowRuns.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 
@@ -135,7 +135,7 @@ void assetTotalOf() {
 }
 
 template <int I = 0>
-void addAssetCalcs(prov::CalcList& calcs) {
+void addAssetCalcs(CalcList& calcs) {
   if constexpr (I < 4) {
     const AssetArea& a = kAssetAreas[I];
     const std::string business = column(a, 5);
@@ -150,9 +150,9 @@ void addAssetCalcs(prov::CalcList& calcs) {
   }
 }
 
-const prov::FieldList& fieldList() {
-  static const prov::FieldList list = [] {
-    prov::FieldList l;
+const FieldList& fieldList() {
+  static const FieldList list = [] {
+    FieldList l;
     for (const char* line : kCopiedLines) l.add(money((std::string("parent_") + line).c_str(), 0));
     l.add(money("parent_home_expense", 0));
     l.add(money("parent_T1175_areaB_line8", 0));
@@ -194,9 +194,9 @@ const prov::FieldList& fieldList() {
   return list;
 }
 
-const prov::CalcList& calcList() {
-  static const prov::CalcList list = [] {
-    prov::CalcList l;
+const CalcList& calcList() {
+  static const CalcList list = [] {
+    CalcList l;
     capital_cost::addAreaACalcs<F>(l, kClassRows);
     std::vector<std::string> total;
     for (int row = 1; row <= kClassRows; ++row) total.push_back(rowName("CCA", row));

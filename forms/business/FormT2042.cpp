@@ -18,7 +18,7 @@
 #include "forms/business/StatementAccessors.h"
 #include "forms/business/StatementLines.h"
 #include "forms/common/FarmLoss.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 
@@ -81,7 +81,7 @@ class FormT2042 : public farm::StatementOf<FormT2042, kTables> {
   void line9899_cal() { store(amount("line_a") - amount("line_b")); }
   void line_c_cal() { store(amount("line9899") + amount("line9941") + amount("line9942")); }
 
-  static const prov::CalcList& blockCalcs();
+  static const CalcList& blockCalcs();
   static std::span<const Calc<FormT2042>> atStartCalcs();
   static std::span<const Calc<FormT2042>> ownCalcs();
   static void addRowSources(FormBase& type);
@@ -128,9 +128,9 @@ const Calc<F> kCalcs[] = {
 }  // namespace
 
 // The blocks' calculations, bound to this form.
-const prov::CalcList& FormT2042::blockCalcs() {
-  static const prov::CalcList list = [] {
-    prov::CalcList l;
+const CalcList& FormT2042::blockCalcs() {
+  static const CalcList list = [] {
+    CalcList l;
     capital_cost::addAreaACalcs<FormT2042>(l, farm::kClassRows);
     capital_cost::addPartXVIICalcs<FormT2042>(l);
     capital_cost::addAreaCalcs<FormT2042, t2042::kAreas>(l);

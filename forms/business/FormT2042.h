@@ -16,7 +16,7 @@
 #include "forms/common/FilingLines.h"
 #include "forms/common/NamedAccessors.h"
 #include "forms/common/VehicleCharts.h"
-#include "forms/provincial/common/CalcList.h"
+#include "forms/common/CalcList.h"
 
 namespace ledger::farm {
 
@@ -83,7 +83,7 @@ class StatementCopy : public BlockCalls<FormDataSFD> {
   // The statement's names of the lines the net income runs through.
   virtual const NetLines& netLines() const = 0;
   // The base's fields of a copy that carries child copies, then `first`.
-  void declareFirst(const prov::FieldList& first);
+  void declareFirst(const FieldList& first);
   // Printed once the form is in use, when any of `lines` is not 0.
   int printedWhenAny(std::initializer_list<const char*> lines);
   // The income part of the net income (0 for a loss), and the earned income
@@ -102,12 +102,12 @@ class StatementCopy : public BlockCalls<FormDataSFD> {
 
 // The identification lines every copy has from its creation (declared while
 // the form waits for its first use), and the rest of the shared lines.
-const prov::CalcList& identityCalcs();
-const prov::CalcList& sharedCalcs();
+const CalcList& identityCalcs();
+const CalcList& sharedCalcs();
 
 // The method table of a statement's copy class `Copy`: the blocks' and the
 // shared lines' methods and its own, which `Copy` gives as
-//   static const prov::CalcList& blockCalcs();
+//   static const CalcList& blockCalcs();
 //   static std::span<const Calc<Copy>> atStartCalcs();  // declared while waiting
 //   static std::span<const Calc<Copy>> ownCalcs();      // declared on first use
 //   static void addRowSources(FormBase& type);          // sources built from tables
@@ -122,10 +122,10 @@ MethodTable statementMethods() {
 }
 
 // A field table built once, by `Build`.
-template <void (*Build)(prov::FieldList&)>
-const prov::FieldList& builtOnce() {
-  static const prov::FieldList list = [] {
-    prov::FieldList l;
+template <void (*Build)(FieldList&)>
+const FieldList& builtOnce() {
+  static const FieldList list = [] {
+    FieldList l;
     Build(l);
     return l;
   }();
@@ -136,8 +136,8 @@ const prov::FieldList& builtOnce() {
 // tables, the coded lines it files, the accessors its templates ask for and
 // its letters of the lines the net income runs through.
 struct StatementTables {
-  void (*firstFields)(prov::FieldList&);     // every copy has these from its creation
-  void (*internalFields)(prov::FieldList&);  // declared on first use
+  void (*firstFields)(FieldList&);     // every copy has these from its creation
+  void (*internalFields)(FieldList&);  // declared on first use
   std::span<const statement::CodedLine> codedLines;
   const AccessorTable<FormData>& (*accessors)();
   NetLines net;
@@ -191,23 +191,23 @@ class StatementType : public FormTypeOf<Copy> {
 
 // Shared rows of the field tables.
 // Page 0: the five identification lines, first of the fields every copy has.
-void addIdentityFields(prov::FieldList& out);
+void addIdentityFields(FieldList& out);
 // The two lines the T1139 child writes.
-void addReconciledFields(prov::FieldList& out);
+void addReconciledFields(FieldList& out);
 // The fiscal period's start and its end year, after its end month and day.
-void addFiscalPeriodStart(prov::FieldList& out, int page);
+void addFiscalPeriodStart(FieldList& out, int page);
 // The accounting method's two boxes, the web sites and their share.
-void addAccountingAndWebsites(prov::FieldList& out, int page);
+void addAccountingAndWebsites(FieldList& out, int page);
 // On the page of the home lines: the other amounts deductible from the
 // partner's share with their total, the home lines, then lines 9931 to 9933
 // and the other partners, in the order the statement gives them.
 enum class PartnersAfterEquity : bool { no, yes };
-void addHomeAndPartners(prov::FieldList& out, const vehicle::HomeLayout& home, PartnersAfterEquity order);
+void addHomeAndPartners(FieldList& out, const vehicle::HomeLayout& home, PartnersAfterEquity order);
 // The two flags the interview's fiscal-period questions write.
-void addFiscalFlags(prov::FieldList& out, int page);
+void addFiscalFlags(FieldList& out, int page);
 
 // Area A's rows and its two totals, the personal part before or after the
 // total of the allowances.
-void addClassRows(prov::FieldList& out, int page, bool personalPartFirst);
+void addClassRows(FieldList& out, int page, bool personalPartFirst);
 
 }  // namespace ledger::farm

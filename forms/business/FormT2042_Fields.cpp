@@ -19,7 +19,7 @@ constexpr Choice kLossClasses[] = {
     {"P", "P Restricted farm loss: farming is not a chief source of income"},
     {"N", "N The operation is not a business: no loss is deductible"}};
 
-void addFirst(prov::FieldList& out) {
+void addFirst(FieldList& out) {
   farm::addIdentityFields(out);
   out.add(text("netfile", 0));
   out.add(money("only_income", 0, "Net farming income of this statement (0 for a loss)"));
@@ -37,7 +37,7 @@ void addFirst(prov::FieldList& out) {
   out.add(wholeMoney("line9946", 3, "9946 Your net income (loss)"));
 }
 
-void addIdentification(prov::FieldList& out) {
+void addIdentification(FieldList& out) {
   out.add(money("net_income", 0));
   out.add(money("capitalGain_deduction", 0));
   out.add(money("motor_expense", 0, "Motor vehicle expenses of form MOTOR", "0"));
@@ -62,7 +62,7 @@ void addIdentification(prov::FieldList& out) {
   farm::addAccountingAndWebsites(out, 1);
 }
 
-void addIncome(prov::FieldList& out) {
+void addIncome(FieldList& out) {
   bool first = true;
   for (const Line& l : kIncomeLines) {
     if (std::string(l.name) == "line9600") {
@@ -78,7 +78,7 @@ void addIncome(prov::FieldList& out) {
   }
 }
 
-void addExpenses(prov::FieldList& out) {
+void addExpenses(FieldList& out) {
   out.add(money("line_a", 3, "Line a Gross income (line 9659)")).under("Expenses");
   for (const Line& l : kExpenseLines) out.add(wholeMoney(l.name, 3, l.label)).inner();
   out.add(text("other_expense1", 3, "Description of other expense 1"));
@@ -104,7 +104,7 @@ void addExpenses(prov::FieldList& out) {
   out.add(wholeMoney("line9945", 3, "9945 Business-use-of-home expenses"));
 }
 
-void addCapitalCost(prov::FieldList& out) {
+void addCapitalCost(FieldList& out) {
   farm::addClassRows(out, 5, false);
   capital_cost::addPartXVIIFields(out, 5);
   capital_cost::addAreasBToE(out, kAreas);
@@ -114,9 +114,9 @@ void addCapitalCost(prov::FieldList& out) {
 
 }  // namespace
 
-void addFirstFields(prov::FieldList& out) { addFirst(out); }
+void addFirstFields(FieldList& out) { addFirst(out); }
 
-void addInternalFields(prov::FieldList& out) {
+void addInternalFields(FieldList& out) {
   addIdentification(out);
   addIncome(out);
   addExpenses(out);

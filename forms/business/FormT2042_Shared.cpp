@@ -12,7 +12,7 @@
 #include "forms/business/ShareCheck.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/RowRuns.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger::farm {
 
@@ -31,7 +31,7 @@ double sumOf(std::span<const Line> lines) {
   return total;
 }
 
-void StatementCopy::declareFirst(const prov::FieldList& first) {
+void StatementCopy::declareFirst(const FieldList& first) {
   FormData::add_fields();
   hasChildForm = true;
   declare(first.rows());
@@ -120,10 +120,10 @@ bool StatementCopy::form_validate(FieldData& f) {
          partnershipShareWithin100(f);
 }
 
-const prov::CalcList& identityCalcs() {
-  static const prov::CalcList list = [] {
+const CalcList& identityCalcs() {
+  static const CalcList list = [] {
     using S = StatementCopy;
-    prov::CalcList l;
+    CalcList l;
     l.add("first_name_ID", &S::first_name_ID_cal, {"ID+first_name"});
     l.add("last_name_ID", &S::last_name_ID_cal, {"ID+last_name"});
     l.add("deceased_year_ID", &S::deceased_year_ID_cal, {"ID+deceased_year"});
@@ -134,10 +134,10 @@ const prov::CalcList& identityCalcs() {
   return list;
 }
 
-const prov::CalcList& sharedCalcs() {
-  static const prov::CalcList list = [] {
+const CalcList& sharedCalcs() {
+  static const CalcList list = [] {
     using S = StatementCopy;
-    prov::CalcList l;
+    CalcList l;
     l.add("name", &S::name_cal, {"ID+first_name", "ID+last_name"});
     l.add("SIN", &S::SIN_cal, {"ID+SIN"});
     std::vector<std::string> deductions;
@@ -156,7 +156,7 @@ const prov::CalcList& sharedCalcs() {
   return list;
 }
 
-void addIdentityFields(prov::FieldList& out) {
+void addIdentityFields(FieldList& out) {
   using namespace rows;
   out.add(text("first_name_ID", 0));
   out.add(text("last_name_ID", 0));
@@ -165,13 +165,13 @@ void addIdentityFields(prov::FieldList& out) {
   out.add(date("deceased_day_ID", kDay, 0));
 }
 
-void addReconciledFields(prov::FieldList& out) {
+void addReconciledFields(FieldList& out) {
   using namespace rows;
   out.add(money("T1139_lineG", 0, "Income reconciled on form T1139 (line G)", "0"));
   out.add(money("T1139_lineL", 0, "Income reconciled on form T1139 (line L)", "0"));
 }
 
-void addFiscalPeriodStart(prov::FieldList& out, int page) {
+void addFiscalPeriodStart(FieldList& out, int page) {
   using namespace rows;
   out.add(date("fiscal_from_year", kYear, page, "Fiscal period from: year"));
   out.add(date("fiscal_from_month", kMonth, page, "Fiscal period from: month"));
@@ -179,7 +179,7 @@ void addFiscalPeriodStart(prov::FieldList& out, int page) {
   out.add(date("fiscal_to_year", kYear, page, "Fiscal period to: year"));
 }
 
-void addAccountingAndWebsites(prov::FieldList& out, int page) {
+void addAccountingAndWebsites(FieldList& out, int page) {
   using namespace rows;
   out.add(text("accounting_method_cash", page, "Accounting method: cash").tick());
   out.add(text("accounting_method_accrual", page, "Accounting method: accrual").tick());
@@ -193,7 +193,7 @@ void addAccountingAndWebsites(prov::FieldList& out, int page) {
 
 namespace {
 
-void addPartnershipDeductions(prov::FieldList& out, int page) {
+void addPartnershipDeductions(FieldList& out, int page) {
   using namespace rows;
   for (int i = 1; i <= kPartnershipDeductions; ++i) {
     const std::string n = std::to_string(i);
@@ -207,7 +207,7 @@ void addPartnershipDeductions(prov::FieldList& out, int page) {
   out.add(money("other_partnership_expense_total", page, "Total other amounts deductible (line 9943)"));
 }
 
-void addPartners(prov::FieldList& out, int page) {
+void addPartners(FieldList& out, int page) {
   using namespace rows;
   for (int i = 1; i <= kPartners; ++i) {
     const std::string p = "partner" + std::to_string(i);
@@ -221,7 +221,7 @@ void addPartners(prov::FieldList& out, int page) {
   }
 }
 
-void addEquity(prov::FieldList& out, int page) {
+void addEquity(FieldList& out, int page) {
   using namespace rows;
   out.add(wholeMoney("line9931", page, "9931 Total business liabilities")).under("Details of equity");
   out.add(wholeMoney("line9932", page, "9932 Drawings in 2019"));
@@ -230,7 +230,7 @@ void addEquity(prov::FieldList& out, int page) {
 
 }  // namespace
 
-void addHomeAndPartners(prov::FieldList& out, const vehicle::HomeLayout& home, PartnersAfterEquity order) {
+void addHomeAndPartners(FieldList& out, const vehicle::HomeLayout& home, PartnersAfterEquity order) {
   addPartnershipDeductions(out, home.page);
   vehicle::addHomeFields(out, home);
   if (order == PartnersAfterEquity::yes) {
@@ -242,12 +242,12 @@ void addHomeAndPartners(prov::FieldList& out, const vehicle::HomeLayout& home, P
   }
 }
 
-void addFiscalFlags(prov::FieldList& out, int page) {
+void addFiscalFlags(FieldList& out, int page) {
   out.add(FieldSpec{"Dec31", kFlagText, 0, nullptr, page, nullptr, nullptr});
   out.add(FieldSpec{"fiscalYearChange", kFlagText, 0, nullptr, page, nullptr, nullptr});
 }
 
-void addClassRows(prov::FieldList& out, int page, bool personalPartFirst) {
+void addClassRows(FieldList& out, int page, bool personalPartFirst) {
   using namespace rows;
   capital_cost::addAreaAFields(out, kClassRows, page);
   const FieldSpec total = money("total_CCA", page, "Total capital cost allowance of area A");

@@ -87,7 +87,7 @@ inline constexpr vehicle::HomeLayout kHome{4, "other_home_expenses", true,
 // The fields every copy has from its creation, while the form waits for its
 // first use: what the return and the child forms read. The rest is declared
 // on first use.
-void addFirstFields(prov::FieldList& out);
-void addInternalFields(prov::FieldList& out);
+void addFirstFields(FieldList& out);
+void addInternalFields(FieldList& out);
 
 }  // namespace ledger::t2042

@@ -16,7 +16,7 @@
 #include "forms/business/FormT2121_Tables.h"
 #include "forms/business/StatementAccessors.h"
 #include "forms/business/StatementLines.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 
@@ -88,7 +88,7 @@ class FormT2121 : public farm::StatementOf<FormT2121, kTables> {
   void line_b_cal() { store(amount("line9368")); }
   void line9369_cal() { store(amount("line8299_1") - amount("line_b")); }
 
-  static const prov::CalcList& blockCalcs();
+  static const CalcList& blockCalcs();
   static std::span<const Calc<FormT2121>> atStartCalcs();
   static std::span<const Calc<FormT2121>> ownCalcs();
   static void addRowSources(FormBase& type);
@@ -135,9 +135,9 @@ const Calc<F> kCalcs[] = {
 }  // namespace
 
 // The blocks' calculations, bound to this form.
-const prov::CalcList& FormT2121::blockCalcs() {
-  static const prov::CalcList list = [] {
-    prov::CalcList l;
+const CalcList& FormT2121::blockCalcs() {
+  static const CalcList list = [] {
+    CalcList l;
     capital_cost::addAreaACalcs<FormT2121>(l, farm::kClassRows);
     capital_cost::addAreaCalcs<FormT2121, t2121::kAreas>(l);
     vehicle::addChartCalcs<FormT2121>(l, t2121::kCharts);

@@ -15,7 +15,7 @@ using namespace rows;
 
 constexpr Choice kEmployerIds[] = {{"1", "Employer ID 1"}, {"2", "Employer ID 2"}, {"3", "Employer ID 3"}};
 
-void addFirst(prov::FieldList& out) {
+void addFirst(FieldList& out) {
   farm::addIdentityFields(out);
   out.add(text("netfile", 0));
   out.add(money("only_income", 0, "Net fishing income of this statement (0 for a loss)"));
@@ -32,7 +32,7 @@ void addFirst(prov::FieldList& out) {
   out.add(wholeMoney("line9946", 2, "9946 Your net income (loss)"));
 }
 
-void addIdentification(prov::FieldList& out) {
+void addIdentification(FieldList& out) {
   out.add(money("net_income", 0));
   out.add(money("capitalGain_deduction", 0));
   out.add(text("name", 1, "Your name"));
@@ -57,7 +57,7 @@ void addIdentification(prov::FieldList& out) {
   farm::addAccountingAndWebsites(out, 1);
 }
 
-void addIncomeAndExpenses(prov::FieldList& out) {
+void addIncomeAndExpenses(FieldList& out) {
   for (int i = 0; i < 7; ++i) {
     auto row = out.add(money(kIncome[i], 2, kIncomeLabels[i]));
     row.inner();
@@ -99,16 +99,16 @@ void addIncomeAndExpenses(prov::FieldList& out) {
   out.add(wholeMoney("line9945", 2, "9945 Business-use-of-home expenses"));
 }
 
-void addCapitalCost(prov::FieldList& out) {
+void addCapitalCost(FieldList& out) {
   farm::addClassRows(out, 4, true);
   capital_cost::addAreasBToE(out, kAreas);
 }
 
 }  // namespace
 
-void addFirstFields(prov::FieldList& out) { addFirst(out); }
+void addFirstFields(FieldList& out) { addFirst(out); }
 
-void addInternalFields(prov::FieldList& out) {
+void addInternalFields(FieldList& out) {
   addIdentification(out);
   addIncomeAndExpenses(out);
   farm::addHomeAndPartners(out, kHome, farm::PartnersAfterEquity::no);

@@ -45,7 +45,7 @@ inline constexpr vehicle::HomeLayout kHome{3, "home_other_expenses", false,
 // The fields every copy has from its creation, while the form waits for its
 // first use: what the return and the child forms read. The rest is declared
 // on first use.
-void addFirstFields(prov::FieldList& out);
-void addInternalFields(prov::FieldList& out);
+void addFirstFields(FieldList& out);
+void addInternalFields(FieldList& out);
 
 }  // namespace ledger::t2121

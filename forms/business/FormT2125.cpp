@@ -23,7 +23,7 @@
 #include "forms/business/ShareCheck.h"
 #include "forms/business/StatementAccessors.h"
 #include "forms/business/StatementLines.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 
@@ -274,9 +274,9 @@ constexpr statement::CodedLine kCodedLines[] = {
 };
 
 // The schedule's and the charts' calculations, bound to this form.
-const prov::CalcList& blockCalcs() {
-  static const prov::CalcList list = [] {
-    prov::CalcList l;
+const CalcList& blockCalcs() {
+  static const CalcList list = [] {
+    CalcList l;
     capital_cost::addAreaACalcs<FormT2125>(l, t2125::kClassRows);
     capital_cost::addAreaCalcs<FormT2125, t2125::kAreas>(l);
     vehicle::addChartCalcs<FormT2125>(l, t2125::kCharts);

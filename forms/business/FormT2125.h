@@ -10,7 +10,7 @@
 #include "forms/common/CapitalCost.h"
 #include "forms/common/FilingLines.h"
 #include "forms/common/VehicleCharts.h"
-#include "forms/provincial/common/CalcList.h"
+#include "forms/common/CalcList.h"
 
 namespace ledger::t2125 {
 
@@ -27,7 +27,7 @@ inline constexpr vehicle::HomeLayout kHome{4, "other_expenses1", true,
 // first use: what the return and the child forms read.
 std::span<const FieldSpec> firstFields();
 // The rest, declared on first use.
-const prov::FieldList& internalFields();
+const FieldList& internalFields();
 
 // Numbered fields of the statement: partners 1 to 8, web addresses 1 to 5,
 // other partnership deductions 1 to 5, home expenses 1 to 7.

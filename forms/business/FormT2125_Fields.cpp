@@ -52,7 +52,7 @@ constexpr FieldSpec kFirst[] = {
 };
 
 // Page 1: the identification of the business and its web sites.
-void addIdentification(prov::FieldList& out) {
+void addIdentification(FieldList& out) {
   out.add(money("net_income", 0));
   out.add(money("capitalGain_deduction", 0));
   out.add(money("motor_expense", 0, "Motor vehicle expenses of form MOTOR", "0"));
@@ -88,7 +88,7 @@ void addIdentification(prov::FieldList& out) {
 }
 
 // Page 2: gross income and the cost of goods sold.
-void addGrossIncome(prov::FieldList& out) {
+void addGrossIncome(FieldList& out) {
   out.add(money("line_A", 2, "Line A Gross sales, commissions or fees (including GST/HST collected or collectible)"))
       .under("Part 3A - Business income");
   out.add(money("part1_line_i", 2, "Line i GST/HST, PST and HST included in sales")).inner();
@@ -152,7 +152,7 @@ constexpr Expense kExpenses[] = {
 };
 
 // Page 3: expenses, net income and the partner's share.
-void addExpenses(prov::FieldList& out) {
+void addExpenses(FieldList& out) {
   out.add(money("line_K", 3, "Line K Gross profit or gross professional income")).under("Part 5 - Net income (loss) before adjustments");
   for (const Expense& e : kExpenses) out.add(wholeMoney(e.name, 3, e.label)).inner();
   out.add(wholeMoney("line9281", 3, "9281 Motor vehicle expenses (not including CCA)")).inner();
@@ -173,7 +173,7 @@ void addExpenses(prov::FieldList& out) {
 
 // Page 4: deductions from the partner's share, business-use-of-home
 // expenses, the partners and the equity lines.
-void addHomeAndPartners(prov::FieldList& out) {
+void addHomeAndPartners(FieldList& out) {
   for (int i = 1; i <= kPartnershipDeductions; ++i) {
     const std::string n = std::to_string(i);
     auto row = out.add(text(("other_partnership_expense" + n).c_str(), 4, ("Other deduction from your share " + n + ": description").c_str()));
@@ -200,7 +200,7 @@ void addHomeAndPartners(prov::FieldList& out) {
 }
 
 // Pages 5 and 6: the capital cost allowance schedule, then the charts.
-void addCapitalCost(prov::FieldList& out) {
+void addCapitalCost(FieldList& out) {
   capital_cost::addAreaAFields(out, kClassRows, 5);
   out.add(money("total_CCA", 5, "Total capital cost allowance of area A"));
   out.add(money("personal_part", 5, "Personal part of the capital cost allowance"));
@@ -212,9 +212,9 @@ void addCapitalCost(prov::FieldList& out) {
 
 std::span<const FieldSpec> firstFields() { return kFirst; }
 
-const prov::FieldList& internalFields() {
-  static const prov::FieldList list = [] {
-    prov::FieldList l;
+const FieldList& internalFields() {
+  static const FieldList list = [] {
+    FieldList l;
     addIdentification(l);
     addGrossIncome(l);
     addExpenses(l);

@@ -25,7 +25,7 @@
 #include "forms/common/CapitalCost.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/FilingLines.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 
@@ -178,7 +178,7 @@ const FieldSpec kFirst[] = {
     money("line9946", 2, "9946 Your net income (loss)"),
 };
 
-void addIdentification(prov::FieldList& out) {
+void addIdentification(FieldList& out) {
   out.add(money("motor_expense", 0, "Motor vehicle expenses of form MOTOR", "0"));
   out.add(money("motor_interest", 0, "Interest and leasing costs of form MOTOR", "0"));
   out.add(text("motor", 1, "Motor vehicle expenses worked out on form MOTOR").tick().under("Identification"));
@@ -236,7 +236,7 @@ void addIdentification(prov::FieldList& out) {
   out.add(money("line8230", 1, "8230 Other related income"));
 }
 
-void addExpenses(prov::FieldList& out) {
+void addExpenses(FieldList& out) {
   bool first = true;
   for (const auto& e : t776::kExpenses) {
     auto row = out.add(money(e[0], 2, e[1]));
@@ -262,9 +262,9 @@ void addExpenses(prov::FieldList& out) {
   out.add(money("line9943", 2, "9943 Minus: other expenses of the partner"));
 }
 
-const prov::FieldList& internalFields() {
-  static const prov::FieldList list = [] {
-    prov::FieldList l;
+const FieldList& internalFields() {
+  static const FieldList list = [] {
+    FieldList l;
     addIdentification(l);
     addExpenses(l);
     capital_cost::addAreaAFields(l, t776::kClassRows, 3);
@@ -315,9 +315,9 @@ constexpr statement::CodedLine kCodedLines[] = {
     {"9924", false},
 };
 
-const prov::CalcList& blockCalcs() {
-  static const prov::CalcList list = [] {
-    prov::CalcList l;
+const CalcList& blockCalcs() {
+  static const CalcList list = [] {
+    CalcList l;
     capital_cost::addAreaACalcs<FormT776, &t776::kRentalLimit>(l, t776::kClassRows);
     capital_cost::addAreaCalcs<FormT776, t776::kAreas>(l);
     return l;

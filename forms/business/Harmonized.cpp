@@ -13,7 +13,7 @@
 #include "forms/business/IndustryCodes.h"
 #include "forms/business/ShareCheck.h"
 #include "forms/common/RowRuns.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 
@@ -383,7 +383,7 @@ constexpr Family kInternal[] = {
     {"section7_endofyear_price", 11, 50, K::price, 7, 6, true, nullptr, "", "Section 7 price at the end of the year", Show::plain},
 };
 
-void build(prov::FieldList& out, std::span<const Family> families, bool additional) {
+void build(FieldList& out, std::span<const Family> families, bool additional) {
   for (const Family& f : families) {
     const int page = additional ? f.additionalPage : f.page;
     if (page == kNone) continue;
@@ -404,7 +404,7 @@ void build(prov::FieldList& out, std::span<const Family> families, bool addition
       const char* wording = !worded ? nullptr : single ? f.label : label.c_str();
       FieldSpec spec{name, k.type, k.subType, k.dec, page, f.def, wording};
       spec.inChart = f.chart;
-      prov::RowShow shown = out.add(spec);
+      RowShow shown = out.add(spec);
       if (f.show == Show::tick) shown.tick();
       if (f.show == Show::accounting) shown.among(kAccountingMethods);
       if (f.show == Show::province) shown.among(provinceChoices());
@@ -414,7 +414,7 @@ void build(prov::FieldList& out, std::span<const Family> families, bool addition
 }
 
 struct Tables {
-  prov::FieldList first, internal;
+  FieldList first, internal;
 };
 
 Tables makeTables(bool additional) {
@@ -431,8 +431,8 @@ const Tables& tables(bool additional) {
 
 }  // namespace
 
-const prov::FieldList& firstFields(bool additional) { return tables(additional).first; }
-const prov::FieldList& internalFields(bool additional) { return tables(additional).internal; }
+const FieldList& firstFields(bool additional) { return tables(additional).first; }
+const FieldList& internalFields(bool additional) { return tables(additional).internal; }
 
 }  // namespace harmonized
 

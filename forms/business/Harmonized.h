@@ -30,8 +30,8 @@ inline constexpr int kFiledSectionRows = 10;
 
 // The fields of T1273 (`additional` false) or T1274: those present from the
 // statement's creation, and those declared at its first use.
-const prov::FieldList& firstFields(bool additional);
-const prov::FieldList& internalFields(bool additional);
+const FieldList& firstFields(bool additional);
+const FieldList& internalFields(bool additional);
 
 // The named accessors the filing templates ask of a copy of T1273 or T1274
 // (forms/business/HarmonizedAccessors.cpp).
@@ -41,8 +41,8 @@ const AccessorTable<FormData>& accessors(bool additional);
 
 class HarmonizedCopy : public FarmProgramCopy {
  public:
-  const prov::FieldList& firstFields() const override { return harmonized::firstFields(additional()); }
-  const prov::FieldList& internalFields() const override { return harmonized::internalFields(additional()); }
+  const FieldList& firstFields() const override { return harmonized::firstFields(additional()); }
+  const FieldList& internalFields() const override { return harmonized::internalFields(additional()); }
   void init_value() override;
   // The program codes of sections 7 to 12 must be in the farm program code
   // lists (an inventory code valid in the province of main farmstead), and a

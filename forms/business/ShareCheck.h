@@ -6,7 +6,7 @@
 
 #include "engine/model/FieldAccess.h"
 #include "engine/model/Helpers.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 

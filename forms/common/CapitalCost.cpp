@@ -7,7 +7,7 @@
 #include "engine/field/FieldTypes.h"
 #include "engine/model/FormData.h"
 #include "forms/common/FieldRows.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger::capital_cost {
 
@@ -93,7 +93,7 @@ void endUCC(int row) { FormData::store(atLeastZero(cell("after_UCC", row) - cell
 
 double totalCCA(int rows) { return rowSum("CCA", 1, rows); }
 
-void addAreaAFields(prov::FieldList& out, int rows, int page, bool withClassAndRate) {
+void addAreaAFields(FieldList& out, int rows, int page, bool withClassAndRate) {
   using namespace rows;
   const FieldSpec cells[] = {
       text("areaA_class_number", page, "Class number"),
@@ -128,7 +128,7 @@ void addAreaAFields(prov::FieldList& out, int rows, int page, bool withClassAndR
     }
 }
 
-void addPartXVIIFields(prov::FieldList& out, int page) {
+void addPartXVIIFields(FieldList& out, int page) {
   using namespace rows;
   for (int row = 1; row <= kPartXVIIRows; ++row) {
     const std::string n = " (Part XVII row " + std::to_string(row) + ")";
@@ -158,7 +158,7 @@ std::string areaStem(const Area& area, const char* column) {
   return std::string("area") + area.letter + "_" + column;
 }
 
-void addAreaFields(prov::FieldList& out, const AreasLayout& layout, const Area& area) {
+void addAreaFields(FieldList& out, const AreasLayout& layout, const Area& area) {
   static constexpr const char* kHeadings[] = {
       "Area B - Details of equipment additions in the year",
       "Area C - Details of building additions in the year",
@@ -193,7 +193,7 @@ void addAreaFields(prov::FieldList& out, const AreasLayout& layout, const Area& 
   out.add("line9924", kMoney, dec, page, nullptr, "9924 Total of the proceeds of dispositions of the year");
 }
 
-void addAreasBToE(prov::FieldList& out, const AreasLayout& layout) {
+void addAreasBToE(FieldList& out, const AreasLayout& layout) {
   for (const Area& area : kAreas) addAreaFields(out, layout, area);
 }
 

@@ -29,7 +29,7 @@
 
 #include "forms/common/BlockCalls.h"
 #include "forms/common/RowRuns.h"
-#include "forms/provincial/common/CalcList.h"
+#include "forms/common/CalcList.h"
 
 namespace ledger::capital_cost {
 
@@ -79,14 +79,14 @@ std::vector<std::string> allowanceSources(int row);
 // Declares area A's cells of rows 1 to `rows` on `page`, row by row; a form
 // whose class and rate of every row come apart (with defaults of its own)
 // leaves them out.
-void addAreaAFields(prov::FieldList& out, int rows, int page, bool withClassAndRate = true);
+void addAreaAFields(FieldList& out, int rows, int page, bool withClassAndRate = true);
 
 // The area A calculations of rows 1 to `rows`, each with the cells of its row
 // that it reads, bound as members of the copy class `Copy` (a BlockCalls).
 // With a limit, each row's CCA also reads the limit, the share and the cells
 // of the rows before it.
 template <class Copy, const AllowanceLimit* Limit = nullptr>
-void addAreaACalcs(prov::CalcList& calcs, int rows) {
+void addAreaACalcs(CalcList& calcs, int rows) {
   struct Cell {
     const char* stem;
     void (Copy::*method)(int);
@@ -129,11 +129,11 @@ void addAreaACalcs(prov::CalcList& calcs, int rows) {
 // the row's allowance (entered) and its running total; the area's total is
 // the sum of the rows' allowances.
 inline constexpr int kPartXVIIRows = 4;
-void addPartXVIIFields(prov::FieldList& out, int page);
+void addPartXVIIFields(FieldList& out, int page);
 void partXVIITotal();
 
 template <class Copy>
-void addPartXVIICalcs(prov::CalcList& calcs) {
+void addPartXVIICalcs(CalcList& calcs) {
   std::vector<std::string> allowances;
   for (int row = 1; row <= kPartXVIIRows; ++row) allowances.push_back(rowName("areaA_partXVII_CCA", row));
   calcs.add("areaA_partXVII_total_CCA", &Copy::template blockCall<&partXVIITotal>, std::move(allowances));
@@ -167,9 +167,9 @@ std::string areaStem(const Area& area, const char* column);
 
 // Declares area `area`'s rows and its total; after area E, lines 9923 and
 // 9924 (entered, filed with the totals) on area E's page.
-void addAreaFields(prov::FieldList& out, const AreasLayout& layout, const Area& area);
+void addAreaFields(FieldList& out, const AreasLayout& layout, const Area& area);
 // Areas B to E, in their order.
-void addAreasBToE(prov::FieldList& out, const AreasLayout& layout);
+void addAreasBToE(FieldList& out, const AreasLayout& layout);
 
 // The remainder of row `row` of an area: its cost or proceeds less its
 // personal part, never below 0.
@@ -188,7 +188,7 @@ void areaTotalOf() {
 // proceeds and its personal part (one method per area, named after the
 // remainder's stem), then each area's total from its remainders.
 template <class Copy, const AreasLayout& L, int I = 0>
-void addAreaCalcs(prov::CalcList& calcs) {
+void addAreaCalcs(CalcList& calcs) {
   if constexpr (I < 4) {
     const Area& area = kAreas[I];
     const std::string amount = areaStem(area, area.proceeds ? "proceed" : "total_cost");

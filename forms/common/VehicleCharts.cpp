@@ -8,7 +8,7 @@
 #include "forms/common/FieldRows.h"
 #include "forms/common/LeaseLimits.h"
 #include "forms/common/RowRuns.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger::vehicle {
 
@@ -76,7 +76,7 @@ void homeCarriedForward() { store(atLeastZero(amount("home_expense_subtotal3") -
 // A personal part larger than the expenses claims nothing, never less.
 void homeClaim() { store(atLeastZero(std::min(amount("home_expense_subtotal3"), amount("home_expense14")))); }
 
-void addHomeFields(prov::FieldList& out, const HomeLayout& layout) {
+void addHomeFields(FieldList& out, const HomeLayout& layout) {
   using namespace rows;
   const int p = layout.page;
   const char* kHome[] = {"Heat", "Electricity", "Insurance", "Maintenance", "Mortgage interest", "Property taxes",
@@ -102,7 +102,7 @@ void addHomeFields(prov::FieldList& out, const HomeLayout& layout) {
   out.money("home_expense16", p, "Allowable claim: the lesser of the subtotal and " + limit + " (line 9945)");
 }
 
-void addChartFields(prov::FieldList& out, const ChartsLayout& layout) {
+void addChartFields(FieldList& out, const ChartsLayout& layout) {
   using namespace rows;
   const int p = layout.page;
   if (layout.chartA) {

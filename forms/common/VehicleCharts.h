@@ -12,7 +12,7 @@
 // vehicle (whose line 8 adds to chart A's line 8).
 
 #include "forms/common/BlockCalls.h"
-#include "forms/provincial/common/CalcList.h"
+#include "forms/common/CalcList.h"
 
 namespace ledger::vehicle {
 
@@ -26,7 +26,7 @@ struct ChartsLayout {
 // The charts' fields in the form's order: chart A lines 1 to 15, its two
 // descriptions and its copies of lines 1 and 2, chart B, chart C (with the
 // second column after each line that has one), then `lease_year` and `gst`.
-void addChartFields(prov::FieldList& out, const ChartsLayout& layout);
+void addChartFields(FieldList& out, const ChartsLayout& layout);
 
 // The calculations, each on the field being calculated.
 void chartA_line1_1();
@@ -52,7 +52,7 @@ void chartC_line8();
 
 // Each calculated chart field with the fields of its copy it reads.
 template <class Copy>
-void addChartCalcs(prov::CalcList& calcs, const ChartsLayout& layout) {
+void addChartCalcs(CalcList& calcs, const ChartsLayout& layout) {
   const auto add = [&calcs]<void (*Fn)()>(const char* field, std::vector<std::string> sources) {
     calcs.add(field, &Copy::template blockCall<Fn>, std::move(sources));
   };
@@ -101,7 +101,7 @@ struct HomeLayout {
   const char* heading;    // "Part 7 - Calculation of business-use-of-home expenses"
   const char* limitLine;  // the form's line before line 9945: "line Q"
 };
-void addHomeFields(prov::FieldList& out, const HomeLayout& layout);
+void addHomeFields(FieldList& out, const HomeLayout& layout);
 
 void homeSubtotal1();
 void homeSubtotal2();
@@ -111,7 +111,7 @@ void homeClaim();
 
 // Lines 1 to 3, 15 and 16 with their sources; line 14 is the form's.
 template <class Copy>
-void addHomeCalcs(prov::CalcList& calcs) {
+void addHomeCalcs(CalcList& calcs) {
   const auto add = [&calcs]<void (*Fn)()>(const char* field, std::vector<std::string> sources) {
     calcs.add(field, &Copy::template blockCall<Fn>, std::move(sources));
   };

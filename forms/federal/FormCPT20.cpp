@@ -21,7 +21,7 @@
 #include "forms/Registry.h"
 #include "forms/common/EntryCeilings.h"
 #include "forms/common/FieldRows.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 

@@ -15,7 +15,7 @@
 #include "forms/common/EntryCeilings.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/RowRuns.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 

@@ -12,7 +12,7 @@
 #include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
 #include "forms/Registry.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 

@@ -33,7 +33,7 @@
 
 #include "engine/cascade/Entry.h"
 #include "engine/model/InterviewLink.h"
-#include "forms/federal/FederalAmounts.h"
+#include "forms/common/FederalAmounts.h"
 #include "forms/federal/S14SpouseClaim.h"
 
 namespace ledger {

@@ -17,7 +17,7 @@
 #include "forms/Registry.h"
 #include "forms/common/EntryCeilings.h"
 #include "forms/common/RowRuns.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/federal/LossRates.h"
 
 namespace ledger {

@@ -28,7 +28,7 @@
 #include "engine/model/FormFrame.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/FormRC381.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 

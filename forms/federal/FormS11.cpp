@@ -17,7 +17,7 @@
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/TuitionTransfer.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 

@@ -21,9 +21,9 @@
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/TuitionTransfer.h"
-#include "forms/federal/FederalAmounts.h"
+#include "forms/common/FederalAmounts.h"
 #include "forms/federal/FormS2.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 

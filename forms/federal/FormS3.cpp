@@ -21,8 +21,8 @@
 #include "engine/model/Taxpayer.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
-#include "forms/federal/LineReads.h"
-#include "forms/provincial/common/CalcList.h"
+#include "forms/common/LineReads.h"
+#include "forms/common/CalcList.h"
 
 namespace ledger {
 
@@ -236,7 +236,7 @@ constexpr std::size_t fieldCount() {
 static_assert(fieldCount() == 101, "Schedule 3 declares 101 fields");
 
 // The rows of every section, in the order of the page.
-void addSectionRows(prov::FieldList& out) {
+void addSectionRows(FieldList& out) {
   for (const Section& s : kSections) {
     const auto words = [&s](const char* ending) { return std::string(s.what) + ": " + ending; };
     bool first = true;
@@ -268,9 +268,9 @@ void addSectionRows(prov::FieldList& out) {
   }
 }
 
-const prov::FieldList& fieldList() {
-  static const prov::FieldList list = [] {
-    prov::FieldList l;
+const FieldList& fieldList() {
+  static const FieldList list = [] {
+    FieldList l;
     for (const FieldSpec& row : kInternal) l.add(row);
     addSectionRows(l);
     for (const FieldSpec& row : kSummary) l.add(row);
@@ -407,19 +407,19 @@ std::vector<std::string> gainSources(const Section& s) {
 }
 
 std::vector<std::string> totalSources(const char* field, const std::array<Addend, 2>& also) {
-  std::vector<std::string> sources = {prov::src("S3", field)};
+  std::vector<std::string> sources = {sourceKey("S3", field)};
   for (const Addend& a : also)
-    if (a.form) sources.push_back(prov::src(a.form, a.line));
+    if (a.form) sources.push_back(sourceKey(a.form, a.line));
   return sources;
 }
 
 template <std::size_t... S>
-void addGains(prov::CalcList& l, std::index_sequence<S...>) {
+void addGains(CalcList& l, std::index_sequence<S...>) {
   (l.add(kSections[S].gain, &F::gain_cal<S>, gainSources(kSections[S])), ...);
 }
 
 template <std::size_t... S>
-void addTotals(prov::CalcList& l, std::index_sequence<S...>) {
+void addTotals(CalcList& l, std::index_sequence<S...>) {
   const auto proceeds = [&l](const Section& s, void (F::*method)()) {
     if (s.proceedsLine) l.add(s.proceedsLine, method, totalSources(s.proceeds, s.proceedsAlso));
   };
@@ -430,9 +430,9 @@ void addTotals(prov::CalcList& l, std::index_sequence<S...>) {
   (gains(kSections[S], &F::gainTotal_cal<S>), ...);
 }
 
-const prov::CalcList& calcs() {
-  static const prov::CalcList list = [] {
-    prov::CalcList l;
+const CalcList& calcs() {
+  static const CalcList list = [] {
+    CalcList l;
     constexpr auto kEvery = std::make_index_sequence<kSectionCount>();
     addGains(l, kEvery);
     l.add("capital_property_donation", &F::capital_property_donation_cal, {"giftDonation", "forth_proceeds"});

@@ -17,7 +17,7 @@
 #include "engine/model/Taxpayer.h"
 #include "forms/Registry.h"
 #include "forms/common/ShareSplit.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 

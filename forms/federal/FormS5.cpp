@@ -15,7 +15,7 @@
 #include "engine/model/Taxpayer.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/federal/MaritalChangeRows.h"
 
 namespace ledger {

@@ -21,12 +21,12 @@
 #include "engine/model/Taxpayer.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
-#include "forms/federal/FederalAmounts.h"
+#include "forms/common/FederalAmounts.h"
 #include "forms/federal/FormS6.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/federal/MaritalChangeRows.h"
 #include "forms/federal/S5AClaims.h"
-#include "forms/federal/S5ARows.h"
+#include "forms/common/S5ARows.h"
 
 namespace ledger {
 

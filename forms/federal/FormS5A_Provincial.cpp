@@ -10,7 +10,7 @@
 #include "engine/model/FormFrame.h"
 #include "forms/common/ResidenceSource.h"
 #include "forms/federal/FormS5A.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/federal/S5AJurisdictions.h"
 
 namespace ledger {

@@ -18,7 +18,7 @@
 #include "forms/common/FieldRows.h"
 #include "forms/common/ResidenceSource.h"
 #include "forms/federal/FormS5A.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 

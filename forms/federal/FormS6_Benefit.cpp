@@ -9,7 +9,7 @@
 #include "engine/model/FormBase.h"
 #include "engine/model/FormFrame.h"
 #include "forms/federal/FormS6.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 

@@ -23,7 +23,7 @@
 #include "engine/model/FormBase.h"
 #include "engine/model/FormFrame.h"
 #include "forms/federal/FormS8.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 

@@ -12,7 +12,7 @@
 #include "engine/model/FormFrame.h"
 #include "engine/model/Helpers.h"
 #include "forms/federal/FormS8.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 

@@ -25,7 +25,7 @@
 #include "forms/common/FieldRows.h"
 #include "forms/common/ResidenceSource.h"
 #include "forms/federal/FormSUM.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger::sum {
 

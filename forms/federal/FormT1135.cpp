@@ -23,9 +23,9 @@
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/NamedAccessors.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/federal/T1135Categories.h"
-#include "forms/provincial/common/CalcList.h"
+#include "forms/common/CalcList.h"
 
 namespace ledger {
 
@@ -115,14 +115,14 @@ namespace {
 
 using F = FormT1135;
 
-prov::RowShow amountRow(prov::FieldList& l, const std::string& name, int subType, const char* dec, int page,
+RowShow amountRow(FieldList& l, const std::string& name, int subType, const char* dec, int page,
                         const std::string& label) {
   return l.add(FieldSpec{name.c_str(), kMoney, subType, dec, page, nullptr, label.c_str()});
 }
 
-const prov::FieldList& atStartFields() {
-  static const prov::FieldList list = [] {
-    prov::FieldList l;
+const FieldList& atStartFields() {
+  static const FieldList list = [] {
+    FieldList l;
     for (int n = 1; n <= t1135::kCategories; ++n) l.add(rows::number(("trigger" + std::to_string(n)).c_str(), 0));
     l.add(rows::box("individual", 1, "Reporting entity: individual")).under("Identification").tick();
     l.add(rows::box("corporation", 1, "Reporting entity: corporation")).tick();
@@ -161,7 +161,7 @@ const prov::FieldList& atStartFields() {
 
     for (const Category& c : t1135::categories()) {
       const std::string title = c.title;
-      prov::RowShow name = l.text(c.firstText, 2, title + ": " + c.firstTextLabel);
+      RowShow name = l.text(c.firstText, 2, title + ": " + c.firstTextLabel);
       if (&c == &t1135::categories().front()) name.under("Part B - Detailed reporting method");
       l.text(c.country, 2, title + ": country code");
       for (const t1135::Amount& a : c.amounts)
@@ -175,9 +175,9 @@ const prov::FieldList& atStartFields() {
   return list;
 }
 
-const prov::FieldList& internalFields() {
-  static const prov::FieldList list = [] {
-    prov::FieldList l;
+const FieldList& internalFields() {
+  static const FieldList list = [] {
+    FieldList l;
     l.text("currency", 1, "Functional currency code").under("Reporting entity");
     l.add(rows::box("amended", 1, "This is an amended statement")).tick();
     l.add(rows::box("individualCode1", 1, "Individual: the filer has no business income")).tick();
@@ -217,7 +217,7 @@ const prov::FieldList& internalFields() {
 
     for (const Category& c : t1135::categories()) {
       const std::string title = std::string(c.title) + ", first line: ";
-      prov::RowShow name = l.text(std::string(c.firstText) + "0", 2, title + c.firstTextLabel);
+      RowShow name = l.text(std::string(c.firstText) + "0", 2, title + c.firstTextLabel);
       if (&c == &t1135::categories().front()) name.under("Part B - First line of each category");
       l.text(std::string(c.country) + "0", 2, title + "country code");
       for (const t1135::Amount& a : c.amounts)
@@ -245,9 +245,9 @@ const prov::FieldList& internalFields() {
 }
 
 // Every calculation with its sources, in the order they are declared.
-const prov::CalcList& calcs() {
-  static const prov::CalcList list = [] {
-    prov::CalcList l;
+const CalcList& calcs() {
+  static const CalcList list = [] {
+    CalcList l;
     l.add("first_name", &F::first_name_cal, {"ID+first_name"});
     l.add("initial", &F::initial_cal, {"ID+first_name"});
     l.add("last_name", &F::last_name_cal, {"ID+last_name"});
@@ -260,13 +260,13 @@ const prov::CalcList& calcs() {
         if (a.kind == Kind::Maximum) continue;
         std::vector<std::string> sources;
         for (int row = 1; row <= t1135::kWorksheetRows; ++row)
-          sources.push_back(prov::src("T1135A", a.name + std::to_string(row)));
+          sources.push_back(sourceKey("T1135A", a.name + std::to_string(row)));
         sources.push_back(a.name);
         l.add(t1135::totalOf(a.name), &F::total_cal, std::move(sources));
       }
     for (int n = 1; n <= t1135::kCategories; ++n) {
       const Category& c = t1135::categories()[n - 1];
-      std::vector<std::string> sources{prov::src("T1135A", t1135::countField(n)), c.firstText, c.country};
+      std::vector<std::string> sources{sourceKey("T1135A", t1135::countField(n)), c.firstText, c.country};
       for (const t1135::Amount& a : c.amounts) sources.push_back(a.name);
       l.add("trigger" + std::to_string(n), &F::trigger_cal, std::move(sources));
     }

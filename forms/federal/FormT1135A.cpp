@@ -19,7 +19,7 @@
 #include "forms/common/FieldRows.h"
 #include "forms/common/NamedAccessors.h"
 #include "forms/federal/T1135Categories.h"
-#include "forms/provincial/common/CalcList.h"
+#include "forms/common/CalcList.h"
 
 namespace ledger {
 
@@ -73,9 +73,9 @@ namespace {
 using F = FormT1135A;
 
 // Rows 0 to 5; within a row the categories in order.
-const prov::FieldList& atStartFields() {
-  static const prov::FieldList list = [] {
-    prov::FieldList l;
+const FieldList& atStartFields() {
+  static const FieldList list = [] {
+    FieldList l;
     for (int n = 1; n <= t1135::kCategories; ++n) l.add(rows::number(t1135::countField(n).c_str(), 0));
     for (int n = 1; n <= t1135::kCategories; ++n) l.add(rows::number(("trigger" + std::to_string(n)).c_str(), 0));
     for (int row = 0; row <= kLastRow; ++row)
@@ -91,9 +91,9 @@ const prov::FieldList& atStartFields() {
   return list;
 }
 
-const prov::FieldList& internalFields() {
-  static const prov::FieldList list = [] {
-    prov::FieldList l;
+const FieldList& internalFields() {
+  static const FieldList list = [] {
+    FieldList l;
     for (int row = 0; row <= kLastRow; ++row)
       for (const Category& c : t1135::categories()) {
         const std::string title = std::string(c.title) + ", row " + std::to_string(row) + ": ";
@@ -108,9 +108,9 @@ const prov::FieldList& internalFields() {
   return list;
 }
 
-const prov::CalcList& calcs() {
-  static const prov::CalcList list = [] {
-    prov::CalcList l;
+const CalcList& calcs() {
+  static const CalcList list = [] {
+    CalcList l;
     for (int n = 1; n <= t1135::kCategories; ++n) {
       const Category& c = t1135::categories()[n - 1];
       std::vector<std::string> countSources;
@@ -119,9 +119,9 @@ const prov::CalcList& calcs() {
     }
     for (int n = 1; n <= t1135::kCategories; ++n) {
       const Category& c = t1135::categories()[n - 1];
-      std::vector<std::string> sources{prov::src("T1135A", t1135::countField(n)), prov::src("T1135", c.firstText),
-                                       prov::src("T1135", c.country)};
-      for (const t1135::Amount& a : c.amounts) sources.push_back(prov::src("T1135", a.name));
+      std::vector<std::string> sources{sourceKey("T1135A", t1135::countField(n)), sourceKey("T1135", c.firstText),
+                                       sourceKey("T1135", c.country)};
+      for (const t1135::Amount& a : c.amounts) sources.push_back(sourceKey("T1135", a.name));
       l.add("trigger" + std::to_string(n), &F::trigger_cal, std::move(sources));
     }
     return l;

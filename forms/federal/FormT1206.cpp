@@ -9,7 +9,7 @@
 #include "engine/model/FormFrame.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 

@@ -12,9 +12,9 @@
 #include "engine/model/FormBase.h"
 #include "engine/model/FormFrame.h"
 #include "engine/model/Helpers.h"
-#include "forms/federal/FederalAmounts.h"
+#include "forms/common/FederalAmounts.h"
 #include "forms/federal/FormT1WS.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/federal/MedicalSupplement.h"
 
 namespace ledger {

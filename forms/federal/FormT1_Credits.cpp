@@ -7,9 +7,9 @@
 #include "engine/model/FormFrame.h"
 #include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
-#include "forms/federal/FederalAmounts.h"
+#include "forms/common/FederalAmounts.h"
 #include "forms/federal/FormT1.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 

@@ -13,7 +13,7 @@
 #include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
 #include "forms/federal/FormT1.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 

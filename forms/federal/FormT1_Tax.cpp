@@ -14,7 +14,7 @@
 #include "forms/common/Brackets.h"
 #include "forms/common/ChartCells.h"
 #include "forms/federal/FormT1.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/federal/MedicalSupplement.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
 

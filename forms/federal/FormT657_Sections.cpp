@@ -18,7 +18,7 @@
 #include "engine/model/Helpers.h"
 #include "forms/common/FieldRows.h"
 #include "forms/federal/FormT657.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 

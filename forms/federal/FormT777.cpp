@@ -26,7 +26,7 @@
 #include "forms/common/LeaseLimits.h"
 #include "forms/common/RowRuns.h"
 #include "forms/common/VehicleCharts.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 
@@ -223,27 +223,27 @@ const FieldSpec kAreaBTotal[] = {
 // their defaults), and the interest and lease charts on page 4.
 constexpr vehicle::ChartsLayout kCharts{4, false, true, false};
 
-const prov::FieldList& areaAFields() {
-  static const prov::FieldList list = [] {
-    prov::FieldList l;
+const FieldList& areaAFields() {
+  static const FieldList list = [] {
+    FieldList l;
     capital_cost::addAreaAFields(l, kAreaARows, 3, false);
     return l;
   }();
   return list;
 }
 
-const prov::FieldList& chartFields() {
-  static const prov::FieldList list = [] {
-    prov::FieldList l;
+const FieldList& chartFields() {
+  static const FieldList list = [] {
+    FieldList l;
     vehicle::addChartFields(l, kCharts);
     return l;
   }();
   return list;
 }
 
-const prov::CalcList& blockCalcs() {
-  static const prov::CalcList list = [] {
-    prov::CalcList l;
+const CalcList& blockCalcs() {
+  static const CalcList list = [] {
+    CalcList l;
     capital_cost::addAreaACalcs<FormT777>(l, kAreaARows);
     vehicle::addChartCalcs<FormT777>(l, kCharts);
     return l;

@@ -17,7 +17,7 @@
 #include "forms/common/FieldRows.h"
 #include "forms/common/FilingLines.h"
 #include "forms/common/RowRuns.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 

@@ -1,7 +1,7 @@
 #include "forms/federal/MedicalSupplement.h"
 
 #include "engine/model/FormFrame.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger::medical_supplement {
 

@@ -13,7 +13,7 @@
 #include "engine/model/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/slips/SlipForm.h"
 
 namespace ledger {

@@ -4,7 +4,7 @@
 // out at most two values of its own.
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/slips/PensionSlip.h"
 
 namespace ledger {

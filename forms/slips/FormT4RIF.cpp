@@ -10,7 +10,7 @@
 #include "engine/model/FormFrame.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/slips/PensionSlip.h"
 
 namespace ledger {

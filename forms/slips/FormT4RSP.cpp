@@ -4,7 +4,7 @@
 // pension income by age or on the spouse's death.
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/slips/PensionSlip.h"
 
 namespace ledger {

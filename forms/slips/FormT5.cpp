@@ -9,7 +9,7 @@
 #include "engine/model/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/slips/SharedSlip.h"
 
 namespace ledger {

@@ -18,7 +18,7 @@
 #include "engine/model/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/ShareSplit.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 

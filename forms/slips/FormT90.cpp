@@ -4,7 +4,7 @@
 // reads the exempt employment income and the net exempt income.
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/slips/SlipForm.h"
 
 namespace ledger {

@@ -1,6 +1,6 @@
 #include "forms/slips/PensionSlip.h"
 
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 

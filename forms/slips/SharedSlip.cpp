@@ -2,7 +2,7 @@
 
 #include "engine/field/WholeCount.h"
 #include "engine/model/FieldAccess.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 

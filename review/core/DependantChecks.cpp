@@ -5,7 +5,7 @@
 #include "engine/model/Engine.h"
 #include "engine/model/FieldAccess.h"
 #include "forms/federal/FormS6.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/federal/S5AClaims.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewList.h"

@@ -11,7 +11,7 @@
 #include "engine/cascade/Clearing.h"
 #include "engine/model/FieldData.h"
 #include "engine/model/FormBase.h"
-#include "forms/provincial/common/CalcList.h"
+#include "forms/common/CalcList.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
 
@@ -93,14 +93,14 @@ class FormCL : public FormData {
   void total_cal() {}
   void other_cal() {}
 };
-prov::CalcList makeList() {
-  prov::CalcList list;
+CalcList makeList() {
+  CalcList list;
   list.add("total", &FormCL::total_cal, {"a", "b", "TOT+line10100"});
   list.add("other", &FormCL::other_cal, {"total", "SLIP+box14"});
   return list;
 }
-prov::CalcList gList = makeList();
-const prov::CalcList* gDeclared = &gList;
+CalcList gList = makeList();
+const CalcList* gDeclared = &gList;
 bool gWithC = true;
 
 void FormCL::add_fields() {
@@ -317,7 +317,7 @@ TEST_F(Links, ATableOfCalculationsChangedMovedOrMissingAFieldLinksWhatItSaysNow)
 
   // The table moved: the one moved from declares nothing, the one moved to
   // what the table said.
-  prov::CalcList moved = std::move(gList);
+  CalcList moved = std::move(gList);
   boot(registerWithRW, linksCatalogue());
   EXPECT_EQ(both("total"), V{});
   EXPECT_EQ(both("other"), V{});

@@ -18,7 +18,6 @@
 namespace ledger::testing {
 namespace {
 
-using prov::FieldList;
 using prov::LowIncomeReduction;
 
 // The names are made when the table is compiled.

@@ -13,7 +13,7 @@
 #include "engine/model/Taxpayer.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/slips/SlipForm.h"
 #include "tests/slips/SlipsFixture.h"
 

@@ -136,8 +136,8 @@ CalcList FormAB428::buildCalcs() {
   const std::string ws = j.worksheet();
   Form428::addTaxAfterCreditsCalcs(j, c);
   c.add("line60", &F::line60_cal,
-        {"line60030", src(ws, "line60_chart1_col1_line7"), src(ws, "line60_chart1_col2_line7"),
-         src(ws, "line60_chart1_col3_line7")});
+        {"line60030", sourceKey(ws, "line60_chart1_col1_line7"), sourceKey(ws, "line60_chart1_col2_line7"),
+         sourceKey(ws, "line60_chart1_col3_line7")});
   c.add("line61", &F::line61_cal, {"line58", "line60"});
   c.add("line64_1", &F::line64_1_cal, {"line60070", "line63"});
   c.add("line64", &F::line64_cal, {"line64_1"});

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/model/FormData.h"
-#include "forms/provincial/common/CalcList.h"
+#include "forms/common/CalcList.h"
 
 namespace ledger::prov {
 

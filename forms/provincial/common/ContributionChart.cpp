@@ -1,4 +1,4 @@
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/provincial/common/ContributionChart.h"
 
 #include <cmath>

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/provincial/common/CalcList.h"
+#include "forms/common/CalcList.h"
 
 namespace ledger::prov {
 

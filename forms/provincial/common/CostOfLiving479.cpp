@@ -1,5 +1,5 @@
 #include "forms/common/LineBasics.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/provincial/common/CostOfLiving479.h"
 
 #include "engine/cascade/CalcReads.h"

@@ -5,7 +5,7 @@
 // amount the user enters (line 62450). The form gives line 1 its rule.
 
 #include "engine/model/FormData.h"
-#include "forms/provincial/common/CalcList.h"
+#include "forms/common/CalcList.h"
 
 namespace ledger::prov {
 

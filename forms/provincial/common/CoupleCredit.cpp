@@ -1,6 +1,6 @@
 #include "forms/common/LineBasics.h"
 #include "forms/common/SourceFilled.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/provincial/common/CoupleCredit.h"
 
 #include <algorithm>

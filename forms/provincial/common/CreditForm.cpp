@@ -12,7 +12,7 @@
 #include "engine/model/FormFrame.h"
 #include "engine/model/Helpers.h"
 #include "forms/common/EntryCeilings.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/provincial/common/AmountWording.h"
 
 namespace ledger::prov {
@@ -142,7 +142,7 @@ void CreditForm::holdAssigned() {
 }
 
 std::vector<std::string> taxLimitSources(const TaxLimit& t) {
-  return {"ID+self_employ_province", src(t.formMJ, t.lineMJ), src(t.form, t.line)};
+  return {"ID+self_employ_province", sourceKey(t.formMJ, t.lineMJ), sourceKey(t.form, t.line)};
 }
 
 std::string taxLimitWording(const TaxLimit& t) {

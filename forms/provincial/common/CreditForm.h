@@ -19,7 +19,7 @@
 #include <initializer_list>
 
 #include "engine/model/FormData.h"
-#include "forms/provincial/common/CalcList.h"
+#include "forms/common/CalcList.h"
 
 namespace ledger::prov {
 

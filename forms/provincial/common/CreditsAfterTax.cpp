@@ -81,7 +81,7 @@ void storeAfterTaxLine(const AfterTaxLine& l) {
 
 std::vector<std::string> afterTaxLineSources(const AfterTaxLine& l) {
   if (l.rule == AfterTaxLine::Rule::Less) return {l.from, l.other};
-  if (*l.other) return {src(l.other, l.from)};
+  if (*l.other) return {sourceKey(l.other, l.from)};
   return {l.from};
 }
 

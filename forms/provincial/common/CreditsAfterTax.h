@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "forms/common/ResidenceSource.h"
-#include "forms/provincial/common/CalcList.h"
+#include "forms/common/CalcList.h"
 
 namespace ledger::prov {
 

@@ -22,7 +22,7 @@
 #include "engine/model/Helpers.h"
 #include "forms/common/ChartCells.h"
 #include "forms/federal/FormS5A.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/federal/S5AJurisdictions.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
@@ -658,11 +658,11 @@ struct UsualCredit {
     for (const char* s : sources) {
       if (!s) break;
       if (s == kWorksheetLine5)
-        out.push_back(src(ws, "line58440_line5"));
+        out.push_back(sourceKey(ws, "line58440_line5"));
       else if (s == kSchedule11Claim)
-        out.push_back(src(j.schedule11(), j.s11Claim));
+        out.push_back(sourceKey(j.schedule11(), j.s11Claim));
       else if (s == kSchedule2Transfer)
-        out.push_back(src(j.schedule2(), j.s2Transfer));
+        out.push_back(sourceKey(j.schedule2(), j.s2Transfer));
       else
         out.emplace_back(s);
     }
@@ -711,7 +711,7 @@ void Form428::addCalcs(const Jurisdiction428& j, CalcList& c) {
     return sources;
   };
   c.add("line58040", &F::line58040_cal, credit({kRate, kBankruptRate}));
-  c.add("line58080", &F::line58080_cal, {src(ws, "line58080_line7")});
+  c.add("line58080", &F::line58080_cal, {sourceKey(ws, "line58080_line7")});
   if (j.line9) addSpouseLines(j, c);
 
   std::vector<std::string> noSpouse{"line58040", "line58080", "line58120", "line58160"},

@@ -21,7 +21,7 @@
 #include "engine/model/FormData.h"
 #include "forms/common/Brackets.h"
 #include "forms/provincial/common/AmountWording.h"
-#include "forms/provincial/common/CalcList.h"
+#include "forms/common/CalcList.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"  // jurisdictionCalculates, the engine's one rule
 
 namespace ledger::prov {

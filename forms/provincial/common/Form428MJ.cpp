@@ -277,7 +277,7 @@ constexpr auto kChartMethods = chartMethods(std::make_index_sequence<chart::kMax
 }  // namespace
 
 void Form428MJ::addChartCalcs(const Jurisdiction428MJ& m, CalcList& c) {
-  c.add("line1", &F::line1_cal, {src("T2203", m.allocation()), "T1+line26000"});
+  c.add("line1", &F::line1_cal, {sourceKey("T2203", m.allocation()), "T1+line26000"});
   std::vector<std::string> thresholds{"line1"}, columns;
   for (int col = 2; col <= m.chartColumns; ++col) thresholds.push_back(cell(col, 2));
   for (int col = 1; col <= m.chartColumns; ++col) {
@@ -289,17 +289,17 @@ void Form428MJ::addChartCalcs(const Jurisdiction428MJ& m, CalcList& c) {
     columns.push_back(cell(col, 7));
   }
   c.add(m.taxOnIncome(), &F::taxOnIncome_cal, columns);
-  c.add("lineD_1", &F::lineD_1_cal, {src("T2203", m.creditTotal())});
+  c.add("lineD_1", &F::lineD_1_cal, {sourceKey("T2203", m.creditTotal())});
 }
 
 void Form428MJ::addShareCalcs(const Jurisdiction428MJ& m, CalcList& c) {
-  c.add(m.share(), &F::share_cal, {src("T2203", m.column5())});
+  c.add(m.share(), &F::share_cal, {sourceKey("T2203", m.column5())});
   c.add(m.unallocated(), &F::unallocated_cal, {m.share()});
 }
 
 std::vector<std::string> Form428MJ::dividendCreditSources(const Jurisdiction428MJ& m) {
   const std::string ws = m.worksheet();
-  return {kResidenceSource, "T1+line12010", src(ws, m.dividendWithOtherLine()), src(ws, m.dividendEligibleOnlyLine())};
+  return {kResidenceSource, "T1+line12010", sourceKey(ws, m.dividendWithOtherLine()), sourceKey(ws, m.dividendEligibleOnlyLine())};
 }
 
 void Form428MJ::addCalcs(const Jurisdiction428MJ& m, CalcList& c) {
@@ -329,9 +329,9 @@ void Form428MJ::addCalcs(const Jurisdiction428MJ& m, CalcList& c) {
   c.add(m.dividendCredit(), &F::dividendCredit_cal, dividendCreditSources(m));
   addShareCalcs(m, c);
   std::vector<std::string> addBacks{kResidenceSource};
-  for (const char* token : m.addBackLines) addBacks.push_back(src("T2203", m.blockLine(token)));
+  for (const char* token : m.addBackLines) addBacks.push_back(sourceKey("T2203", m.blockLine(token)));
   c.add(m.addBackSum(), &F::addBackSum_cal, addBacks);
-  c.add(m.addBack(), &F::addBack_cal, {m.addBackSum(), src("T2203", m.blockRate())});
+  c.add(m.addBack(), &F::addBack_cal, {m.addBackSum(), sourceKey("T2203", m.blockRate())});
   c.add(m.splitBack, &F::splitBack_cal, {kResidenceSource, m.splitBackIncome, m.splitBackShare});
   std::vector<std::string> foreign{kResidenceSource};
   for (const std::string& s : foreignTaxByCountrySources()) foreign.push_back(s);

@@ -22,7 +22,7 @@
 #include "engine/cascade/CalcReads.h"
 #include "engine/model/FormData.h"
 #include "forms/common/LineBasics.h"
-#include "forms/provincial/common/CalcList.h"
+#include "forms/common/CalcList.h"
 #include "forms/provincial/common/Form428.h"
 
 namespace ledger::prov {

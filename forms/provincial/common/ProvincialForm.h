@@ -13,7 +13,7 @@
 // `AtStartType` are the type classes.
 
 #include "engine/model/FormBase.h"
-#include "forms/provincial/common/CalcList.h"
+#include "forms/common/CalcList.h"
 
 namespace ledger::prov {
 

@@ -3,7 +3,7 @@
 // "NB(S12)"): the table of expenditures, its total less the amounts taken
 // off it, and the address of the eligible dwelling.
 
-#include "forms/provincial/common/CalcList.h"
+#include "forms/common/CalcList.h"
 
 namespace ledger::prov {
 

@@ -1,7 +1,7 @@
 // The shared provincial tuition and education schedule.
 #include "forms/common/LineBasics.h"
 #include "forms/common/TuitionTransfer.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/provincial/common/Schedule11_428.h"
 
 #include <algorithm>
@@ -255,7 +255,7 @@ double blockCredits(const std::vector<const char*>& lines) {
 }
 std::vector<std::string> blockCreditSources(const std::vector<const char*>& lines) {
   std::vector<std::string> sources;
-  for (const char* line : lines) sources.push_back(src("T2203", line));
+  for (const char* line : lines) sources.push_back(sourceKey("T2203", line));
   sources.push_back("RC269+line51200");
   return sources;
 }
@@ -288,7 +288,7 @@ void FormSchedule11_428::addCalcs(const Schedule11_428& s, CalcList& c) {
   } else {
     c.add("line7", &F::line7_cal, incomeAtLowestRateSources(s.form));
     std::vector<std::string> other;
-    for (const char* line : s.otherCredits) other.push_back(src(s.form.form428(), line));
+    for (const char* line : s.otherCredits) other.push_back(sourceKey(s.form.form428(), line));
     other.push_back("RC269+line51200");
     c.add("line8", &F::line8_cal, other);
   }

@@ -2,7 +2,7 @@
 #include "forms/common/LineBasics.h"
 #include "forms/common/ResidenceSource.h"
 #include "forms/common/TuitionTransfer.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/provincial/common/Schedule2_428.h"
 
 #include <algorithm>
@@ -61,7 +61,7 @@ double withSupplement(double amount, const LowIncomeSupplement& s) {
 std::vector<std::string> ownReturnSources(const Schedule2_428& s) {
   if (!s.mj || std::string_view(s.mj->blockForm) != "T2203") return {};
   const std::string code = s.form.code;
-  std::vector<std::string> v{src("T2203", lineFromProvMJ(code)), src("T2203", "column2_" + code), kRate};
+  std::vector<std::string> v{sourceKey("T2203", lineFromProvMJ(code)), sourceKey("T2203", "column2_" + code), kRate};
   return v;
 }
 
@@ -108,8 +108,8 @@ double incomeAtLowestRate(const std::string& f, const char* taxableLine, const c
 
 std::vector<std::string> incomeAtLowestRateSources(const std::string& f, const char* taxableLine, const char* taxLine,
                                                    bool withSplitIncome) {
-  std::vector<std::string> sources = {src(f, taxableLine), src(f, "col2_line2"), src(f, taxLine),
-                                      src(f, "col1_line4")};
+  std::vector<std::string> sources = {sourceKey(f, taxableLine), sourceKey(f, "col2_line2"), sourceKey(f, taxLine),
+                                      sourceKey(f, "col1_line4")};
   if (withSplitIncome) sources.push_back("T1206+line31C");
   return sources;
 }
@@ -130,7 +130,7 @@ double spouseIncomeMJ(const Jurisdiction428& j) {
 std::vector<std::string> spouseIncomeMJSources(const Jurisdiction428& j) {
   std::vector<std::string> sources =
       incomeAtLowestRateSources(j.code + std::string("428MJ"), "line1", "line9");
-  sources.push_back(src("T2203", lineFromProvMJ(j.code)));
+  sources.push_back(sourceKey("T2203", lineFromProvMJ(j.code)));
   sources.push_back("T1+line26000");
   return sources;
 }
@@ -407,20 +407,20 @@ void FormSchedule2_428::addCalcs(const Schedule2_428& s, CalcList& c) {
   };
   std::vector<std::string> ownAge{"T1+line30100"};
   if (s.mj && s.mj->worksheet)
-    ownAge = {"T1WS+line30100_line1", src("T1", s.mj->worksheet().netIncome), "S3+line52300", "T1+line26000"};
+    ownAge = {"T1WS+line30100_line1", sourceKey("T1", s.mj->worksheet().netIncome), "S3+line52300", "T1+line26000"};
   c.add(n.age, &F::line59020_cal,
-        branch({src(f, "line58080")}, withOwn({s.mj ? src(s.mj->blockForm, s.mj->blockAge) : ""}, ownAge)));
+        branch({sourceKey(f, "line58080")}, withOwn({s.mj ? sourceKey(s.mj->blockForm, s.mj->blockAge) : ""}, ownAge)));
   c.add(n.pension, &F::line59050_cal, {"S2+line35500"});
-  const std::vector<std::string> disability{"APPENDIX+spouseT2201_spouse", src(f, "line58440")};
+  const std::vector<std::string> disability{"APPENDIX+spouseT2201_spouse", sourceKey(f, "line58440")};
   if (s.mj && !s.mj->blockDisability)
     c.add(n.disability, &F::line59070_cal, disability);
   else
     c.add(n.disability, &F::line59070_cal,
-          branch(disability, withOwn({s.mj ? src(s.mj->blockForm, s.mj->blockDisability) : ""}, {"T1+line31600"})));
+          branch(disability, withOwn({s.mj ? sourceKey(s.mj->blockForm, s.mj->blockDisability) : ""}, {"T1+line31600"})));
   std::vector<std::string> total{n.age, "ID+rateS2", n.pension, n.disability};
   if (s.scaledLine) {
     if (s.mj && s.mj->blockScaled)
-      c.add(s.scaledLine, &F::scaled_cal, branch({s.scaledSource}, {src("T2203", s.mj->blockScaled)}));
+      c.add(s.scaledLine, &F::scaled_cal, branch({s.scaledSource}, {sourceKey("T2203", s.mj->blockScaled)}));
     else
       c.add(s.scaledLine, &F::scaled_cal, {s.scaledSource});
     total.push_back(s.scaledLine);
@@ -433,19 +433,19 @@ void FormSchedule2_428::addCalcs(const Schedule2_428& s, CalcList& c) {
     std::vector<std::string> own = ownTuition;
     if (!own.empty()) own.push_back("S11+line32700_1");
     c.add(n.tuition, &F::line59090_cal,
-          branch({src(s11, "line59200_1"), src(s11, "line59200")},
+          branch({sourceKey(s11, "line59200_1"), sourceKey(s11, "line59200")},
                  s.mj && s.mj->tuitionTransfer
-                     ? withOwn({src(s11mj, s.mj->tuitionMark), src(s11mj, s.mj->tuitionTransfer)}, own)
+                     ? withOwn({sourceKey(s11mj, s.mj->tuitionMark), sourceKey(s11mj, s.mj->tuitionTransfer)}, own)
                      : std::vector<std::string>{}));
     total.push_back(n.tuition);
   }
   c.add(s.total, &F::total_cal, total);
   c.add(s.taxable, &F::taxable_cal, branch(incomeAtLowestRateSources(s.form), spouseIncomeMJSources(s.form)));
   std::vector<std::string> credits, block;
-  for (const char* line : s.mj ? s.mj->residentCredits : s.spouseCredits) credits.push_back(src(f, line));
+  for (const char* line : s.mj ? s.mj->residentCredits : s.spouseCredits) credits.push_back(sourceKey(f, line));
   credits.push_back("RC269+line51200");
   if (s.mj)
-    for (const char* line : s.mj->blockCredits) block.push_back(src("T2203", line));
+    for (const char* line : s.mj->blockCredits) block.push_back(sourceKey("T2203", line));
   std::vector<std::string> ownCredits{"T1+line30800", "T1+line31000", "T1+line31200", "T1+line31217",
                                       "T1+line26000", "S3+line52300"};
   ownCredits.insert(ownCredits.end(), ownTuition.begin(), ownTuition.end());
@@ -454,9 +454,9 @@ void FormSchedule2_428::addCalcs(const Schedule2_428& s, CalcList& c) {
   c.add(n.balanceCopy, &F::line59120_1_cal, {n.balance});
   const std::string mjForm = code + "428MJ";
   c.add(s.result, &F::result_cal,
-        branch({s.total, n.balanceCopy, src(f, "line58800_noSpouse"), src(f, "col1_line4"), src(f, s.taxBeforeCredits)},
-               s.mj ? std::vector<std::string>{src("T2203", code + "_subtotal_noSpouse"), src(mjForm, "col1_line4"),
-                                               src(mjForm, s.mj->tax)}
+        branch({s.total, n.balanceCopy, sourceKey(f, "line58800_noSpouse"), sourceKey(f, "col1_line4"), sourceKey(f, s.taxBeforeCredits)},
+               s.mj ? std::vector<std::string>{sourceKey("T2203", code + "_subtotal_noSpouse"), sourceKey(mjForm, "col1_line4"),
+                                               sourceKey(mjForm, s.mj->tax)}
                     : std::vector<std::string>{}));
 }
 

@@ -1,6 +1,6 @@
 // The shared tuition schedule of the jurisdictions with no education amount.
 #include "forms/common/LineBasics.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/provincial/common/TuitionSchedule11.h"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ RowShow addCarriedClaimed(const TuitionSchedule11& s, FieldList& out) {
 // The other credit amounts' lines of the 428 form, then RC269's.
 std::vector<std::string> otherCreditSources(const TuitionSchedule11& s) {
   std::vector<std::string> credits;
-  for (const char* line : s.otherCredits) credits.push_back(src(s.form.form428(), line));
+  for (const char* line : s.otherCredits) credits.push_back(sourceKey(s.form.form428(), line));
   credits.push_back("RC269+line51200");
   return credits;
 }

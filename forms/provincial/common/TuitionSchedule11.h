@@ -37,7 +37,7 @@
 #include <vector>
 
 #include "engine/model/FormData.h"
-#include "forms/provincial/common/CalcList.h"
+#include "forms/common/CalcList.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/Schedule11_428.h"
 

@@ -1,6 +1,6 @@
 // The charts every provincial worksheet shares.
 #include "forms/common/LineBasics.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/provincial/common/Worksheet428.h"
 
 #include <algorithm>
@@ -302,7 +302,7 @@ void FormWorksheet428::addCalcs(const Worksheet428& w, CalcList& c) {
 void FormWorksheet428::addAgeCalcs(const Worksheet428& w, CalcList& c) {
   using F = FormWorksheet428;
   std::vector<std::string> netIncome = bankruptcySources(w.postBankruptcy);
-  netIncome.insert(netIncome.end(), {src("T1", w.netIncome), "S3+line52300", "ID+dec31_province_internal"});
+  netIncome.insert(netIncome.end(), {sourceKey("T1", w.netIncome), "S3+line52300", "ID+dec31_province_internal"});
   c.add("line58080_line1", &F::line58080_line1_cal, {"T1WS+line30100_line1", kRate});
   c.add("line58080_line2", &F::line58080_line2_cal, netIncome);
   c.add("line58080_line3", &F::line58080_line3_cal, {kRate});

@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "engine/model/FormData.h"
-#include "forms/provincial/common/CalcList.h"
+#include "forms/common/CalcList.h"
 #include "forms/provincial/common/ContributionChart.h"
 
 namespace ledger::prov {

@@ -9,7 +9,7 @@
 #include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldTypes.h"
 #include "forms/Registry.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/provincial/common/CreditForm.h"
 #include "forms/provincial/common/ProvincialForm.h"
 

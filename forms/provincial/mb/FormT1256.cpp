@@ -16,7 +16,7 @@
 #include "engine/cascade/CalcReads.h"
 #include "engine/model/FieldAccess.h"
 #include "forms/Registry.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/provincial/common/CreditForm.h"
 #include "forms/provincial/common/ProvincialForm.h"
 

@@ -25,7 +25,6 @@
 
 namespace ledger::mj {
 
-using prov::CalcList;
 using prov::kBankruptRate;
 using prov::kRate;
 

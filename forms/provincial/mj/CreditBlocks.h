@@ -13,7 +13,7 @@
 #include <string>
 
 #include "engine/model/FormData.h"
-#include "forms/provincial/common/CalcList.h"
+#include "forms/common/CalcList.h"
 
 namespace ledger::mj {
 
@@ -25,7 +25,7 @@ class CreditBlockLines : public FormData {
   // Declares the lines of every block that has its frame, in the form's
   // order, each with its jurisdiction's allocation line and column 2 as its
   // first two sources.
-  static void addCalcs(prov::CalcList& c);
+  static void addCalcs(CalcList& c);
 
   // ---- the pattern
   void basic_cal();

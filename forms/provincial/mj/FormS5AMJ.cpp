@@ -22,11 +22,11 @@
 #include "engine/model/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
-#include "forms/federal/FederalAmounts.h"
+#include "forms/common/FederalAmounts.h"
 #include "forms/federal/FormS5A.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/federal/S5AJurisdictions.h"
-#include "forms/federal/S5ARows.h"
+#include "forms/common/S5ARows.h"
 
 namespace ledger {
 

@@ -23,7 +23,7 @@
 #include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
 #include "forms/Registry.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/mj/CreditBlocks.h"
 #include "forms/provincial/mj/MultiJurisdiction.h"
@@ -377,7 +377,7 @@ CalcList FormT2203::buildCalcs() {
   CalcList c;
   c.add("line1", &F::line1_cal, {"T1+line23600", "T1206+line68360"});
   std::vector<std::string> line2;
-  for (const char* form : kStatements) line2.push_back(src(form, "only_income"));
+  for (const char* form : kStatements) line2.push_back(sourceKey(form, "only_income"));
   line2.push_back("T1+line12200");
   c.add("line2", &F::line2_cal, line2);
   c.add("line3", &F::line3_cal, {"line1", "line2"});
@@ -411,7 +411,7 @@ CalcList FormT2203::buildCalcs() {
   c.add("line13", &F::line13_cal, {"line11", "line12"});
   c.add("line15", &F::line15_cal, {"line13", "line14"});
   std::vector<std::string> schedules;
-  for (const char* form : kSchedules11) schedules.push_back(src(form, "line59200"));
+  for (const char* form : kSchedules11) schedules.push_back(sourceKey(form, "line59200"));
   c.add("line59200", &F::line59200_cal, schedules);
   c.add("line56120", &F::line56120_cal, {"T1+line30400_1"});
   c.add("line63710", &F::line63710_cal, {"NU_line63710"});
@@ -422,7 +422,7 @@ CalcList FormT2203::buildCalcs() {
   for (int k = 1; k <= kPart5Lines; ++k)
     for (const mj::CreditBlock& b : mj::creditBlocks())
       if (b.part5 == k) {
-        c.add(part5Line(k), &F::part5_cal, {lineFromProvMJ(b.code), src(b.taxForm(), b.taxLine)});
+        c.add(part5Line(k), &F::part5_cal, {lineFromProvMJ(b.code), sourceKey(b.taxForm(), b.taxLine)});
         part5.push_back(part5Line(k));
       }
   c.add(part5Line(kPart5Lines + 1), &F::part5_line13_cal, part5);

@@ -214,7 +214,7 @@ CalcList FormNL428MJ::buildCalcs() {
   c.add("line58_1", &F::line58_1_cal, {"line56", "line57"});
   c.add("line59_1", &F::line59_1_cal, {kResidenceSource, "line53", "line58"});
   std::vector<std::string> levy;
-  for (int row = 1; row <= kLevyRows; ++row) levy.push_back(src(m.worksheet(), levyRow(row)));
+  for (int row = 1; row <= kLevyRows; ++row) levy.push_back(sourceKey(m.worksheet(), levyRow(row)));
   levy.push_back(kResidenceSource);
   c.add("line61", &F::line61_cal, levy);
   c.add("line62", &F::line62_cal, {"line60", "line61"});

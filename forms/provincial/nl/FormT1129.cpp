@@ -4,7 +4,7 @@
 // takes. The form waits for its first use; line 6 exists from the start and
 // reads 0 until then.
 #include "forms/Registry.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/provincial/common/CreditForm.h"
 #include "forms/provincial/common/ProvincialForm.h"
 

@@ -207,7 +207,7 @@ CalcList FormNS428MJ::buildCalcs() {
   c.add("line62100_1", &F::line62100_1_cal, {"line62100"});
   c.add("line62150_1", &F::line62150_1_cal, {kResidenceSource, "line62150"});
   c.add("line62180", &F::line62180_cal, {"line62180_1"});
-  const std::string allocation = src("T2203", novaScotia428MJ().allocation());
+  const std::string allocation = sourceKey("T2203", novaScotia428MJ().allocation());
   c.add("line59", &F::line59_cal, {allocation, "T1285+line6"});
   c.add("line61", &F::line61_cal, {allocation, "T225+line3"});
   c.add("line63", &F::line63_cal, {allocation, "T224+line3"});

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "forms/Registry.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/provincial/common/CreditForm.h"
 #include "forms/provincial/common/ProvincialForm.h"
 

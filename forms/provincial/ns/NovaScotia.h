@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/provincial/common/CalcList.h"
+#include "forms/common/CalcList.h"
 #include "forms/provincial/common/Form428.h"
 
 namespace ledger {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/model/FormData.h"
-#include "forms/provincial/common/CalcList.h"
+#include "forms/common/CalcList.h"
 #include "forms/provincial/common/Worksheet428.h"
 #include "forms/provincial/ns/NovaScotia.h"
 

@@ -110,7 +110,7 @@ CalcList FormNT428::buildCalcs() {
   const Jurisdiction428& j = northwestTerritories428();
   Form428::addCalcs(j, c);
   Form428::addTaxAfterCreditsCalcs(j, c);
-  c.add("line58", &F::line58_cal, {"line62550", src(j.worksheet(), "line58_line7")});
+  c.add("line58", &F::line58_cal, {"line62550", sourceKey(j.worksheet(), "line58_line7")});
   c.add("line59", &F::line59_cal, {"line56", "line58"});
   return c;
 }

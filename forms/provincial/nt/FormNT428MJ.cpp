@@ -80,7 +80,7 @@ CalcList FormNT428MJ::buildCalcs() {
   CalcList c;
   Form428MJ::addCalcs(m, c);
   Form428MJ::addAfterGivenBackCalcs(m, c);
-  c.add("line30", &F::line30_cal, {"line62550", src(m.worksheet(), "line30_line7")});
+  c.add("line30", &F::line30_cal, {"line62550", sourceKey(m.worksheet(), "line30_line7")});
   c.add("line31", &F::line31_cal, {"line28", "line30"});
   return c;
 }

@@ -6,7 +6,7 @@
 // leaves, and the transfer of at most 5,000. The resident schedule
 // ("NU(S11)") and the multiple-jurisdiction one ("NU(S11)MJ") number the
 // fees and the two subtotals of the months apart.
-#include "forms/provincial/common/CalcList.h"
+#include "forms/common/CalcList.h"
 #include "forms/provincial/common/TuitionSchedule11.h"
 
 namespace ledger::prov {

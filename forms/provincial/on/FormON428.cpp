@@ -279,7 +279,7 @@ CalcList FormON428::buildCalcs() {
   c.add("line61", &F::line61_cal, {"line54", "line60"});
   c.add("line61520", &F::dividendCredit_cal, dividends);
   c.add("line63", &F::line63_cal, {"line61", "line61520"});
-  c.add("line64", &F::line64_cal, {src(ws, "line64_line10")});
+  c.add("line64", &F::line64_cal, {sourceKey(ws, "line64_line10")});
   c.add("line65", &F::line65_cal, {"line63", "line64"});
   c.add("line66", &F::line66_cal, {"line65"});
   c.add("line60969_1", &F::line60969_1_cal, {"line60969"});

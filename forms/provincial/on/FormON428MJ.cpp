@@ -291,7 +291,7 @@ CalcList FormON428MJ::buildCalcs() {
   c.add("line32", &F::line32_cal, {"line31"});
   c.add("line33", &F::line33_cal, {kResidenceSource, "line13"});
   c.add("line34", &F::line34_cal, {"line32", "line33"});
-  c.add("line35", &F::line35_cal, {kResidenceSource, src(ws, "line35_line14")});
+  c.add("line35", &F::line35_cal, {kResidenceSource, sourceKey(ws, "line35_line14")});
   c.add("line36", &F::line36_cal, {"line34", "line35"});
   c.add("line37_2", &F::shareCopy_cal, {"line18"});
   c.add("line37", &F::line37_cal, {"line37_1", "line37_2"});

@@ -8,7 +8,7 @@
 #include "engine/cascade/CalcReads.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Worksheet428.h"
 #include "forms/provincial/on/Ontario.h"

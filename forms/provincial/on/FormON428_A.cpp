@@ -11,7 +11,7 @@
 #include "engine/model/FieldAccess.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/on/Ontario.h"

@@ -14,7 +14,7 @@
 #include "engine/model/FormFrame.h"
 #include "engine/model/Helpers.h"
 #include "forms/Registry.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/provincial/common/ContributionChart.h"
 #include "forms/provincial/common/ProvincialForm.h"
 

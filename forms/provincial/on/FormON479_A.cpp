@@ -13,7 +13,7 @@
 #include "engine/model/FormBase.h"
 #include "engine/model/FormFrame.h"
 #include "forms/Registry.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 

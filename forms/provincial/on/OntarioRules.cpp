@@ -8,7 +8,7 @@
 #include "engine/model/FormFrame.h"
 #include "engine/model/Helpers.h"
 #include "forms/common/LineBasics.h"
-#include "forms/federal/LineReads.h"
+#include "forms/common/LineReads.h"
 #include "forms/provincial/common/AmountWording.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/on/Ontario.h"
@@ -19,7 +19,7 @@ namespace {
 
 using lines::amount;
 
-std::string on(const std::string& chart, const std::string& field) { return chart.empty() ? field : src(chart, field); }
+std::string on(const std::string& chart, const std::string& field) { return chart.empty() ? field : sourceKey(chart, field); }
 
 }  // namespace
 

@@ -14,7 +14,7 @@
 #include "engine/model/FormFrame.h"
 #include "engine/model/Helpers.h"
 #include "forms/Registry.h"
-#include "forms/federal/FederalAmounts.h"
+#include "forms/common/FederalAmounts.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"

@@ -74,11 +74,11 @@ class FormPE_S2_MJ : public DeferredCopy<FormPE_S2_MJ, PrinceEdwardIslandS2> {
     c.add("line2", &FormPE_S2_MJ::pension_cal, {"S2+line35500", "spouse_not_PE"});
     std::vector<std::string> tuition{"ID+dec31_province_internal", "PE(S11)+line59200_1", "PE(S11)+line59200"};
     for (const char* code : kWithSchedule11)
-      for (const char* line : {"line59200_1", "line59200"}) tuition.push_back(src(code + std::string("(S11)"), line));
+      for (const char* line : {"line59200_1", "line59200"}) tuition.push_back(sourceKey(code + std::string("(S11)"), line));
     tuition.insert(tuition.end(), {"S11+line32700_1", "S11+line32700"});
     c.add("line4", &FormPE_S2_MJ::tuition_cal, tuition);
     std::vector<std::string> credits{"ID+dec31_province_internal"};
-    for (const char* line : kMJ.residentCredits) credits.push_back(src("PE428", line));
+    for (const char* line : kMJ.residentCredits) credits.push_back(sourceKey("PE428", line));
     for (const std::string& source : ownCreditSources())
       if (std::find(credits.begin(), credits.end(), source) == credits.end()) credits.push_back(source);
     c.add("line7", &FormPE_S2_MJ::credits_cal, credits);

@@ -119,7 +119,7 @@ class SaskatchewanS2 : public FormSchedule2_428 {
     const auto branch = [&s](std::vector<std::string> sources, const char* block) {
       if (s.mj) {
         sources.insert(sources.begin(), "ID+dec31_province_internal");
-        sources.push_back(src("T2203", block));
+        sources.push_back(sourceKey("T2203", block));
       }
       return sources;
     };

@@ -1,11 +1,11 @@
-#include "forms/provincial/common/CalcList.h"
+#include "forms/common/CalcList.h"
 
 #include <cstring>
 #include <stdexcept>
 
 #include "engine/memory/WordHash.h"
 
-namespace ledger::prov {
+namespace ledger {
 
 RowShow FieldList::add(const std::string& name, int type, const char* dec, int page, const char* def,
                        const std::string& label, bool spouse, bool inChart) {
@@ -139,4 +139,4 @@ void CalcList::bindInto(MethodTable& table) const {
 
 bool CalcList::has(const std::string& field) const { return find(field) < rows_.size(); }
 
-}  // namespace ledger::prov
+}  // namespace ledger

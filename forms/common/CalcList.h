@@ -19,7 +19,7 @@
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
 
-namespace ledger::prov {
+namespace ledger {
 
 class FieldList;
 
@@ -131,8 +131,8 @@ class CalcList {
 };
 
 // "FORM+field", the key of a source in another form.
-inline std::string src(const std::string& form, const std::string& field) {
+inline std::string sourceKey(const std::string& form, const std::string& field) {
   return form + "+" + field;
 }
 
-}  // namespace ledger::prov
+}  // namespace ledger
