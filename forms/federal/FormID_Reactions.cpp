@@ -16,24 +16,11 @@
 #include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
 #include "forms/federal/FormID.h"
-#include "forms/provincial/ab/Alberta.h"
-#include "forms/provincial/bc/BritishColumbia.h"
-#include "forms/provincial/common/Form428.h"
-#include "forms/provincial/mb/Manitoba.h"
-#include "forms/provincial/mj/ProvincialSheets.h"
-#include "forms/provincial/nb/NewBrunswick.h"
-#include "forms/provincial/nl/NewfoundlandLabrador.h"
-#include "forms/provincial/ns/NovaScotia.h"
-#include "forms/provincial/nt/NorthwestTerritories.h"
-#include "forms/provincial/nu/Nunavut.h"
-#include "forms/provincial/on/Ontario.h"
-#include "forms/provincial/pe/PrinceEdwardIsland.h"
-#include "forms/provincial/sk/Saskatchewan.h"
-#include "forms/provincial/yt/Yukon.h"
 
 #include "engine/cascade/Entry.h"
 #include "engine/model/InterviewLink.h"
 #include "forms/common/FederalAmounts.h"
+#include "forms/common/ProvinceLinks.h"
 #include "forms/federal/S14SpouseClaim.h"
 
 namespace ledger {
@@ -66,30 +53,11 @@ constexpr std::array<const char*, 13> kS2Forms = {"S2",     "AB(S2)", "BC(S2)", 
                                                   "NL(S2)", "NS(S2)", "NT(S2)", "NU(S2)", "ON(S2)",
                                                   "PE(S2)", "SK(S2)", "YT(S2)"};
 
-struct Cap {
-  const char* form;
-  const char* field;
-  double (*cap)();
-};
-
 // The most that can be transferred from a spouse of 18 or older who has no
-// age amount to transfer: the federal disability amount, and each
-// jurisdiction's as its table holds it.
-constexpr Cap kSpouseAmountCaps[] = {
-    {"S2", "line35700", [] { return federal::kDisabilityAmount; }},
-    {"AB(S2)", "line59070", [] { return prov::alberta428().disability; }},
-    {"BC(S2)", "line59070", [] { return prov::britishColumbia428().disability; }},
-    {"MB(S2)", "line59070", [] { return prov::manitoba428().disability; }},
-    {"NB(S2)", "line59070", [] { return prov::newBrunswick428().disability; }},
-    {"NL(S2)", "line59070", [] { return prov::newfoundland428().disability; }},
-    {"NT(S2)", "line59070", [] { return prov::northwestTerritories428().disability; }},
-    {"NS(S2)", "line59070", [] { return prov::novaScotia428().disability; }},
-    {"ON(S2)", "line59070", [] { return prov::ontario428().disability; }},
-    {"PE(S2)", "line59070", [] { return prov::princeEdwardIsland428().disability; }},
-    {"SK(S2)", "line59070", [] { return prov::saskatchewan428().disability; }},
-    {"YT(S2)", "line59070", [] { return prov::yukon428().disability; }},
-    {"NU(S2)", "line59070", [] { return prov::nunavut428().disability; }},
-};
+// age amount to transfer: the federal disability amount here, and each
+// jurisdiction's as its table holds it (ProvinceLinks).
+constexpr SpouseAmountCap kFederalSpouseAmountCap = {"S2", "line35700",
+                                                     [] { return federal::kDisabilityAmount; }};
 
 const char kT1135Note[] =
     "You can now send form T1135 to CRA by using menu Tax Return->NETFILE Options->Directly Send "
@@ -198,7 +166,7 @@ void FormID::onMultipleJurisdictionsChange(bool chosen) {
   // Only a form not yet in use: adding one in use would add a copy.
   const int i = t->formList ? t->formList->indexOf("T2203") : -1;
   if (chosen && i >= 0 && !t->formList->getFormUsed(i)) t->addForm("T2203");
-  setAllMJForms(*t);
+  if (const auto set = provinceLinks().setMultipleJurisdictionForms) set(*t);
 }
 
 void FormID::onProvinceChange(const std::string& province) {
@@ -206,7 +174,7 @@ void FormID::onProvinceChange(const std::string& province) {
   if (!t) return;
   write("APPENDIX", "spouseNonResident", "");
   addProv(province);
-  adjustSheets(province);
+  if (const auto adjust = provinceLinks().adjustSheets) adjust(province);
 
   // A couple lives in one province (the entry check holds the two returns to
   // it): given first on either return, it is the other's too, so both are
@@ -219,7 +187,7 @@ void FormID::onProvinceChange(const std::string& province) {
 
   // The credit forms of the other jurisdictions follow the one rule; the
   // multiple-jurisdiction forms stay as they are.
-  for (const char* code : kMultipleJurisdictionCodes) setCreditForms(*t, code);
+  if (const auto set = provinceLinks().setCreditForms) set(*t);
 
   ui().navigatorGenerateFormList();
 
@@ -294,9 +262,12 @@ void FormID::spouse_DOB(int year) {
   }
   if (year == 0 || year <= currTaxYear - 18) {
     const std::string ret = std::to_string(t ? t->index : returnIndex());
-    for (const Cap& c : kSpouseAmountCaps)
+    const auto holdToCap = [&](const SpouseAmountCap& c) {
       if (getFieldValue(c.field, c.form, std::string("0"), ret).num() > c.cap())
         write(c.form, c.field, format("%.0f", c.cap()));
+    };
+    holdToCap(kFederalSpouseAmountCap);
+    for (const SpouseAmountCap& c : provinceLinks().spouseAmountCaps) holdToCap(c);
   }
 }
 

@@ -599,6 +599,7 @@ void installProvincialRules() {
   rules.givenProvince = givenProvinceOf;
   rules.keepStartingState = keepStartingState;
   installJurisdictionRules(rules);
+  installIdentificationLinks();
 }
 
 }  // namespace ledger

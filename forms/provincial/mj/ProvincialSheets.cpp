@@ -12,7 +12,20 @@
 #include "engine/model/FormList.h"
 #include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
+#include "forms/common/ProvinceLinks.h"
+#include "forms/provincial/ab/Alberta.h"
+#include "forms/provincial/bc/BritishColumbia.h"
+#include "forms/provincial/mb/Manitoba.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
+#include "forms/provincial/nb/NewBrunswick.h"
+#include "forms/provincial/nl/NewfoundlandLabrador.h"
+#include "forms/provincial/ns/NovaScotia.h"
+#include "forms/provincial/nt/NorthwestTerritories.h"
+#include "forms/provincial/nu/Nunavut.h"
+#include "forms/provincial/on/Ontario.h"
+#include "forms/provincial/pe/PrinceEdwardIsland.h"
+#include "forms/provincial/sk/Saskatchewan.h"
+#include "forms/provincial/yt/Yukon.h"
 
 namespace ledger {
 
@@ -186,6 +199,41 @@ void setAllMJForms(Taxpayer& t) {
 
 bool isMultipleJurisdictionForm(const std::string& name) {
   return name.size() > 4 && endsWith(name, "MJ") && name != "S5AMJ";
+}
+
+// ------------------------------------------------------------ form ID's links
+
+namespace {
+
+// Each jurisdiction's spouse-transfer schedule holds what it takes from a
+// spouse of 18 or older with no age amount to transfer to the
+// jurisdiction's disability amount.
+constexpr SpouseAmountCap kSpouseAmountCaps[] = {
+    {"AB(S2)", "line59070", [] { return prov::alberta428().disability; }},
+    {"BC(S2)", "line59070", [] { return prov::britishColumbia428().disability; }},
+    {"MB(S2)", "line59070", [] { return prov::manitoba428().disability; }},
+    {"NB(S2)", "line59070", [] { return prov::newBrunswick428().disability; }},
+    {"NL(S2)", "line59070", [] { return prov::newfoundland428().disability; }},
+    {"NT(S2)", "line59070", [] { return prov::northwestTerritories428().disability; }},
+    {"NS(S2)", "line59070", [] { return prov::novaScotia428().disability; }},
+    {"ON(S2)", "line59070", [] { return prov::ontario428().disability; }},
+    {"PE(S2)", "line59070", [] { return prov::princeEdwardIsland428().disability; }},
+    {"SK(S2)", "line59070", [] { return prov::saskatchewan428().disability; }},
+    {"YT(S2)", "line59070", [] { return prov::yukon428().disability; }},
+    {"NU(S2)", "line59070", [] { return prov::nunavut428().disability; }},
+};
+
+}  // namespace
+
+void installIdentificationLinks() {
+  ProvinceLinks links;
+  links.adjustSheets = adjustSheets;
+  links.setMultipleJurisdictionForms = setAllMJForms;
+  links.setCreditForms = [](Taxpayer& t) {
+    for (const char* code : kMultipleJurisdictionCodes) setCreditForms(t, code);
+  };
+  links.spouseAmountCaps = kSpouseAmountCaps;
+  installProvinceLinks(links);
 }
 
 }  // namespace ledger

@@ -69,4 +69,7 @@ void setMJForms(Taxpayer& t, const std::string& code);
 // forms serving only a multiple-jurisdiction return are worked out whole.
 void setAllMJForms(Taxpayer& t);
 
+// Installs what form ID asks of the provincial forms (ProvinceLinks).
+void installIdentificationLinks();
+
 }  // namespace ledger
