@@ -155,7 +155,7 @@ void addFirstFields(FieldList& out, const Layout& l) {
   out.add(text("farm_loss_type", 1, "Type of farm loss")).among(kLossTypes);
   out.add(text("reconciliation", 1, "Fiscal period that does not end on December 31 (form T1139)")).tick();
   if (l.firstStatement)
-    out.add(FieldSpec{"participant_id", kIdNumber, 0, nullptr, 1, nullptr, "Participant identification number (PIN)"});
+    out.add(rows::idNumber("participant_id", 1, "Participant identification number (PIN)"));
   out.add(date("fiscal_to_month", kMonth, l.income, "Fiscal period to: month"));
   out.add(date("fiscal_to_day", kDay, l.income, "Fiscal period to: day"));
   out.add(dollars("line9959", l.net, "9959 Gross farming income"));
@@ -185,7 +185,7 @@ void addFarmIdentification(FieldList& out, int page) {
   using namespace rows;
   out.add(text("farm_name", page, "Name of the farming operation")).under("Farming operation");
   out.add(text("business_number", page, "Business number"));
-  out.add(FieldSpec{"address", kText, kStreet, nullptr, page, nullptr, "Address of the farming operation"});
+  out.add(rows::street("address", page, "Address of the farming operation"));
   out.add(postalCode("postal_code", page, "Postal code"));
   out.add(text("sole_proprietorship", page, "Type of operation: sole proprietorship")).tick();
   out.add(text("partnership", page, "Type of operation: partnership")).tick();
@@ -193,7 +193,7 @@ void addFarmIdentification(FieldList& out, int page) {
   out.add(date("fiscal_from_year", kYear, page, "Fiscal period from: year"));
   out.add(date("fiscal_from_month", kMonth, page, "Fiscal period from: month"));
   out.add(date("fiscal_from_day", kDay, page, "Fiscal period from: day"));
-  out.add(FieldSpec{"fiscal_to_year", kYear, 0, nullptr, page, "2019", "Fiscal period to: year"});
+  out.add(rows::date("fiscal_to_year", kYear, page, "Fiscal period to: year", "2019"));
   out.add(text("member_of_feeder_association", page, "Member of a feeder association")).tick();
   out.add(text("corp_share_landlord", page, "Crop share: landlord")).tick();
   out.add(text("corp_share_tenant", page, "Crop share: tenant")).tick();
@@ -272,11 +272,11 @@ void addNetIncome(FieldList& out, const Layout& l) {
   out.add(dollars("subtotal3", p, "Subtotal: line 9944 plus line 9934"));
   out.add(dollars("line9974", p, "9974 GST/HST rebate for partners received in the year"));
   out.add(text("partnership_name", p, "Name of the partnership")).under("Partnership information");
-  out.add(FieldSpec{"partnership_number", kPartnership, 0, nullptr, p, nullptr, "Partnership business number"});
+  out.add(rows::partnership("partnership_number", p, "Partnership business number"));
   out.add(name("your_first_name", p, "Your first name"));
   out.add(name("your_last_name", p, "Your last name"));
   out.add(percent("your_share", p, "4", "Your percentage share of the operation"));
-  out.add(FieldSpec{"your_PIN", kIdNumber, 0, nullptr, p, nullptr, "Your participant identification number (PIN)"});
+  out.add(rows::idNumber("your_PIN", p, "Your participant identification number (PIN)"));
   const int nameCheck = l.firstStatement ? kName : kGeneralText;
   for (const char* part : {"_first_name", "_last_name"})
     for (int i = 1; i <= kPartners; ++i) {
@@ -295,8 +295,8 @@ void addNetIncome(FieldList& out, const Layout& l) {
     out.add(FieldSpec{field.c_str(), kIdNumber, 0, nullptr, p, nullptr,
                       ("Partner " + std::to_string(i) + ": participant identification number (PIN)").c_str()});
   }
-  out.add(FieldSpec{"Dec31", kFlagText, 0, nullptr, 0, nullptr, nullptr});
-  out.add(FieldSpec{"fiscalYearChange", kFlagText, 0, nullptr, 0, nullptr, nullptr});
+  out.add(rows::flag("Dec31"));
+  out.add(rows::flag("fiscalYearChange"));
 }
 
 }  // namespace farm_program

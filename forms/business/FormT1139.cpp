@@ -170,7 +170,7 @@ const FieldSpec kFields[] = {
     text("name", 1, "Your name").under("Identification"),
     text("business_name", 1, "Name of the business"),
     sin("SIN", 1, "Your social insurance number"),
-    FieldSpec{"business_number", kBusinessNumber, 0, nullptr, 1, nullptr, "Business number"},
+    rows::businessNumber("business_number", 1, "Business number"),
     money("business_lineA", 1, "Line A Net income (loss) for the fiscal period ending in 2019"),
     money("business_lineB", 1, "Line B Additional business income (from the first chart)"),
     money("business_lineC", 1, "Line C Additional business income of a new fiscal period (from the second chart)"),

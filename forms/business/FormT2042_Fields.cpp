@@ -49,15 +49,15 @@ void addIdentification(FieldList& out) {
   out.add(text("last_year_farming_yes", 1, "Was 2019 the last year of the farming business: yes").tick());
   out.add(text("last_year_farming_no", 1, "Was 2019 the last year of the farming business: no").tick());
   out.add(text("farm_name", 1, "Name of the farm"));
-  out.add(FieldSpec{"farm_address", kText, kStreet, nullptr, 1, nullptr, "Farm address"});
+  out.add(rows::street("farm_address", 1, "Farm address"));
   out.add(text("industry_code", 1, "Industry code"));
   out.add(text("main_product", 1, "Main product"));
   out.add(text("township", 1, "City, town or township"));
   out.add(postalCode("postal_code", 1, "Postal code"));
-  out.add(FieldSpec{"tax_shelter_id_number", kTaxShelter, 0, nullptr, 1, nullptr, "Tax shelter identification number"});
-  out.add(FieldSpec{"partnership_id_number", kPartnership, 0, nullptr, 1, nullptr, "Partnership business number"});
+  out.add(rows::taxShelter("tax_shelter_id_number", 1, "Tax shelter identification number"));
+  out.add(rows::partnership("partnership_id_number", 1, "Partnership business number"));
   out.add(text("person_preparing_form", 1, "Name of the person or firm preparing this form"));
-  out.add(FieldSpec{"business_number", kBusinessNumber, 0, nullptr, 1, nullptr, "Business number"});
+  out.add(rows::businessNumber("business_number", 1, "Business number"));
   out.add(percent("percentage_of_partnership", 1, "4", "Your percentage of the partnership"));
   farm::addAccountingAndWebsites(out, 1);
 }

@@ -243,8 +243,8 @@ void addHomeAndPartners(FieldList& out, const vehicle::HomeLayout& home, Partner
 }
 
 void addFiscalFlags(FieldList& out, int page) {
-  out.add(FieldSpec{"Dec31", kFlagText, 0, nullptr, page, nullptr, nullptr});
-  out.add(FieldSpec{"fiscalYearChange", kFlagText, 0, nullptr, page, nullptr, nullptr});
+  out.add(rows::flag("Dec31", page));
+  out.add(rows::flag("fiscalYearChange", page));
 }
 
 void addClassRows(FieldList& out, int page, bool personalPartFirst) {

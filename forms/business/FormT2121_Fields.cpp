@@ -46,13 +46,13 @@ void addIdentification(FieldList& out) {
   out.add(text("main_species", 1, "Main species caught"));
   out.add(text("city_province", 1, "City and province or territory of the business"));
   out.add(postalCode("postal_code", 1, "Postal code"));
-  out.add(FieldSpec{"partnership_id_number", kPartnership, 0, nullptr, 1, nullptr, "Partnership business number"});
+  out.add(rows::partnership("partnership_id_number", 1, "Partnership business number"));
   for (int i = 1; i <= 3; ++i) {
     const std::string n = std::to_string(i);
     out.add(text(("person_preparing_form" + n).c_str(), 1, ("Address of the business, line " + n).c_str()));
   }
-  out.add(FieldSpec{"tax_shelter_id_number", kTaxShelter, 0, nullptr, 1, nullptr, "Tax shelter identification number"});
-  out.add(FieldSpec{"business_number", kBusinessNumber, 0, nullptr, 1, nullptr, "Business number"});
+  out.add(rows::taxShelter("tax_shelter_id_number", 1, "Tax shelter identification number"));
+  out.add(rows::businessNumber("business_number", 1, "Business number"));
   out.add(percent("percentage_of_partnership", 1, "4", "Your percentage of the partnership"));
   farm::addAccountingAndWebsites(out, 1);
 }

@@ -61,8 +61,8 @@ void addIdentification(FieldList& out) {
   out.add(text("name", 1, "Your name"));
   out.add(sin("SIN", 1, "Your social insurance number"));
   out.add(text("business_name", 1, "Name of the business"));
-  out.add(FieldSpec{"business_number", kBusinessNumber, 0, nullptr, 1, nullptr, "Business number"});
-  out.add(FieldSpec{"business_address", kText, kStreet, nullptr, 1, nullptr, "Business address"});
+  out.add(rows::businessNumber("business_number", 1, "Business number"));
+  out.add(rows::street("business_address", 1, "Business address"));
   out.add(text("city", 1, "City"));
   out.add(postalCode("postal_code", 1, "Postal code"));
   out.add(date("fiscal_from_year", kYear, 1, "Fiscal period from: year"));
@@ -73,9 +73,8 @@ void addIdentification(FieldList& out) {
   out.add(text("last_year_business_no", 1, "Was 2019 the last year of the business: no").tick());
   out.add(text("main_product", 1, "Main product or service"));
   out.add(text("industry_code", 1, "Industry code"));
-  out.add(FieldSpec{"tax_shelter_id_number", kTaxShelter, 0, nullptr, 1, nullptr, "Tax shelter identification number"});
-  out.add(FieldSpec{"partnership_id_number", kPartnership, 0, nullptr, 1, nullptr,
-                    "Partnership business number"});
+  out.add(rows::taxShelter("tax_shelter_id_number", 1, "Tax shelter identification number"));
+  out.add(rows::partnership("partnership_id_number", 1, "Partnership business number"));
   out.add(percent("percentage_of_partnership", 1, "4", "Your percentage of the partnership"));
   out.add(text("person_preparing_form", 1, "Name of the person or firm preparing this form"));
   out.add(text("accounting_method_cash", 1, "Accounting method: cash").tick());
@@ -195,8 +194,8 @@ void addHomeAndPartners(FieldList& out) {
   out.add(wholeMoney("line9931", 4, "9931 Total business liabilities")).under("Part 9 - Details of equity");
   out.add(wholeMoney("line9932", 4, "9932 Drawings in 2019"));
   out.add(wholeMoney("line9933", 4, "9933 Capital contributions in 2019"));
-  out.add(FieldSpec{"Dec31", kFlagText, 0, nullptr, 0, nullptr, nullptr});
-  out.add(FieldSpec{"fiscalYearChange", kFlagText, 0, nullptr, 0, nullptr, nullptr});
+  out.add(rows::flag("Dec31"));
+  out.add(rows::flag("fiscalYearChange"));
 }
 
 // Pages 5 and 6: the capital cost allowance schedule, then the charts.

@@ -10,7 +10,14 @@
 //   text         free text of one short line; freeText a longer description
 //   box          a tick box ("X" or nothing)
 //   name, sin, postalCode  a person's name, social insurance number, postal code
+//   street, city, provinceCode, provinceOrMJ, email, phone, spouseName
+//                the other parts of an identification: an address line, a
+//                city, a province's code (or "MJ" where several are allowed),
+//                an email address, a phone number, the spouse's name
 //   date         one part of a date: its type is kYear, kMonth or kDay
+//   businessNumber, partnership, taxShelter, idNumber  the agency's numbers
+//                of a business, a partnership, a tax shelter, a participant
+//   flag         an internal mark the form's code sets (on no page)
 //   dateText     a whole date as one text, "yyyy-mm-dd"
 // and two marks on any row: spouse(...) for a field whose sources are read in
 // the other return, chart(...) for a cell of a chart of repeated rows.
@@ -60,8 +67,45 @@ constexpr FieldSpec sin(const char* name, int page, const char* label = nullptr)
 constexpr FieldSpec postalCode(const char* name, int page, const char* label = nullptr) {
   return {name, kText, kPostalCode, nullptr, page, nullptr, label};
 }
-constexpr FieldSpec date(const char* name, int part, int page, const char* label = nullptr) {
-  return {name, part, 0, nullptr, page, nullptr, label};
+constexpr FieldSpec street(const char* name, int page, const char* label = nullptr) {
+  return {name, kText, kStreet, nullptr, page, nullptr, label};
+}
+constexpr FieldSpec city(const char* name, int page, const char* label = nullptr) {
+  return {name, kText, kCity, nullptr, page, nullptr, label};
+}
+constexpr FieldSpec provinceCode(const char* name, int page, const char* label = nullptr) {
+  return {name, kText, kProvinceCode, nullptr, page, nullptr, label};
+}
+constexpr FieldSpec provinceOrMJ(const char* name, int page, const char* label = nullptr) {
+  return {name, kText, kProvinceOrMJ, nullptr, page, nullptr, label};
+}
+constexpr FieldSpec email(const char* name, int page, const char* label = nullptr) {
+  return {name, kText, kEmail, nullptr, page, nullptr, label};
+}
+constexpr FieldSpec phone(const char* name, int page, const char* label = nullptr) {
+  return {name, kPhone, 0, nullptr, page, nullptr, label};
+}
+constexpr FieldSpec spouseName(const char* name, int page, const char* label = nullptr) {
+  return {name, kText, kSpouseName, nullptr, page, nullptr, label};
+}
+constexpr FieldSpec date(const char* name, int part, int page, const char* label = nullptr,
+                         const char* def = nullptr) {
+  return {name, part, 0, nullptr, page, def, label};
+}
+constexpr FieldSpec businessNumber(const char* name, int page, const char* label = nullptr) {
+  return {name, kBusinessNumber, 0, nullptr, page, nullptr, label};
+}
+constexpr FieldSpec partnership(const char* name, int page, const char* label = nullptr) {
+  return {name, kPartnership, 0, nullptr, page, nullptr, label};
+}
+constexpr FieldSpec taxShelter(const char* name, int page, const char* label = nullptr) {
+  return {name, kTaxShelter, 0, nullptr, page, nullptr, label};
+}
+constexpr FieldSpec idNumber(const char* name, int page, const char* label = nullptr) {
+  return {name, kIdNumber, 0, nullptr, page, nullptr, label};
+}
+constexpr FieldSpec flag(const char* name, int page = 0) {
+  return {name, kFlagText, 0, nullptr, page};
 }
 
 constexpr FieldSpec dateText(const char* name, int page, const char* label = nullptr) {

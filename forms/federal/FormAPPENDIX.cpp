@@ -87,7 +87,7 @@ const FieldRun kFields[] = {
     {number("line57730", 0)},
     {number("line55220", 0)},
     {number("line55220_1", 0)},
-    {{"spouseT2201_spouse", kText, 0, nullptr, 0, nullptr, nullptr, false, kSpouse}},
+    {rows::spouse(rows::text("spouseT2201_spouse", 0))},
     {number("bankruptRate", 0, "Proration factor of credits in the year of bankruptcy", "10", "0")},
     {box("preBankrupt", 0, "Return for the period before the bankruptcy")},
     {date("bankrupt_year", kYear, 0, "Date of bankruptcy: year")},

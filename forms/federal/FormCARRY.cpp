@@ -98,7 +98,7 @@ const FieldRun kFields[] = {
     {money("AMT1", 1, "Minimum tax carry-over from previous years")},
     {money("AMT2", 1, "Minimum tax carry-over applied this year")},
     {money("AMT3", 1, "Minimum tax carry-over to next year")},
-    {{"unfiledYear", kYear, 0, nullptr, 1, nullptr, "Year not filed"}, 1, 20},
+    {rows::date("unfiledYear", kYear, 1, "Year not filed"), 1, 20},
 };
 
 // The schedule 11 lines of each province that hold the unused amounts of

@@ -22,7 +22,7 @@ using rows::money;
 
 // The seven cells of one row, in order.
 constexpr FieldSpec kRow[] = {
-    {"taxYear", kYear, 0, nullptr, 1, nullptr, "Year"},
+    rows::date("taxYear", kYear, 1, "Year"),
     money("undeducted", 1, "Undeducted contributions carried into the year"),
     money("currYear", 1, "Contributions made for the year"),
     money("totalAvailable", 1, "Contributions available for deduction"),

@@ -99,7 +99,7 @@ constexpr BoxGroup kPrincipalResidence{
 
 const FieldSpec kInternal[] = {
     wholeMoney("line52300", 0, "52300 Taxable capital gains eligible for the deduction"),
-    {"capital_property_gift", kNumber, 0, nullptr, 0},
+    rows::number("capital_property_gift", 0),
     money("capital_property_donation", 0),
     money("capital_property_gain", 0),
 };

@@ -187,17 +187,17 @@ const FieldList& internalFields() {
     l.text("initial", 1, "Initial");
     l.add(rows::sin("SIN", 1, "Social insurance number"));
     l.text("corporation_name", 1, "Corporation's name");
-    l.add({"business_number", kBusinessNumber, 0, nullptr, 1, nullptr, "Business number"});
+    l.add(rows::businessNumber("business_number", 1, "Business number"));
     l.text("turst_name", 1, "Trust's name");
     l.text("account_number", 1, "Trust account number");
     l.text("partnership_name", 1, "Partnership's name");
     l.add(rows::box("partnership_code1", 1, "Partnership code 1")).tick();
     l.add(rows::box("partnership_code2", 1, "Partnership code 2")).tick();
     l.add(rows::box("partnership_code3", 1, "Partnership code 3")).tick();
-    l.add({"partnership_number", kPartnership, 0, nullptr, 1, nullptr, "Partnership's account number"});
+    l.add(rows::partnership("partnership_number", 1, "Partnership's account number"));
     l.text("street_number", 1, "Street number").under("Reporting entity's mailing address");
-    l.add({"street", kText, kStreet, nullptr, 1, nullptr, "Street name"});
-    l.add({"city", kText, kCity, nullptr, 1, nullptr, "City"});
+    l.add(rows::street("street", 1, "Street name"));
+    l.add(rows::city("city", 1, "City"));
     l.text("province_CAN", 1, "Province or territory (Canada)");
     l.text("province_USA", 1, "State (United States)");
     l.text("province_OTH", 1, "Province or state (other country)");
@@ -208,12 +208,12 @@ const FieldList& internalFields() {
     l.text("postal_code_prt", 1, "Postal or ZIP code");
     l.text("country_code", 1, "Country code");
     const std::string year = std::to_string(currTaxYear);
-    l.add({"from_year", kYear, 0, nullptr, 1, year.c_str(), "Tax year from: year"}).under("Tax year");
-    l.add({"from_month", kMonth, 0, nullptr, 1, nullptr, "Tax year from: month"});
-    l.add({"from_day", kDay, 0, nullptr, 1, nullptr, "Tax year from: day"});
-    l.add({"to_year", kYear, 0, nullptr, 1, year.c_str(), "Tax year to: year"});
-    l.add({"to_month", kMonth, 0, nullptr, 1, nullptr, "Tax year to: month"});
-    l.add({"to_day", kDay, 0, nullptr, 1, nullptr, "Tax year to: day"});
+    l.add(rows::date("from_year", kYear, 1, "Tax year from: year", year.c_str())).under("Tax year");
+    l.add(rows::date("from_month", kMonth, 1, "Tax year from: month"));
+    l.add(rows::date("from_day", kDay, 1, "Tax year from: day"));
+    l.add(rows::date("to_year", kYear, 1, "Tax year to: year", year.c_str()));
+    l.add(rows::date("to_month", kMonth, 1, "Tax year to: month"));
+    l.add(rows::date("to_day", kDay, 1, "Tax year to: day"));
 
     for (const Category& c : t1135::categories()) {
       const std::string title = std::string(c.title) + ", first line: ";
@@ -234,9 +234,9 @@ const FieldList& internalFields() {
     l.add(rows::date("certifier_month", kMonth, 3, "Date: month"));
     l.add(rows::date("certifier_day", kDay, 3, "Date: day"));
     l.text("preparer_name", 3, "Preparer's name").under("Preparer");
-    l.add({"preparer_address1", kText, kStreet, nullptr, 3, nullptr, "Address, line 1"});
-    l.add({"preparer_address2", kText, kStreet, nullptr, 3, nullptr, "Address, line 2"});
-    l.add({"preparer_address3", kText, kStreet, nullptr, 3, nullptr, "Address, line 3"});
+    l.add(rows::street("preparer_address1", 3, "Address, line 1"));
+    l.add(rows::street("preparer_address2", 3, "Address, line 2"));
+    l.add(rows::street("preparer_address3", 3, "Address, line 3"));
     l.add({"preparer_postal_code", kText, kIntlPostalCode, nullptr, 3, nullptr, "Postal or ZIP code"});
     l.add({"preparer_telephone", kText, kIntlPhone, nullptr, 3, nullptr, "Telephone number"});
     return l;

@@ -193,18 +193,18 @@ const FieldSpec kPage2[] = {
 
 // Area A: the class and rate of each row first, with their defaults.
 const FieldSpec kAreaAClasses[] = {
-    {"areaA_class_number1", kText, 0, nullptr, 3, "8", "Class", true},
-    {"areaA_class_number2", kText, 0, nullptr, 3, "10", "Class", true},
-    {"areaA_class_number3", kText, 0, nullptr, 3, "54", "Class", true},
-    {"areaA_class_number4", kText, 0, nullptr, 3, "55", "Class", true},
-    {"rate1", kPercent, 0, nullptr, 3, "20", "Rate", true},
-    {"rate2", kPercent, 0, nullptr, 3, "30", "Rate", true},
-    {"rate3", kPercent, 0, nullptr, 3, "30", "Rate", true},
-    {"rate4", kPercent, 0, nullptr, 3, "40", "Rate", true},
+    rows::chart(rows::text("areaA_class_number1", 3, "Class", "8")),
+    rows::chart(rows::text("areaA_class_number2", 3, "Class", "10")),
+    rows::chart(rows::text("areaA_class_number3", 3, "Class", "54")),
+    rows::chart(rows::text("areaA_class_number4", 3, "Class", "55")),
+    rows::chart(rows::percent("rate1", 3, nullptr, "Rate", "20")),
+    rows::chart(rows::percent("rate2", 3, nullptr, "Rate", "30")),
+    rows::chart(rows::percent("rate3", 3, nullptr, "Rate", "30")),
+    rows::chart(rows::percent("rate4", 3, nullptr, "Rate", "40")),
 };
 
 const FieldSpec kAreaBRow[] = {
-    {"partB_date", kText, kDateText, nullptr, 3, nullptr, "Date acquired", true},
+    rows::chart(rows::dateText("partB_date", 3, "Date acquired")),
     chart(money("partB_cost_of_vehicle", 3, "Cost of the vehicle")),
     chart(money("partB_start_UCC", 3, "Undepreciated capital cost at the start of the year")),
     chart(money("partB_cost_of_acquisition", 3, "Cost of acquisition")),

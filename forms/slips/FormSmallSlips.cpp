@@ -51,7 +51,7 @@ namespace {
 const FieldSpec kRC62Page0[] = {
     money("line11700", 0),
     money("line11701", 0),
-    {"qualify", kNumber, 0, nullptr, 0},
+    rows::number("qualify", 0),
 };
 const FieldSpec kRC62Page1[] = {
     text("designation", 1, "Tick if the benefit is designated to a dependant")
@@ -64,9 +64,9 @@ const FieldSpec kRC62Page1[] = {
 };
 // Ten rows of two year and amount pairs: "year11", "amount11", "year12", ...
 const FieldSpec kRC62Periods[] = {
-    FieldSpec{"year%d1", kYear, 0, nullptr, 1, nullptr, "Year"}.under("Benefit by year"),
+    rows::date("year%d1", kYear, 1, "Year").under("Benefit by year"),
     money("amount%d1", 1, "Amount for that year"),
-    FieldSpec{"year%d2", kYear, 0, nullptr, 1, nullptr, "Year"},
+    rows::date("year%d2", kYear, 1, "Year"),
     money("amount%d2", 1, "Amount for that year"),
 };
 const FieldSpec kRC62Recipient[] = {

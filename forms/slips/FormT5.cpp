@@ -91,8 +91,7 @@ const FieldSpec kPage1AfterPairs[] = {
          "Tick if box 19 was received because of the death of your spouse or common-law partner")
         .tick()
         .under("About this slip"),
-    FieldSpec{"foreign_country", kNumber, 0, nullptr, 1, nullptr,
-              "Foreign country number of boxes 15 and 16 on form T2209 (0 to 4)"},
+    rows::number("foreign_country", 1, "Foreign country number of boxes 15 and 16 on form T2209 (0 to 4)"),
     share::enteredRow(),
 };
 
