@@ -14,7 +14,7 @@
 #include "engine/model/FormList.h"
 #include "engine/model/Taxpayer.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
-#include "tests/schedules/ScheduleFixture.h"
+#include "tests/support/ScheduleFixture.h"
 #include "tests/support/InputsRegistry.h"
 
 namespace ledger::testing {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tests/schedules/ScheduleFixture.h"
+#include "tests/support/ScheduleFixture.h"
 
 namespace ledger::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/schedules/ScheduleFixture.h"
+#include "tests/support/ScheduleFixture.h"
 
 namespace ledger::testing {
 namespace {

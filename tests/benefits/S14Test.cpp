@@ -9,7 +9,7 @@
 #include "engine/model/FieldAccess.h"
 #include "forms/federal/S14SpouseClaim.h"
 #include "storage/WorkBook.h"
-#include "tests/schedules/ScheduleFixture.h"
+#include "tests/support/ScheduleFixture.h"
 
 namespace ledger::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/model/FormData.h"
-#include "tests/schedules/ScheduleFixture.h"
+#include "tests/support/ScheduleFixture.h"
 
 namespace ledger::testing {
 namespace {

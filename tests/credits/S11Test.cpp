@@ -9,7 +9,7 @@
 #include "engine/model/BatchLimits.h"
 #include "storage/TaxFileReader.h"
 #include "storage/TaxFileWriter.h"
-#include "tests/schedules/ScheduleFixture.h"
+#include "tests/support/ScheduleFixture.h"
 
 namespace ledger::testing {
 namespace {
