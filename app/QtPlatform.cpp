@@ -79,8 +79,9 @@ AlertAnswer QtPlatform::alert(const std::string& title, const std::string& text,
       box.setEscapeButton(QMessageBox::No);
       break;
     case AlertButtons::YesNoCancel:
+    case AlertButtons::YesNoCancelDefaultNo:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-      box.setDefaultButton(QMessageBox::Yes);
+      box.setDefaultButton(buttons == AlertButtons::YesNoCancel ? QMessageBox::Yes : QMessageBox::No);
       box.setEscapeButton(QMessageBox::Cancel);
       break;
   }
