@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "platform/SavesRecord.h"
@@ -298,14 +299,22 @@ std::string_view nameAt(std::string_view b, std::size_t i) {
   return b.substr(i, k - i);
 }
 
-bool beginsAsTaxFile(std::string_view b) {
+// Whether the head `b` of a file begins as a tax file; none when it ends
+// in the prolog and more of the file may follow (`whole`: nothing does).
+std::optional<bool> beginsAsTaxFile(std::string_view b, bool whole) {
   std::size_t i = b.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
   std::string_view doctype;
+  // A head that ends in its prolog: a tax file by its document type.
+  const auto endsInProlog = [&]() -> std::optional<bool> {
+    if (!whole) return std::nullopt;
+    return doctype == "file";
+  };
   for (;;) {
     while (i < b.size() && isBlank(b[i])) ++i;
-    // A head that ends in its prolog: a tax file by its document type.
-    if (i >= b.size()) return doctype == "file";
+    if (i >= b.size()) return endsInProlog();
     if (b[i] != '<') return false;
+    // Markup begun at the end of the head, its keyword or name cut.
+    if (!whole && b.size() - i < 16) return std::nullopt;
     std::size_t next;
     if (b.compare(i, 4, "<!--") == 0) {
       next = pastEnd(b, i + 4, "-->");
@@ -319,7 +328,7 @@ bool beginsAsTaxFile(std::string_view b) {
     } else {
       return nameAt(b, i + 1) == "file";
     }
-    if (next == std::string_view::npos) return doctype == "file";
+    if (next == std::string_view::npos) return endsInProlog();
     i = next;
   }
 }
@@ -336,20 +345,25 @@ TaxFileLook holdsTaxFile(const std::string& file) {
            : why == FileRefusal::Folder || why == FileRefusal::NotRegular ? TaxFileLook::No
                                                                           : TaxFileLook::Unknown;
   }
-  std::string head(std::min<std::size_t>(static_cast<std::size_t>(st.st_size), kTaxFileHeadBytes), '\0');
-  std::size_t have = 0;
-  bool failed = false;
-  while (have < head.size()) {
-    const ssize_t n = ::read(fd, head.data() + have, head.size() - have);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) failed = true;
-    if (n <= 0) break;
-    have += static_cast<std::size_t>(n);
+  // Read a piece at a time: most files tell at their first bytes.
+  constexpr std::size_t kPiece = 16384;
+  std::string head;
+  std::optional<bool> begins;
+  while (!begins) {
+    const std::size_t have = head.size();
+    head.resize(have + kPiece);
+    const ssize_t n = ::read(fd, head.data() + have, kPiece);
+    if (n < 0 && errno == EINTR) {
+      head.resize(have);
+      continue;
+    }
+    if (n < 0) break;
+    head.resize(have + static_cast<std::size_t>(n));
+    begins = beginsAsTaxFile(head, n == 0 || head.size() >= kTaxFileHeadBytes);
   }
   ::close(fd);
-  if (failed) return TaxFileLook::Unknown;
-  head.resize(have);
-  return beginsAsTaxFile(head) ? TaxFileLook::Yes : TaxFileLook::No;
+  if (!begins) return TaxFileLook::Unknown;
+  return *begins ? TaxFileLook::Yes : TaxFileLook::No;
 }
 
 FileRefusal checkRegularFile(const std::string& path, std::size_t maxBytes) {

@@ -71,10 +71,10 @@ TEST_F(WrittenFiles, NoWriteButASaveReplacesATaxFileWhateverItsName) {
   ASSERT_TRUE(writeXML(path("taxes.X19")));
   const std::string taxes = readFile(path("taxes.X19"));
   writeFile(path("taxes.backup"), taxes);
-  // Last year's return under a name of no tax file's, with its document
-  // type's declaration before it and a comment before that.
+  // Last year's return under a name of no tax file's, with a long comment
+  // before its document type (the head is read a piece at a time).
   std::string lastYear = taxes;
-  lastYear.insert(lastYear.find("<!DOCTYPE"), "<!-- kept by hand: <file> -->\n");
+  lastYear.insert(lastYear.find("<!DOCTYPE"), "<!-- kept by hand: <file> " + std::string(40000, ' ') + "-->\n");
   writeFile(path("2018 return.txt"), lastYear);
   // A file cut short inside its document type is still one.
   writeFile(path("cut.X19"), taxes.substr(0, taxes.find("]>") - 40));
