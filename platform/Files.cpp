@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "platform/SavesRecord.h"
@@ -22,7 +23,15 @@ namespace {
 int openRegular(const std::string& path, std::size_t maxBytes, struct stat& st, FileRefusal& why) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
-    why = errno == EISDIR ? FileRefusal::Folder : FileRefusal::Unreadable;
+    const int error = errno;
+    // What stands there tells more than the open's error: a socket is
+    // refused as "no such device", a folder or a pipe of another user as
+    // no permission.
+    struct stat named {};
+    const bool stands = ::stat(path.c_str(), &named) == 0;
+    if (error == EISDIR || (stands && S_ISDIR(named.st_mode))) why = FileRefusal::Folder;
+    else if (stands && !S_ISREG(named.st_mode)) why = FileRefusal::NotRegular;
+    else why = error == EACCES || error == EPERM ? FileRefusal::NoPermission : FileRefusal::Unreadable;
     return -1;
   }
   why = FileRefusal::None;
@@ -118,9 +127,42 @@ std::string namedFile(const std::string& path, const std::string& file) {
 }
 
 enum class Links { Follow, Replace };
+// Whether the write is a save of the returns, which alone may replace a
+// tax file.
+enum class Writes { Returns, Other };
+
+// The file being replaced gives the temporary its permissions and its group
+// before the rename, so that a return kept in a folder a couple shares (its
+// group's, 0660) stays theirs whoever saves it. The group is kept where this
+// user may set it; where not, the group's permissions go, since they would
+// then be another group's. A new file keeps the temporary's 0600.
+void keepModeAndGroup(int fd, const std::string& target) {
+  struct stat old {};
+  struct stat mine {};
+  if (::lstat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode) || ::fstat(fd, &mine) != 0) return;
+  mode_t mode = old.st_mode & 0777;
+  if (old.st_gid != mine.st_gid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) mode &= ~mode_t{070};
+  ::fchmod(fd, mode);
+}
+
+// What refuses a write over a file that holds a tax return ("" when none).
+std::string taxFileRefusal(const std::string& path, const std::string& target) {
+  switch (holdsTaxFile(target)) {
+    case TaxFileLook::No:
+      return {};
+    case TaxFileLook::Yes:
+      return namedFile(path, target) +
+             " holds a tax return, which this would replace: only File > Save writes over a return. Choose "
+             "another name.";
+    case TaxFileLook::Unknown:
+      break;
+  }
+  return namedFile(path, target) +
+         " cannot be read here, so it may hold a tax return, which this would replace. Choose another name.";
+}
 
 bool writeAtomically(const std::string& path, const std::string& bytes, std::string* reason, bool* replaced,
-                     const WriteCheck& check, Links links) {
+                     const WriteCheck& check, Links links, Writes writes) {
   if (replaced) *replaced = false;
   auto fail = [&](const std::string& why) {
     if (reason) *reason = why;
@@ -145,9 +187,14 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
     return fail("Last year's tax file " + namedFile(path, target) +
                 " is not written over: it is what File > Start from Last Year's Return reads. Choose another name.");
   struct stat st {};
-  if ((links == Links::Follow ? ::stat(target.c_str(), &st) : ::lstat(target.c_str(), &st)) == 0 &&
-      S_ISDIR(st.st_mode))
-    return fail("The name chosen is that of a folder; choose a file name.");
+  const bool stands = (links == Links::Follow ? ::stat(target.c_str(), &st) : ::lstat(target.c_str(), &st)) == 0;
+  if (stands && S_ISDIR(st.st_mode)) return fail("The name chosen is that of a folder; choose a file name.");
+  // A pipe, a socket or a device at the name chosen would be replaced by a
+  // regular file without a word; one planted at a name of the program's own
+  // is replaced, as a link there is.
+  if (stands && links == Links::Follow && !S_ISREG(st.st_mode)) return fail("It is not a regular file.");
+  if (stands && S_ISREG(st.st_mode) && writes == Writes::Other)
+    if (std::string refusal = taxFileRefusal(path, target); !refusal.empty()) return fail(refusal);
   // The temporary's name is the file's own with its mark.
   const long nameMax = ::pathconf(folderOf(target).c_str(), _PC_NAME_MAX);
   if (lastPartOf(target).size() + kTemporaryNameExtra > static_cast<std::size_t>(nameMax > 0 ? nameMax : NAME_MAX))
@@ -156,6 +203,7 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
   std::string why;
   const TemporaryUnderWay temp(target, why);
   if (temp.fd() < 0) return fail(why);
+  keepModeAndGroup(temp.fd(), temp.target());
   return finishAtomicWrite(temp.fd(), temp.path(), temp.target(), bytes, reason, replaced, fileSync, folderSync);
 }
 
@@ -192,11 +240,130 @@ bool finishAtomicWrite(int fd, const std::string& temp, const std::string& targe
 
 bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string* reason, bool* replaced,
                          const WriteCheck& check) {
-  return writeAtomically(path, bytes, reason, replaced, check, Links::Follow);
+  return writeAtomically(path, bytes, reason, replaced, check, Links::Follow, Writes::Other);
+}
+
+bool writeTaxFileAtomically(const std::string& path, const std::string& bytes, std::string* reason,
+                            bool* replaced, const WriteCheck& check) {
+  return writeAtomically(path, bytes, reason, replaced, check, Links::Follow, Writes::Returns);
 }
 
 bool writeOwnFileAtomically(const std::string& path, const std::string& bytes, std::string* reason) {
-  return writeAtomically(path, bytes, reason, nullptr, {}, Links::Replace);
+  return writeAtomically(path, bytes, reason, nullptr, {}, Links::Replace, Writes::Other);
+}
+
+namespace {
+
+// How far into a file its head is looked at: the program's own document
+// type takes a few kilobytes.
+constexpr std::size_t kTaxFileHeadBytes = 1u << 20;
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The end of the markup opened at `i` that ends with `close`, npos when the
+// head ends first.
+std::size_t pastEnd(std::string_view b, std::size_t i, std::string_view close) {
+  const std::size_t end = b.find(close, i);
+  return end == std::string_view::npos ? end : end + close.size();
+}
+
+// The end of the document type declaration opened at `i`: its internal
+// subset, quoted strings and comments are passed over as XML reads them.
+std::size_t pastDoctype(std::string_view b, std::size_t i) {
+  bool subset = false;
+  for (i += 9; i < b.size(); ++i) {
+    const char c = b[i];
+    if (c == '"' || c == '\'') {
+      const std::size_t close = b.find(c, i + 1);
+      if (close == std::string_view::npos) return close;
+      i = close;
+    } else if (b.compare(i, 4, "<!--") == 0) {
+      const std::size_t end = pastEnd(b, i + 4, "-->");
+      if (end == std::string_view::npos) return end;
+      i = end - 1;
+    } else if (c == '[') {
+      subset = true;
+    } else if (c == ']') {
+      subset = false;
+    } else if (c == '>' && !subset) {
+      return i + 1;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// The name of the element or document type that starts at `i`.
+std::string_view nameAt(std::string_view b, std::size_t i) {
+  std::size_t k = i;
+  while (k < b.size() && !isBlank(b[k]) && b[k] != '/' && b[k] != '>' && b[k] != '[') ++k;
+  return b.substr(i, k - i);
+}
+
+// Whether the head `b` of a file begins as a tax file; none when it ends
+// in the prolog and more of the file may follow (`whole`: nothing does).
+std::optional<bool> beginsAsTaxFile(std::string_view b, bool whole) {
+  std::size_t i = b.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  std::string_view doctype;
+  // A head that ends in its prolog: a tax file by its document type.
+  const auto endsInProlog = [&]() -> std::optional<bool> {
+    if (!whole) return std::nullopt;
+    return doctype == "file";
+  };
+  for (;;) {
+    while (i < b.size() && isBlank(b[i])) ++i;
+    if (i >= b.size()) return endsInProlog();
+    if (b[i] != '<') return false;
+    // Markup begun at the end of the head, its keyword or name cut.
+    if (!whole && b.size() - i < 16) return std::nullopt;
+    std::size_t next;
+    if (b.compare(i, 4, "<!--") == 0) {
+      next = pastEnd(b, i + 4, "-->");
+    } else if (b.compare(i, 2, "<?") == 0) {
+      next = pastEnd(b, i + 2, "?>");
+    } else if (b.compare(i, 9, "<!DOCTYPE") == 0) {
+      std::size_t k = i + 9;
+      while (k < b.size() && isBlank(b[k])) ++k;
+      doctype = nameAt(b, k);
+      next = pastDoctype(b, i);
+    } else {
+      return nameAt(b, i + 1) == "file";
+    }
+    if (next == std::string_view::npos) return endsInProlog();
+    i = next;
+  }
+}
+
+}  // namespace
+
+TaxFileLook holdsTaxFile(const std::string& file) {
+  struct stat st {};
+  FileRefusal why = FileRefusal::None;
+  const int fd = openRegular(file, SIZE_MAX, st, why);
+  if (fd < 0) {
+    struct stat named {};
+    return ::stat(file.c_str(), &named) != 0 && errno == ENOENT ? TaxFileLook::No
+           : why == FileRefusal::Folder || why == FileRefusal::NotRegular ? TaxFileLook::No
+                                                                          : TaxFileLook::Unknown;
+  }
+  // Read a piece at a time: most files tell at their first bytes.
+  constexpr std::size_t kPiece = 16384;
+  std::string head;
+  std::optional<bool> begins;
+  while (!begins) {
+    const std::size_t have = head.size();
+    head.resize(have + kPiece);
+    const ssize_t n = ::read(fd, head.data() + have, kPiece);
+    if (n < 0 && errno == EINTR) {
+      head.resize(have);
+      continue;
+    }
+    if (n < 0) break;
+    head.resize(have + static_cast<std::size_t>(n));
+    begins = beginsAsTaxFile(head, n == 0 || head.size() >= kTaxFileHeadBytes);
+  }
+  ::close(fd);
+  if (!begins) return TaxFileLook::Unknown;
+  return *begins ? TaxFileLook::Yes : TaxFileLook::No;
 }
 
 FileRefusal checkRegularFile(const std::string& path, std::size_t maxBytes) {

@@ -73,14 +73,14 @@ void WorkBook::changeFileName(const std::string& name) {
 }
 
 bool WorkBook::checkSaved() {
-  if (saved && replacedSinceSaved()) {
-    // Another copy of the program (or another program) has saved over the
-    // file since this copy did: what is shown here is no longer in it.
+  if (const LostOnDisk lost = saved ? lostOnDisk() : LostOnDisk{}; !lost.question.empty()) {
+    // What is shown here is no longer in the file: another copy of the
+    // program (or another program) has saved over it, or it is gone. Yes
+    // writes over what stands there now, another copy's work perhaps: No is
+    // the default then, as for Save.
     saved = false;
     const FileStamp now = stampOf(taxFileName, kMaxTaxFileBytes);
-    switch (getMsgBox1(taxFileName + " has been changed on the disk since you saved it here: another copy of the "
-                       "program, or another program, saved it, and the return shown here is no longer in it. Do you "
-                       "want to save the return shown here over it?")) {
+    switch (lost.replaces ? getMsgBox1DefaultNo(lost.question) : getMsgBox1(lost.question)) {
       case 0:
         saved = true;  // the return shown is given up
         return true;

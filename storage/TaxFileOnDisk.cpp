@@ -22,6 +22,30 @@ void WorkBook::rememberOnDisk(const FileStamp& stamp, bool written) {
   replaceAgreed = {};
 }
 
+WorkBook::LostOnDisk WorkBook::lostOnDisk() const {
+  if (!taxFileSaved || onDisk.file.empty()) return {};
+  const FileStamp now = stampNow(taxFileName);
+  if (now.file != onDisk.file) return {};  // the name leads elsewhere: Save asks then
+  const std::string name = lastPartOf(taxFileName);
+  const std::string since = std::string(" since you ") + (onDiskWritten ? "saved" : "opened") + " it here";
+  if (!now.present)
+    return {name + " is no longer on the disk: it was moved or removed" + since +
+                ", and the return shown here is kept nowhere else. Do you want to save the return shown here "
+                "under its name again?",
+            false};
+  if (now == onDisk) return {};
+  if (holdsTaxFile(now.file) == TaxFileLook::No)
+    return {name + " no longer holds the return shown here: another program wrote something else over it" + since +
+                ", and the return shown here is kept nowhere else. Do you want to save the return shown here over it?",
+            true};
+  if (replacedSinceSaved())
+    return {name + " has been changed on the disk" + since +
+                ": another copy of the program, or another program, saved it, and the return shown here is no "
+                "longer in it. Do you want to save the return shown here over it?",
+            true};
+  return {};
+}
+
 bool WorkBook::replacedSinceSaved() const {
   // A file this copy only read holds nothing of its own that another copy's
   // save could have lost.

@@ -417,7 +417,7 @@ bool writeXML(const std::string& path, const WriteCheck& check, std::string* wri
   }
   std::string why;
   bool replaced = false;
-  const bool whole = writeFileAtomically(path, text, &why, &replaced, check);
+  const bool whole = writeTaxFileAtomically(path, text, &why, &replaced, check);
   if (replaced && written) *written = text;
   if (!whole && replaced) {
     // The file holds the return; only the disk's confirmation is missing.

@@ -130,6 +130,16 @@ class WorkBook {
   // The file this copy last saved has been replaced on the disk since, so
   // the return shown is no longer in it.
   bool replacedSinceSaved() const;
+  // What the close question asks when the file open here no longer holds
+  // the return shown: another copy's save replaced this copy's, or the file
+  // is gone, or something that is no tax return stands in its place (which
+  // even a copy that only read the file is asked about, as the return shown
+  // is then kept nowhere else). Empty when the file still holds it.
+  struct LostOnDisk {
+    std::string question;
+    bool replaces = false;  // Yes writes over what stands there now: No is the default
+  };
+  LostOnDisk lostOnDisk() const;
   // A document downloaded from the agency: tax data ("TD9") when `method`
   // is 1, a notice of assessment ("NA9") otherwise.
   void saveTDDFile(int method, const std::string& document);

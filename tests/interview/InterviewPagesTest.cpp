@@ -17,6 +17,7 @@
 #include "interview/model/GeneratedPages.h"
 #include "tests/interview/InterviewFixture.h"
 #include "tests/interview/TreeHelpers.h"
+#include "tests/support/PlantedLink.h"
 #include "tools/pagegen/PageLayout.h"
 
 namespace fs = std::filesystem;
@@ -264,6 +265,19 @@ TEST_F(GeneratedPage, TheIncomeSummaryShowsTheLinesOfTheReturn) {
   EXPECT_NE(page.find("id=\"fieldvalue_line15000\""), std::string::npos);
   EXPECT_EQ(page.find("id=\"fieldvalue_line11300\""), std::string::npos);
   EXPECT_EQ(page.find("showfield_"), std::string::npos);
+}
+
+// A link planted at a generated page's name (the page holds the filer's
+// answers) got the filer's letter written over: the page replaces it.
+TEST_F(GeneratedPage, AGeneratedPageReplacesALinkPlantedAtItsName) {
+  identify(0, "single");
+  standOn("I3mn28");
+  const testing::PlantedLink link((out / "I3mn28.htm").string());
+  ASSERT_TRUE(link.planted());
+  EXPECT_EQ(interview::genPage((fs::path(engine().configDir) / "Interview").string(), "I3mn28"),
+            (out / "I3mn28.htm").string());
+  EXPECT_TRUE(link.replaced());
+  EXPECT_TRUE(link.letterIntact());
 }
 
 // Each summary lists every line of the return in its range that holds an

@@ -51,7 +51,7 @@ class ChangedOnDisk : public StorageTest {
   }
   // The other copy of the program saves the file the way every save does.
   void otherCopySaves(const std::string& name, const std::string& bytes) {
-    ASSERT_TRUE(writeFileAtomically(path(name), bytes));
+    ASSERT_TRUE(writeTaxFileAtomically(path(name), bytes, nullptr, nullptr, {}));
   }
 };
 
@@ -129,10 +129,10 @@ TEST_F(ChangedOnDisk, ACopyWhoseSaveWasReplacedNoLongerCountsItsReturnSaved) {
     const bool goesOn = book().checkSaved();  // closing the window, New or Open
     ASSERT_EQ(platform.alerts.size(), 1u) << "one question, not a second one before the save";
     EXPECT_EQ(platform.alerts[0].text,
-              path("t.X19") + " has been changed on the disk since you saved it here: another copy of the program, "
-              "or another program, saved it, and the return shown here is no longer in it. Do you want to save the "
-              "return shown here over it?");
-    EXPECT_EQ(platform.alerts[0].buttons, AlertButtons::YesNoCancel);
+              "t.X19 has been changed on the disk since you saved it here: another copy of the program, or another "
+              "program, saved it, and the return shown here is no longer in it. Do you want to save the return shown "
+              "here over it?");
+    EXPECT_EQ(platform.alerts[0].buttons, AlertButtons::YesNoCancelDefaultNo);
     EXPECT_EQ(goesOn, answer != AlertAnswer::Cancel);
     EXPECT_EQ(book().saved, answer != AlertAnswer::Cancel);
     EXPECT_TRUE(holds("t.X19", answer == AlertAnswer::Yes ? "444.00" : "333.00"));
@@ -145,6 +145,81 @@ TEST_F(ChangedOnDisk, ACopyWhoseSaveWasReplacedNoLongerCountsItsReturnSaved) {
   otherCopySaves("t.X19", fileHolding("222"));
   EXPECT_TRUE(book().checkSaved());
   EXPECT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+}
+
+// The close question over another copy's save answered Yes when the filer
+// pressed Return, writing over that copy's work: its default is No, as the
+// Save question's is.
+TEST_F(ChangedOnDisk, TheCloseQuestionOverAnotherCopysSaveDefaultsToNo) {
+  ASSERT_TRUE(writeXML(path("t.X19")));
+  const std::string theirs = fileHolding("333");
+  open("t.X19");
+  change("444");
+  book().saveTaxFile();
+  otherCopySaves("t.X19", theirs);
+  EXPECT_TRUE(book().checkSaved());  // Return pressed: the default answer
+  ASSERT_EQ(platform.alerts.size(), 1u);
+  EXPECT_EQ(platform.alerts[0].buttons, AlertButtons::YesNoCancelDefaultNo);
+  EXPECT_EQ(platform.alerts[0].answer, AlertAnswer::No);
+  EXPECT_EQ(readFile(path("t.X19")), theirs);
+}
+
+// The file open here replaced by something that is no return (an export or
+// a PDF another program wrote at its name), or removed: the return shown is
+// kept nowhere else, so closing, New and Open ask, even in a copy that only
+// read the file. Another return saved there is asked about only by a copy
+// whose own save it replaced.
+TEST_F(ChangedOnDisk, ClosingAsksWhenTheFileOpenNoLongerHoldsTheReturnShown) {
+  ASSERT_TRUE(enter("TOT", "line10100", "55"));
+  ASSERT_TRUE(writeXML(path("t.X19")));
+  const std::string ours = readFile(path("t.X19"));
+  const std::string replacesNo = " since you opened it here, and the return shown here is kept nowhere else. Do you "
+                                 "want to save the return shown here ";
+  struct Road {
+    const char* what;
+    std::function<void()> change;
+    std::function<void(WorkBook&)> command;  // what the filer does next
+    std::string asks;
+    AlertButtons buttons;
+  } roads[] = {
+      {"a PDF written over it, then New", [&] { writeFile(path("t.X19"), "%PDF-1.4 the printed return"); },
+       [](WorkBook& b) { b.newTaxFile(); },
+       "t.X19 no longer holds the return shown here: another program wrote something else over it" + replacesNo +
+           "over it?",
+       AlertButtons::YesNoCancelDefaultNo},
+      {"an export written over it, then Open", [&] { writeFile(path("t.X19"), "T2125 export\n"); },
+       [](WorkBook& b) { b.openTaxFile(); },
+       "t.X19 no longer holds the return shown here: another program wrote something else over it" + replacesNo +
+           "over it?",
+       AlertButtons::YesNoCancelDefaultNo},
+      {"removed, then closing", [&] { fs::remove(path("t.X19")); }, [](WorkBook& b) { b.checkSaved(); },
+       "t.X19 is no longer on the disk: it was moved or removed" + replacesNo + "under its name again?",
+       AlertButtons::YesNoCancel},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.what);
+    for (const AlertAnswer answer : {AlertAnswer::Cancel, AlertAnswer::Yes}) {
+      writeFile(path("t.X19"), ours);
+      open("t.X19");
+      road.change();
+      const std::string standing = fs::exists(path("t.X19")) ? readFile(path("t.X19")) : std::string();
+      platform.answer(answer);
+      road.command(book());
+      ASSERT_FALSE(platform.alerts.empty()) << "nothing was asked";
+      EXPECT_EQ(platform.alerts[0].text, road.asks);
+      EXPECT_EQ(platform.alerts[0].buttons, road.buttons);
+      if (answer == AlertAnswer::Cancel) {
+        EXPECT_EQ(platform.alerts.size(), 1u);
+        EXPECT_EQ(fs::exists(path("t.X19")) ? readFile(path("t.X19")) : std::string(), standing);
+        EXPECT_EQ(disp("line10100", "TOT"), "55.00") << "the return shown stays";
+        EXPECT_FALSE(book().saved);
+      } else {
+        EXPECT_EQ(platform.alerts.size(), 1u) << "Yes is the answer to the replacing too";
+        EXPECT_TRUE(holds("t.X19", "55.00"));
+      }
+      platform.clear();
+    }
+  }
 }
 
 // A name whose link was pointed at another file since this copy opened

@@ -638,7 +638,7 @@ TEST_F(SavesUnderWay, FilesNamedLikeTemporariesOutliveEveryRoadThatClearsKilledW
       ::chmod(f.c_str(), 0600);
     }
     const std::vector<std::string> unlisted = temporariesOf(r.file);
-    killed(heldInChild([&] { return writeFileAtomically(r.file, "half a return"); }));
+    killed(heldInChild([&] { return writeTaxFileAtomically(r.file, "half a return", nullptr, nullptr, {}); }));
     ASSERT_EQ(temporariesOf(r.file).size(), unlisted.size() + 1) << r.what;
 
     EXPECT_TRUE(r.take()) << r.what;
