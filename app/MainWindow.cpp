@@ -28,6 +28,7 @@
 #include "app/ViewInterview.h"
 #include "app/ViewNavigate.h"
 #include "app/ViewQuickJump.h"
+#include "app/WindowFit.h"
 #include "app/core/InterviewPane.h"
 #include "app/planner/ViewChart.h"
 #include "app/planner/ViewCouple.h"
@@ -41,21 +42,13 @@
 namespace ledger {
 
 namespace {
-constexpr int kTabWidth = 49;
 constexpr int kInterviewStretch = 2;
 constexpr int kEditorStretch = 3;
 
 // A part of the window whose controls need more room than a small screen
-// (or a large scale) leaves scrolls inside it, so that the window itself
-// can always shrink to the screen. The pages of the editor and the
-// interview scroll on their own and take whatever room there is.
-QScrollArea* scrolling(QWidget* content) {
-  auto* area = new QScrollArea;
-  area->setFrameShape(QFrame::NoFrame);
-  area->setWidgetResizable(true);
-  area->setWidget(content);
-  return area;
-}
+// (or a large scale) leaves scrolls inside it (`scrolling`), so that the
+// window itself can always shrink to the screen. The pages of the editor
+// and the interview scroll on their own and take whatever room there is.
 
 // The zoom steps as the zoom box shows them: "+2", "0", "-3".
 class ZoomBox : public QSpinBox {
@@ -96,13 +89,14 @@ MainWindow::MainWindow() {
 
   pageArrowLeft = new QToolButton(bar);
   pageArrowLeft->setArrowType(Qt::LeftArrow);
+  pageArrowLeft->setAccessibleName(tr("Earlier pages"));
   row->addWidget(pageArrowLeft);
   tabGroup = new QButtonGroup(bar);
   tabGroup->setExclusive(true);
   for (int k = 0; k < kTabs; ++k) {
+    // As wide as its text in the font of the desktop, whatever its size.
     auto* b = new QToolButton(bar);
     b->setCheckable(true);
-    b->setFixedWidth(kTabWidth);
     b->setText(QStringLiteral("Page%1").arg(k + 1));
     tabGroup->addButton(b, k);
     row->addWidget(b);
@@ -110,12 +104,15 @@ MainWindow::MainWindow() {
   }
   pageArrowRight = new QToolButton(bar);
   pageArrowRight->setArrowType(Qt::RightArrow);
+  pageArrowRight->setAccessibleName(tr("Later pages"));
   row->addWidget(pageArrowRight);
 
   row->addSpacing(16);
-  row->addWidget(new QLabel(tr("Zoom"), bar));
+  auto* zoomLabel = new QLabel(tr("Zoom"), bar);
+  row->addWidget(zoomLabel);
   zoomBox = new ZoomBox(bar);
   zoomBox->setRange(-5, 5);
+  zoomLabel->setBuddy(zoomBox);
   row->addWidget(zoomBox);
   editorColumn->addWidget(bar);
 
@@ -150,6 +147,7 @@ MainWindow::MainWindow() {
   auto* help = new QShortcut(QKeySequence::HelpContents, this);
   connect(help, &QShortcut::activated, this, [this] { viewEdit_->showHelpOfFocusedField(); });
   qApp->installEventFilter(this);
+  keepFitted(*this);
   viewQuickJump_ = new ViewQuickJump(*viewEdit_, this);
   addDockWidget(Qt::RightDockWidgetArea, viewQuickJump_);
   connect(pageArrowLeft, &QToolButton::clicked, this, [this] { viewEdit_->leftPageButton_Click(); });
@@ -190,31 +188,6 @@ void MainWindow::interviewCollapsed(bool collapsed) {
   column_->setStretchFactor(viewInterview_, collapsed ? 0 : kInterviewStretch);
 }
 
-void MainWindow::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (fitted_) return;
-  fitted_ = true;
-  fitScreen();
-  // Moved to another screen, or the screen's scale changed: fit that.
-  if (QWindow* handle = windowHandle()) {
-    connect(handle, &QWindow::screenChanged, this, [this](QScreen* screen) {
-      if (screen) connect(screen, &QScreen::availableGeometryChanged, this, [this] { fitScreen(); }, Qt::UniqueConnection);
-      fitScreen();
-    });
-    if (QScreen* screen = handle->screen())
-      connect(screen, &QScreen::availableGeometryChanged, this, [this] { fitScreen(); }, Qt::UniqueConnection);
-  }
-}
-
-void MainWindow::fitScreen() {
-  QScreen* shown = screen();
-  if (!shown) return;
-  // The frame the window system draws counts against the screen too.
-  const QSize frame = frameGeometry().size() - geometry().size();
-  const QSize room = shown->availableGeometry().size() - frame;
-  if (width() > room.width() || height() > room.height())
-    resize(std::min(width(), room.width()), std::min(height(), room.height()));
-}
 
 void MainWindow::startInterview(const std::string& interviewDir) {
   viewInterview_->setInterviewDir(interviewDir);
@@ -226,7 +199,38 @@ void MainWindow::setScrZoom(int steps) {
   zoomBox->setValue(steps);
 }
 
+bool MainWindow::pageTabKey(QToolButton* tab, QKeyEvent* key) {
+  int step = 0;
+  if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Up) step = -1;
+  if (key->key() == Qt::Key_Right || key->key() == Qt::Key_Down) step = 1;
+  if (step == 0 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  // The arrows open the tab they move to, so that the tab checked is
+  // always the page shown.
+  const int at = tabGroup->id(tab);
+  for (int k = at + step; k >= 0 && k < kTabs; k += step) {
+    QToolButton* next = tabPage[static_cast<std::size_t>(k)];
+    if (!next->isVisible()) continue;
+    next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    viewEdit_->tabPage_Click(k);
+    break;
+  }
+  return true;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Every window and dialog of the program, the alerts too, fits the screen.
+  if (event->type() == QEvent::Show && watched->isWidgetType()) {
+    auto* shown = static_cast<QWidget*>(watched);
+    const Qt::WindowType type = shown->windowType();
+    if (shown->isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet)) {
+      keepFitted(*shown);
+      fitToScreen(*shown);
+    }
+  }
+  if (event->type() == QEvent::KeyPress) {
+    if (auto* tab = qobject_cast<QToolButton*>(watched); tab && tabGroup && tabGroup->id(tab) >= 0)
+      if (pageTabKey(tab, static_cast<QKeyEvent*>(event))) return true;
+  }
   // A web page asks to keep every plain key while an input has the focus;
   // F1 is left to the window's help shortcut.
   if (event->type() == QEvent::ShortcutOverride) {

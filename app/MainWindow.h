@@ -10,6 +10,7 @@
 #include <string>
 
 class QButtonGroup;
+class QKeyEvent;
 class QVBoxLayout;
 class QLabel;
 class QSpinBox;
@@ -77,7 +78,6 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   // A window made small while an entry is refused comes back at once.
   void changeEvent(QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   // The page being typed in would keep F1 as a key; it is the help key.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -96,9 +96,8 @@ class MainWindow : public QMainWindow {
   ViewDonation* viewDonation_ = nullptr;
   QWidget* editorPane_ = nullptr;
   QVBoxLayout* column_ = nullptr;
-  // The window is no larger than its screen's free area, at any scale.
-  void fitScreen();
-  bool fitted_ = false;
+  // The arrows on a page tab: open the tab they move to.
+  bool pageTabKey(QToolButton* tab, QKeyEvent* key);
 };
 
 }  // namespace ledger

@@ -217,6 +217,13 @@ std::string ViewEdit::idFormName(const std::string& form, int page) const {
 }
 
 void ViewEdit::loadPageFile(const std::string& path) {
+  // The page of the copy shown loaded again (the province chosen shows its
+  // own page of form ID): the field the filer is in keeps the focus, so
+  // that the arrows go on stepping through its list.
+  const Engine& e = engine();
+  keepFocus_.clear();
+  if (editForward_->isReady() && shownForm_ == e.currForm && shownCopyIndex_ == e.currCopy && view().hasFocus())
+    keepFocus_ = editForward_->focusedName;
   ++loadSerial_;
   editForward_->pageLoading();
   page_->load(QUrl::fromLocalFile(qs(path)));
@@ -334,8 +341,33 @@ void ViewEdit::pageInitDone(const QVariant& result, const QString& pageName) {
     showField(formDelay, fieldDelay, colorDelay);
     showFieldDelay = false;
   }
+  shownForm_ = e.currForm;
+  shownCopyIndex_ = e.currCopy;
+  if (focusFirstOnLoad_ == loadSerial_) {
+    focusFirstOnLoad_ = -1;
+    keepFocus_.clear();
+    focusForm();
+  } else if (!keepFocus_.empty()) {
+    const bool onPage = std::any_of(editForward_->elements().begin(), editForward_->elements().end(),
+                                    [&](const auto& el) { return el.first == keepFocus_; });
+    if (onPage && view().hasFocus()) callPage("setInputElementFocus", {qs(keepFocus_)});
+    keepFocus_.clear();
+  }
   showAFRMessage();
   emit pageShown(pageName);
+}
+
+void ViewEdit::loadFormFocused(const std::string& form, int copy, int page) {
+  const int before = loadSerial_;
+  loadForm(form, copy, page);
+  if (loadSerial_ != before) focusFirstOnLoad_ = loadSerial_;
+}
+
+void ViewEdit::focusForm() {
+  // Given while a dialog is still in front, the focus waits in the window
+  // and is there when the window comes back to the front.
+  view().setFocus(Qt::OtherFocusReason);
+  if (editForward_->isReady()) callPage("focusFirstField", {});
 }
 
 void ViewEdit::showAFRMessage() {
@@ -582,10 +614,19 @@ void ViewEdit::tabPage_Click(int segment) {
     return;
   }
   const int chosen = segment + 1 + pageBase_;
-  if (chosen == currPageIndex_) return;
-  currPageIndex_ = chosen;
+  if (chosen == currPageIndex_) {
+    relabelTabs();
+    return;
+  }
+  // The page index is the load's to set: a load refused leaves the tabs
+  // showing the page that stays.
   freezePageBase_ = true;
+  const int before = loadSerial_;
   loadForm(engine().currForm, engine().currCopy, chosen);
+  if (loadSerial_ == before) {
+    freezePageBase_ = false;
+    relabelTabs();
+  }
 }
 
 // ------------------------------------------------------------ wait panel

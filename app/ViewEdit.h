@@ -49,6 +49,11 @@ class ViewEdit : public QObject {
 
   // ---- choosing and loading pages
   void loadForm(const std::string& form, int copy = 0, int page = 0);
+  // Loads a form the filer asked for by name; once shown it takes the
+  // focus, at its first field.
+  void loadFormFocused(const std::string& form, int copy = 0, int page = 0);
+  // The form shown takes the focus at its first field.
+  void focusForm();
   void loadUrl(const std::string& path);
   void loadID();
   std::string idFormName(const std::string& form, int page = 0) const;
@@ -193,6 +198,14 @@ class ViewEdit : public QObject {
   int pageBase_ = 0;
   bool freezePageBase_ = false;
   int loadSerial_ = 0;
+  // The load whose page takes the focus at its first field once shown.
+  int focusFirstOnLoad_ = -1;
+  // The field that had the focus when the page shown was loaded again (a
+  // choice that shows another page of the same copy): it takes it back.
+  std::string keepFocus_;
+  // The form and copy of the page last shown.
+  std::string shownForm_;
+  int shownCopyIndex_ = -1;
 };
 
 }  // namespace ledger

@@ -142,9 +142,11 @@ ViewInterview::ViewInterview(MainWindow& window, QWidget* parent)
   cmbUp = new QToolButton(titleRow);
   cmbUp->setArrowType(Qt::UpArrow);
   cmbUp->setToolTip(tr("Give the room to the form editor"));
+  cmbUp->setAccessibleName(tr("Collapse the interview"));
   cmbDown = new QToolButton(titleRow);
   cmbDown->setArrowType(Qt::DownArrow);
   cmbDown->setToolTip(tr("Show the interview again"));
+  cmbDown->setAccessibleName(tr("Expand the interview"));
   cmbDown->hide();
   row->addWidget(cmbUp);
   row->addWidget(cmbDown);
@@ -244,6 +246,18 @@ void ViewInterview::hidePopups() { callPage(QStringLiteral("hidePopups")); }
 void ViewInterview::registerEventHandler() {
   callPage(QStringLiteral("registerEventHandler"));
   forward_->setListening(true);
+  // A page reached from the interview itself (its Next or Back, a link)
+  // takes the focus at its first field, or its first link when it has no
+  // field, so that a keyboard user goes on from there; a page refreshed or
+  // loaded while the filer works elsewhere leaves the focus where it is.
+  if (loading_ != filled_ && viewInterview->hasFocus())
+    page_->runJavaScript(QStringLiteral(
+        "(function () { var shown = function (e) { return !e.disabled && e.tabIndex >= 0 &&"
+        " e.type !== 'hidden' && e.getClientRects().length > 0; };"
+        " var list = Array.prototype.filter.call(document.querySelectorAll('input, select, textarea'), shown);"
+        " if (!list.length) list = Array.prototype.filter.call(document.querySelectorAll('a[href]'), shown);"
+        " if (list.length) list[0].focus(); })()"));
+  filled_ = loading_;
   ++fills_;
   emit pageFilled(qs(loading_));
 }
