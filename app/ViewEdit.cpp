@@ -32,6 +32,7 @@
 #include "app/ViewHelp.h"
 #include "app/ViewInterview.h"
 #include "app/ViewNavigate.h"
+#include "app/WindowFit.h"
 #include "app/core/CoreStartup.h"
 #include "app/core/FieldSources.h"
 #include "app/core/PageNames.h"
@@ -222,7 +223,7 @@ void ViewEdit::loadPageFile(const std::string& path) {
   // that the arrows go on stepping through its list.
   const Engine& e = engine();
   keepFocus_.clear();
-  if (editForward_->isReady() && shownForm_ == e.currForm && shownCopyIndex_ == e.currCopy && view().hasFocus())
+  if (editForward_->isReady() && shownForm_ == e.currForm && shownCopyIndex_ == e.currCopy && holdsFocus(view()))
     keepFocus_ = editForward_->focusedName;
   ++loadSerial_;
   editForward_->pageLoading();
@@ -350,7 +351,7 @@ void ViewEdit::pageInitDone(const QVariant& result, const QString& pageName) {
   } else if (!keepFocus_.empty()) {
     const bool onPage = std::any_of(editForward_->elements().begin(), editForward_->elements().end(),
                                     [&](const auto& el) { return el.first == keepFocus_; });
-    if (onPage && view().hasFocus()) callPage("setInputElementFocus", {qs(keepFocus_)});
+    if (onPage && holdsFocus(view())) callPage("setInputElementFocus", {qs(keepFocus_)});
     keepFocus_.clear();
   }
   showAFRMessage();

@@ -26,6 +26,7 @@
 #include "app/ViewEdit.h"
 #include "app/ViewNavigate.h"
 #include "app/ViewQuickJump.h"
+#include "app/WindowFit.h"
 #include "engine/field/Limits.h"
 #include "engine/model/Helpers.h"
 #include "interview/model/InterviewSession.h"
@@ -250,7 +251,7 @@ void ViewInterview::registerEventHandler() {
   // takes the focus at its first field, or its first link when it has no
   // field, so that a keyboard user goes on from there; a page refreshed or
   // loaded while the filer works elsewhere leaves the focus where it is.
-  if (loading_ != filled_ && viewInterview->hasFocus())
+  if (loading_ != filled_ && holdsFocus(*viewInterview))
     page_->runJavaScript(QStringLiteral(
         "(function () { var shown = function (e) { return !e.disabled && e.tabIndex >= 0 &&"
         " e.type !== 'hidden' && e.getClientRects().length > 0; };"

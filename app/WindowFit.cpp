@@ -1,5 +1,6 @@
 #include "app/WindowFit.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QScreen>
@@ -114,6 +115,11 @@ void fitToScreen(QWidget& window) {
 void keepFitted(QWidget& window) {
   if (window.findChild<ScreenFit*>(QStringLiteral("screenFit"), Qt::FindDirectChildrenOnly)) return;
   new ScreenFit(window);
+}
+
+bool holdsFocus(const QWidget& widget) {
+  const QWidget* focused = QApplication::focusWidget();
+  return focused && (focused == &widget || widget.isAncestorOf(focused));
 }
 
 double contrastRatio(const QColor& a, const QColor& b) {

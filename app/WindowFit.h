@@ -43,6 +43,10 @@ void keepFitted(QWidget& window);
 // reads on `background` with a contrast of at least 4.5 to 1.
 QColor readableOn(const QColor& wanted, const QColor& background);
 
+// The focus is in the widget or in one of its parts (a web view's page
+// is drawn by a part of its own, made again when a page loads).
+bool holdsFocus(const QWidget& widget);
+
 // The contrast ratio of two colours (1 to 21), as the accessibility
 // guidelines define it.
 double contrastRatio(const QColor& a, const QColor& b);

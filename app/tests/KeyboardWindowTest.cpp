@@ -18,6 +18,7 @@
 #include "app/MainMenu.h"
 #include "app/ViewNavigate.h"
 #include "app/ViewSearch.h"
+#include "app/WindowFit.h"
 #include "app/ViewQuickJump.h"
 #include "app/core/LineHelp.h"
 #include "app/tests/WindowFixture.h"
@@ -315,7 +316,7 @@ TEST_F(KeyboardWindowTest, TheFormFindFormOpensTakesTheFocus) {
   QApplication::setActiveWindow(window.get());
   // The editor has the focus, at the form's first field (the offscreen
   // window system does not tell the page it is in front: its element is read).
-  EXPECT_TRUE(edit().view().hasFocus());
+  EXPECT_TRUE(holdsFocus(edit().view()));
   const QString first = js("(function () { var l = document.querySelectorAll('input[name], select');"
                            " for (var i = 0; i < l.length; i++) { var e = l[i];"
                            "  if (e.type === 'hidden' || e.readOnly || e.disabled || e.tabIndex < 0) continue;"
