@@ -222,7 +222,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show && watched->isWidgetType()) {
     auto* shown = static_cast<QWidget*>(watched);
     const Qt::WindowType type = shown->windowType();
-    if (shown->isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet)) {
+    const bool transient = type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen ||
+                           type == Qt::Desktop || type == Qt::ForeignWindow;
+    if (shown->isWindow() && !transient) {
       keepFitted(*shown);
       fitToScreen(*shown);
     }
