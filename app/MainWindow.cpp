@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -44,6 +45,8 @@ namespace ledger {
 namespace {
 constexpr int kInterviewStretch = 2;
 constexpr int kEditorStretch = 3;
+// The least a panel beside the editor keeps when it gives up room to the page.
+constexpr int kLeastPanelWidth = 120;
 
 // A part of the window whose controls need more room than a small screen
 // (or a large scale) leaves scrolls inside it (`scrolling`), so that the
@@ -87,25 +90,31 @@ MainWindow::MainWindow() {
   row->addWidget(lblPage);
   row->addStretch(1);
 
-  pageArrowLeft = new QToolButton(bar);
+  // The arrows and tabs give way in a narrow window (they scroll to the
+  // tab that takes the focus); the zoom box beside them stays in view.
+  auto* tabs = new QWidget;
+  auto* tabRow = new QHBoxLayout(tabs);
+  tabRow->setContentsMargins(0, 0, 0, 0);
+  pageArrowLeft = new QToolButton(tabs);
   pageArrowLeft->setArrowType(Qt::LeftArrow);
   pageArrowLeft->setAccessibleName(tr("Earlier pages"));
-  row->addWidget(pageArrowLeft);
+  tabRow->addWidget(pageArrowLeft);
   tabGroup = new QButtonGroup(bar);
   tabGroup->setExclusive(true);
   for (int k = 0; k < kTabs; ++k) {
     // As wide as its text in the font of the desktop, whatever its size.
-    auto* b = new QToolButton(bar);
+    auto* b = new QToolButton(tabs);
     b->setCheckable(true);
     b->setText(QStringLiteral("Page%1").arg(k + 1));
     tabGroup->addButton(b, k);
-    row->addWidget(b);
+    tabRow->addWidget(b);
     tabPage[static_cast<std::size_t>(k)] = b;
   }
-  pageArrowRight = new QToolButton(bar);
+  pageArrowRight = new QToolButton(tabs);
   pageArrowRight->setArrowType(Qt::RightArrow);
   pageArrowRight->setAccessibleName(tr("Later pages"));
-  row->addWidget(pageArrowRight);
+  tabRow->addWidget(pageArrowRight);
+  row->addWidget(strip(tabs));
 
   row->addSpacing(16);
   auto* zoomLabel = new QLabel(tr("Zoom"), bar);
@@ -130,6 +139,7 @@ MainWindow::MainWindow() {
   viewNavigate_ = new ViewNavigate(*viewEdit_, dock);
   dock->setWidget(scrolling(viewNavigate_));
   addDockWidget(Qt::LeftDockWidgetArea, dock);
+  navigatorDock_ = dock;
   viewEdit_->setNavigator(viewNavigate_);
   auto* summary = new QDockWidget(tr("Summary"), this);
   summary->setObjectName("summary");
@@ -150,6 +160,7 @@ MainWindow::MainWindow() {
   keepFitted(*this);
   viewQuickJump_ = new ViewQuickJump(*viewEdit_, this);
   addDockWidget(Qt::RightDockWidgetArea, viewQuickJump_);
+  connect(viewQuickJump_, &QDockWidget::visibilityChanged, this, [this] { roomForPageLater(); });
   connect(pageArrowLeft, &QToolButton::clicked, this, [this] { viewEdit_->leftPageButton_Click(); });
   connect(pageArrowRight, &QToolButton::clicked, this, [this] { viewEdit_->rightPageButton_Click(); });
   connect(tabGroup, &QButtonGroup::idClicked, this, [this](int id) { viewEdit_->tabPage_Click(id); });
@@ -188,6 +199,47 @@ void MainWindow::interviewCollapsed(bool collapsed) {
   column_->setStretchFactor(viewInterview_, collapsed ? 0 : kInterviewStretch);
 }
 
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  roomForPageLater();
+}
+
+void MainWindow::fitPage(int pageWidth) {
+  pageWidth_ = pageWidth;
+  roomForPageLater();
+}
+
+void MainWindow::roomForPageLater() {
+  if (roomPending_) return;
+  roomPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    roomPending_ = false;
+    roomForPage();
+  });
+}
+
+void MainWindow::roomForPage() {
+  if (pageWidth_ <= 0) return;
+  auto* area = qobject_cast<QScrollArea*>(centralWidget());
+  int have = area ? area->viewport()->width() : centralWidget()->width();
+  // The page's own scroll bar and a pixel or two of rounding beside it.
+  const int need = pageWidth_ + webView->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+  int deficit = need - have;
+  // The drawer of visited pages first, then the navigator's column.
+  for (QDockWidget* dock : {static_cast<QDockWidget*>(viewQuickJump_), navigatorDock_}) {
+    if (deficit <= 0) break;
+    if (!dock || !dock->isVisible() || dock->isFloating()) continue;
+    const int least = std::max(dock->minimumSizeHint().width(), kLeastPanelWidth);
+    const int give = std::min(deficit, dock->width() - least);
+    if (give <= 0) continue;
+    resizeDocks({dock}, {dock->width() - give}, Qt::Horizontal);
+    have += give;
+    deficit -= give;
+  }
+  const int room = have - (need - pageWidth_);
+  viewEdit_->setFitRate(deficit > 0 && pageWidth_ > 0 ? static_cast<double>(room) / pageWidth_ : 1.0);
+}
 
 void MainWindow::startInterview(const std::string& interviewDir) {
   viewInterview_->setInterviewDir(interviewDir);

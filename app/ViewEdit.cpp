@@ -188,7 +188,28 @@ void ViewEdit::chartSetValues() { refreshChart(); }
 void ViewEdit::readZoomRate() { zoom_.readFile(installDir_ + "zoom.lst"); }
 
 void ViewEdit::applyZoom(int steps) {
-  view().setZoomFactor(std::pow(kZoomStep, steps));
+  view().setZoomFactor(std::pow(kZoomStep, steps) * fitRate_);
+}
+
+void ViewEdit::setFitRate(double rate) {
+  rate = std::clamp(rate, 0.25, 1.0);
+  if (std::abs(rate - fitRate_) < 0.01) return;
+  fitRate_ = rate;
+  applyZoom(currZoomRate_);
+}
+
+void ViewEdit::measurePageWidth() {
+  // The page's least width: its width when the body is given none, in the
+  // page's own pixels; the window learns it at the page's zoom.
+  const int serial = loadSerial_;
+  page_->runJavaScript(QStringLiteral("(function () { var b = document.body; if (!b) return 0;"
+                                      " var kept = b.style.width; b.style.width = '0px';"
+                                      " var w = document.documentElement.scrollWidth; b.style.width = kept;"
+                                      " return w; })()"),
+                       [this, serial](const QVariant& width) {
+                         if (serial != loadSerial_) return;
+                         window_.fitPage(static_cast<int>(std::ceil(width.toDouble() * std::pow(kZoomStep, currZoomRate_))));
+                       });
 }
 
 void ViewEdit::setScrRate() {
@@ -327,6 +348,7 @@ void ViewEdit::pageInitDone(const QVariant& result, const QString& pageName) {
                                                                  : EditForward::kInput);
   }
   editForward_->pageReady(std::move(elements));
+  measurePageWidth();
   restoreValue();
   showFormNumber();
   chartSetValues();

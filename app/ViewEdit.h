@@ -111,6 +111,9 @@ class ViewEdit : public QObject {
   int zoomIndex(const std::string& formName) const { return zoom_.zoomIndex(formName); }
   void setScrRate();
   void setScrRate1(int steps);
+  // The page is shown this much smaller than its zoom (at most 1) so that
+  // it fits the room the window has for it.
+  void setFitRate(double rate);
   void setPrtRate() {}
   int currZoomRate() const { return currZoomRate_; }
   ZoomTable& zoomTable() { return zoom_; }
@@ -194,6 +197,9 @@ class ViewEdit : public QObject {
 
   ZoomTable zoom_;
   int currZoomRate_ = 0;
+  double fitRate_ = 1.0;
+  // Tells the window how wide the page shown is at its least.
+  void measurePageWidth();
   int currPageIndex_ = 1;
   int pageBase_ = 0;
   bool freezePageBase_ = false;

@@ -129,16 +129,21 @@ ViewInterview::ViewInterview(MainWindow& window, QWidget* parent)
   lblTitle->setFont(bold);
   row->addWidget(lblTitle);
   row->addStretch(1);
+  // The section tab gives way in a narrow window rather than widen it.
+  auto* sections = new QWidget;
+  auto* segmentRow = new QHBoxLayout(sections);
+  segmentRow->setContentsMargins(0, 0, 0, 0);
   tbsInterview = new QButtonGroup(titleRow);
   tbsInterview->setExclusive(true);
   for (int k = 0; k < kSections; ++k) {
-    auto* b = new QToolButton(titleRow);
+    auto* b = new QToolButton(sections);
     b->setCheckable(true);
     b->setText(tr(kSectionNames[k]));
     tbsInterview->addButton(b, k);
-    row->addWidget(b);
+    segmentRow->addWidget(b);
     segments[static_cast<std::size_t>(k)] = b;
   }
+  row->addWidget(strip(sections), 0);
   row->addStretch(1);
   cmbUp = new QToolButton(titleRow);
   cmbUp->setArrowType(Qt::UpArrow);

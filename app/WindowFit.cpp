@@ -27,6 +27,20 @@ QSize FitScrollArea::sizeHint() const {
 
 QScrollArea* scrolling(QWidget* content) { return new FitScrollArea(content); }
 
+namespace {
+class Strip : public FitScrollArea {
+ public:
+  explicit Strip(QWidget* row) : FitScrollArea(row) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  }
+  QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+};
+}  // namespace
+
+QScrollArea* strip(QWidget* row) { return new Strip(row); }
+
 QBoxLayout* scrollingBody(QWidget* window) {
   auto* outer = new QVBoxLayout(window);
   auto* body = new QWidget;

@@ -25,6 +25,11 @@ class FitScrollArea : public QScrollArea {
 // Wraps `content` in a scroll area of that kind, without a frame.
 QScrollArea* scrolling(QWidget* content);
 
+// A row of buttons that may be narrower than its buttons: it scrolls
+// sideways without bars, to the button that takes the focus, so that a
+// narrow window is never made wider by it.
+QScrollArea* strip(QWidget* row);
+
 // Lays a window out as a scrolling body above a row that stays in view
 // (its buttons): returns the body's column; the window's own column
 // receives the button rows after it.

@@ -132,6 +132,43 @@ TEST_F(ScreenWindowTest, EveryWindowAndDialogFitsASmallScreen) {
   }
 }
 
+// At 683 x 400 (1024 x 600 at scale 1.5), and at 1024 x 600 with Quick
+// Jump open beside the form, every box of the form is in view without
+// scrolling sideways: the panels give up room, or the page fits its width.
+TEST_F(ScreenWindowTest, TheFormsBoxesStayInViewOnASmallScreen) {
+  if (!inChild()) {
+    runOn(1024, 600, "1.5");
+    runOn(1024, 600, "1");
+    return;
+  }
+  if (qgetenv("QT_SCALE_FACTOR") == "1") {
+    window->viewInterview().quickJumpOpen();
+    ASSERT_TRUE(waitFor([&] { return window->viewQuickJump().isVisible(); }));
+  }
+  for (const char* form : {"T1", "T4"}) {
+    show(form);
+    // How far the boxes reach past the part of the editor the window shows.
+    const auto overflow = [&] {
+      QWebEngineView& view = edit().view();
+      auto* area = qobject_cast<QScrollArea*>(window->centralWidget());
+      QWidget* port = area ? area->viewport() : window->centralWidget();
+      const QRect seen = QRect(view.mapTo(port, QPoint(0, 0)), view.size()).intersected(port->rect());
+      const double reach = js("(function () { var worst = document.documentElement.scrollWidth;"
+                              " var l = document.querySelectorAll('input[name], select');"
+                              " for (var i = 0; i < l.length; i++) { var r = l[i].getBoundingClientRect();"
+                              "  if (r.width > 0) worst = Math.max(worst, r.right + window.scrollX); }"
+                              " return worst; })()")
+                               .toDouble() *
+                           view.zoomFactor();
+      const int left = view.mapTo(port, QPoint(0, 0)).x();
+      return reach - (seen.right() + 1 - left);
+    };
+    EXPECT_TRUE(waitFor([&] { return overflow() <= 0.5; }, 4000))
+        << form << ": boxes reach " << overflow() << " px past the part of the page in view";
+  }
+  screenshot(qgetenv("QT_SCALE_FACTOR") == "1" ? "small-screen-quick-jump.png" : "small-screen-form.png");
+}
+
 // When the screen's free area changes (a panel added, the resolution
 // lowered), the main window shrinks to the new area, each time.
 TEST_F(ScreenWindowTest, TheMainWindowRefitsWhenItsScreensFreeAreaChanges) {
