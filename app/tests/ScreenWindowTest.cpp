@@ -30,6 +30,8 @@
 #include "app/planner/ViewRRSP.h"
 #include "app/tests/WindowFixture.h"
 #include "platform/Paths.h"
+#include "review/core/ReviewList.h"
+#include "engine/model/Taxpayer.h"
 
 namespace ledger::testing {
 namespace {
@@ -183,6 +185,76 @@ TEST_F(ScreenWindowTest, TheMainWindowRefitsWhenItsScreensFreeAreaChanges) {
         << "the window stays " << window->width() << "x" << window->height() << " on " << smaller.width() << "x"
         << smaller.height();
   }
+}
+
+// A dark palette: the review's text, its blue notice, the summary's amounts
+// and the chart's unit labels on its plot all read (a contrast of 4.5 to 1
+// at least); the chart's plot is no light patch in a dark window.
+TEST_F(ScreenWindowTest, TheColouredTextsReadOnADarkPalette) {
+  const QPalette before = QApplication::palette();
+  QPalette dark;
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    dark.setColor(group, QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(group, QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(group, QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(group, QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(group, QPalette::Button, QColor(55, 55, 58));
+    dark.setColor(group, QPalette::ButtonText, QColor(230, 230, 230));
+  }
+  QApplication::setPalette(dark);
+  waitFor([] { return false; }, 100);
+  {
+    identify();
+    ViewReview review(*window);
+    review.reviewCommand->trigger();
+    ASSERT_TRUE(waitFor([&] { return review.isVisible(); }));
+    const auto textReads = [&](const char* what) {
+      const QPalette p = review.text1->palette();
+      EXPECT_GE(contrastRatio(p.color(QPalette::Text), p.color(QPalette::Base)), 4.5) << what;
+    };
+    textReads("the summary");
+    // The changed-return notice, in blue.
+    setFieldValue("1000", "line10100", "T1");
+    engine().current().returnReviewed = false;
+    review::reviewList().justShowed = false;
+    review::reviewList().becameKey();
+    ASSERT_TRUE(review.text1->toPlainText().startsWith("Tax return has been changed"));
+    textReads("the blue notice");
+    review.hide();
+  }
+  ViewChart& chart = window->viewChart();
+  chart.rePaint();
+  const QColor panel = chart.palette().color(QPalette::Window);
+  for (QLabel* amount : chart.lblNumbers)
+    EXPECT_GE(contrastRatio(amount->palette().color(QPalette::WindowText), panel), 4.5) << amount->text().toStdString();
+  const QColor plot = chart.view()->chart()->backgroundBrush().color();
+  for (QLabel* unit : chart.lblUnitNums)
+    EXPECT_GE(contrastRatio(unit->palette().color(QPalette::WindowText), plot), 4.5) << unit->text().toStdString();
+  EXPECT_LT(plot.lightness(), 128) << "the plot stays light grey";
+  QApplication::setPalette(before);
+}
+
+// The desktop's font at twice its size: the page tabs show their whole
+// names and the zoom box stays in a 1400 x 900 window.
+TEST_F(ScreenWindowTest, LargeFontsKeepThePageTabsReadableAndTheZoomBoxInView) {
+  const QFont before = QApplication::font();
+  QFont large = before;
+  large.setPointSizeF(before.pointSizeF() * 2);
+  QApplication::setFont(large);
+  window->resize(1400, 900);
+  show("T1");
+  waitFor([] { return false; }, 200);
+  for (QToolButton* tab : window->tabPage) {
+    if (!tab->isVisible()) continue;
+    EXPECT_GE(tab->width(), tab->sizeHint().width()) << tab->text().toStdString() << " is cut";
+  }
+  auto* area = qobject_cast<QScrollArea*>(window->centralWidget());
+  ASSERT_NE(area, nullptr);
+  QWidget* port = area->viewport();
+  const QRect zoom(window->zoomBox->mapTo(port, QPoint(0, 0)), window->zoomBox->size());
+  EXPECT_TRUE(port->rect().contains(zoom)) << "the zoom box lies at " << zoom.x() << "+" << zoom.width()
+                                           << " of a view " << port->width() << " wide";
+  QApplication::setFont(before);
 }
 
 }  // namespace
