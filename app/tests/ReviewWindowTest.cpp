@@ -2,6 +2,7 @@
 // ticks, the jump to a field and Done.
 #include "app/tests/WindowFixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -168,16 +169,42 @@ TEST_F(ReviewWindowTest, TheReviewIsUsableWithTheKeyboardAlone) {
     EXPECT_EQ(engine().currForm, "ID") << "key " << key;
   }
 
-  // Escape and Ctrl+W close the window; Return on Done is Done.
+  // Escape and Ctrl+W close the window, without marking the review done.
   for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
     open();
     QTest::keySequence(QApplication::focusWidget(), key);
     EXPECT_TRUE(waitFor([&] { return !reviewWindow->isVisible(); })) << key.toString().toStdString() << " left it open";
   }
+  EXPECT_FALSE(engine().current().reviewDone);
+
+  // The Errors mended and every row ticked by Space, Return on Done marks
+  // the return reviewed, which the barcode and the filing wait for.
+  setFieldValue("", "email_address", "ID");
+  setFieldValue("046454286", "SIN", "ID");
   open();
+  ASSERT_GT(table.rowCount(), 0);
+  for (int r = 0; r < table.rowCount(); ++r) {
+    ASSERT_NE(cell(r, 1).trimmed(), "Error") << cell(r, 2).toStdString();
+    if (table.item(r, 0)->checkState() == Qt::Checked) continue;
+    table.setCurrentCell(r, 0);
+    press(Qt::Key_Space);
+    EXPECT_EQ(table.item(r, 0)->checkState(), Qt::Checked) << "row " << r;
+  }
   reviewWindow->cmdDone->setFocus(Qt::TabFocusReason);
   press(Qt::Key_Return);
   EXPECT_TRUE(waitFor([&] { return !reviewWindow->isVisible(); })) << "Return on Done did nothing";
+  EXPECT_TRUE(engine().current().reviewDone);
+  EXPECT_TRUE(engine().current().barcodeReviewDone);
+}
+
+// What a screen reader reads: the list of findings and the text area
+// below it have names.
+TEST_F(ReviewWindowTest, TheReviewsTableAndTextAreaHaveNamesAScreenReaderReads) {
+  for (QWidget* part : std::initializer_list<QWidget*>{reviewWindow->table, reviewWindow->text1}) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(part);
+    ASSERT_NE(a, nullptr);
+    EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty()) << part->metaObject()->className();
+  }
 }
 
 TEST_F(ReviewWindowTest, ACompleteReturnIsDoneAfterItsReviewItemsAreTicked) {

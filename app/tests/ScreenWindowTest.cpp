@@ -191,7 +191,11 @@ TEST_F(ScreenWindowTest, TheMainWindowRefitsWhenItsScreensFreeAreaChanges) {
 // and the chart's unit labels on its plot all read (a contrast of 4.5 to 1
 // at least); the chart's plot is no light patch in a dark window.
 TEST_F(ScreenWindowTest, TheColouredTextsReadOnADarkPalette) {
-  const QPalette before = QApplication::palette();
+  // The palette is the desktop's again after the test, whatever it asserts.
+  struct PaletteBack {
+    QPalette kept = QApplication::palette();
+    ~PaletteBack() { QApplication::setPalette(kept); }
+  } back;
   QPalette dark;
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     dark.setColor(group, QPalette::Window, QColor(45, 45, 48));
@@ -231,15 +235,17 @@ TEST_F(ScreenWindowTest, TheColouredTextsReadOnADarkPalette) {
   for (QLabel* unit : chart.lblUnitNums)
     EXPECT_GE(contrastRatio(unit->palette().color(QPalette::WindowText), plot), 4.5) << unit->text().toStdString();
   EXPECT_LT(plot.lightness(), 128) << "the plot stays light grey";
-  QApplication::setPalette(before);
 }
 
 // The desktop's font at twice its size: the page tabs show their whole
 // names and the zoom box stays in a 1400 x 900 window.
 TEST_F(ScreenWindowTest, LargeFontsKeepThePageTabsReadableAndTheZoomBoxInView) {
-  const QFont before = QApplication::font();
-  QFont large = before;
-  large.setPointSizeF(before.pointSizeF() * 2);
+  struct FontBack {
+    QFont kept = QApplication::font();
+    ~FontBack() { QApplication::setFont(kept); }
+  } back;
+  QFont large = back.kept;
+  large.setPointSizeF(back.kept.pointSizeF() * 2);
   QApplication::setFont(large);
   window->resize(1400, 900);
   show("T1");
@@ -254,7 +260,6 @@ TEST_F(ScreenWindowTest, LargeFontsKeepThePageTabsReadableAndTheZoomBoxInView) {
   const QRect zoom(window->zoomBox->mapTo(port, QPoint(0, 0)), window->zoomBox->size());
   EXPECT_TRUE(port->rect().contains(zoom)) << "the zoom box lies at " << zoom.x() << "+" << zoom.width()
                                            << " of a view " << port->width() << " wide";
-  QApplication::setFont(before);
 }
 
 }  // namespace
