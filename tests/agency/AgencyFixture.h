@@ -54,6 +54,11 @@ inline bool waitFor(const std::function<bool()>& done, int ms = 15000) {
 }
 }  // namespace standin
 
+inline std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 inline std::string sh(const std::string& dir, const std::string& command) {
   return "cd '" + dir + "' && { " + command + "; } >/dev/null 2>&1";
 }
@@ -175,12 +180,10 @@ struct StandIns {
     good = new StandIn(d, "good", d + "/good.pem", d + "/good.key");
     otherHost = new StandIn(d, "otherhost", d + "/otherhost.pem", d + "/otherhost.key");
     unknownCa = new StandIn(d, "unknown", d + "/unknown.pem", d + "/unknown.key");
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setCaCertificates(QSslCertificate::fromPath(QString::fromStdString(d + "/ca.pem")));
-    HTTPHandler::setTlsConfiguration(tls);
+    HTTPHandler::setAuthority(fileText(d + "/ca.pem"));
   }
   static void stop() {
-    HTTPHandler::setTlsConfiguration(std::nullopt);
+    HTTPHandler::setAuthority(std::nullopt);
     delete good;
     delete otherHost;
     delete unknownCa;

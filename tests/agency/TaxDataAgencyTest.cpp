@@ -48,12 +48,6 @@ int freePort() {
   return probe.serverPort();
 }
 
-std::string fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 TEST(TaxDataHashes, DigestSignatureAndNonceThroughTheServices) {
   ClientTddDesk desk;
