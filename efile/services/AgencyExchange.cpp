@@ -81,6 +81,12 @@ ProxyChoice agencyProxy(const QUrl& url) {
 AgencyExchange::AgencyExchange(QObject* parent) : QObject(parent) {
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, [this] { act(CURL_SOCKET_TIMEOUT, 0); });
+  stall_.setInterval(250);
+  connect(&stall_, &QTimer::timeout, this, [this] {
+    if (!transfer_ || !transfer_->stalled()) return;
+    transfer_->finish(CURLE_ABORTED_BY_CALLBACK);
+    end(transfer_->why());
+  });
   curl_global_init(CURL_GLOBAL_DEFAULT);
   CURLM* m = curl_multi_init();
   multi_ = m;
@@ -170,12 +176,14 @@ void AgencyExchange::post(const QUrl& url, const char* action, const QByteArray&
     ui().status("");
   };
   emit busyChanged(true);
+  stall_.start();
   if (!transfer_->easy() || curl_multi_add_handle(multiOf(multi_), transfer_->easy()) != CURLM_OK)
     end("The connection to the agency could not be set up.");
 }
 
 void AgencyExchange::drop() {
   timer_.stop();
+  stall_.stop();
   if (transfer_ && transfer_->easy()) curl_multi_remove_handle(multiOf(multi_), transfer_->easy());
   for (auto& [socket, w] : watches_)
     for (QSocketNotifier* n : {w.read, w.write})

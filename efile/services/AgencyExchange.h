@@ -93,6 +93,7 @@ class AgencyExchange : public QObject {
   };
   std::map<int, Watch> watches_;
   QTimer timer_;
+  QTimer stall_;
   bool wentOut_ = false;
   bool early_ = false;
 };

@@ -96,6 +96,8 @@ AgencyTransfer::AgencyTransfer(TransferRequest request)
   if (!proxy.url.empty()) {
     curl_easy_setopt(e, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
     curl_easy_setopt(e, CURLOPT_HTTPPROXYTUNNEL, 1L);
+    // The proxy's answer to CONNECT is the proxy's, not the agency's head.
+    curl_easy_setopt(e, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     if (!proxy.user.empty()) {
       curl_easy_setopt(e, CURLOPT_PROXYUSERNAME, proxy.user.c_str());
       curl_easy_setopt(e, CURLOPT_PROXYPASSWORD, proxy.password.c_str());
@@ -103,10 +105,12 @@ AgencyTransfer::AgencyTransfer(TransferRequest request)
   }
   curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, request_.connectSeconds);
   curl_easy_setopt(e, CURLOPT_TIMEOUT, request_.totalSeconds);
-  if (request_.stallSeconds > 0) {
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, request_.stallSeconds);
-  }
+  // A stall is timed here from the last byte that moved either way (the
+  // library's own low-speed check averages over several seconds).
+  curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &AgencyTransfer::onProgress);
+  curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
+  lastMoved_ = std::chrono::steady_clock::now();
   for (const std::string& h : request_.headers) headers_ = curl_slist_append(headers_, h.c_str());
   // None of libcurl's own: no Accept, no Expect that would hold the body.
   headers_ = curl_slist_append(headers_, "Accept:");
@@ -149,14 +153,42 @@ CURLcode AgencyTransfer::onTlsContext(CURL*, void* context, void* self) {
 
 void AgencyTransfer::onTlsInfo(const void* s, int where, int value) {
   const SSL* ssl = static_cast<const SSL*>(s);
-  if (!(where & SSL_CB_READ_ALERT) || (value & 0xff) != SSL_AD_CLOSE_NOTIFY) return;
+  if ((where & SSL_CB_READ_ALERT) != SSL_CB_READ_ALERT || (value & 0xff) != SSL_AD_CLOSE_NOTIFY) return;
   if (auto* t = static_cast<AgencyTransfer*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), contextIndex())))
     t->closeAlert_ = true;
+}
+
+int AgencyTransfer::onProgress(void* self, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
+  auto* t = static_cast<AgencyTransfer*>(self);
+  const auto now = std::chrono::steady_clock::now();
+  if (received != t->received_ || sent != t->sent_) {
+    t->received_ = received;
+    t->sent_ = sent;
+    t->lastMoved_ = now;
+    return 0;
+  }
+  return 0;
+}
+
+bool AgencyTransfer::stalled() {
+  curl_off_t tls = 0;
+  curl_easy_getinfo(easy_, CURLINFO_APPCONNECT_TIME_T, &tls);
+  const auto now = std::chrono::steady_clock::now();
+  // Until the connection is made, its own limit holds.
+  if (tls == 0 || !connected_) {
+    connected_ = tls != 0;
+    lastMoved_ = now;
+    return false;
+  }
+  if (request_.stallSeconds <= 0 || now - lastMoved_ < std::chrono::seconds(request_.stallSeconds)) return false;
+  if (why_.empty()) why_ = "The agency's service stalled: nothing came for " + std::to_string(request_.stallSeconds) + " s.";
+  return true;
 }
 
 size_t AgencyTransfer::onHeader(char* data, size_t size, size_t count, void* self) {
   auto* t = static_cast<AgencyTransfer*>(self);
   const size_t n = size * count;
+  t->lastMoved_ = std::chrono::steady_clock::now();
   const int before = t->head_.status();
   if (!t->head_.line(std::string_view(data, n))) return 0;
   if (before == 0 && t->head_.status() != 0) {
@@ -190,11 +222,10 @@ size_t AgencyTransfer::onBody(char* data, size_t size, size_t count, void* self)
 }
 
 void AgencyTransfer::finish(CURLcode code) {
-  long requestBytes = 0;
-  curl_off_t sent = 0;
-  curl_easy_getinfo(easy_, CURLINFO_REQUEST_SIZE, &requestBytes);
-  curl_easy_getinfo(easy_, CURLINFO_SIZE_UPLOAD_T, &sent);
-  wentOut_ = requestBytes > 0 || sent > 0;
+  // Once TLS with the agency is made, the request goes out.
+  curl_off_t tls = 0;
+  curl_easy_getinfo(easy_, CURLINFO_APPCONNECT_TIME_T, &tls);
+  wentOut_ = tls > 0;
   if (why_.empty() && head_.refused()) why_ = head_.why();
   if (why_.empty() && code != CURLE_OK) why_ = describe(code);
   if (why_.empty() && !head_.complete()) why_ = "The connection ended before the agency's answer came whole.";
@@ -233,9 +264,7 @@ std::string AgencyTransfer::describe(CURLcode code) const {
     case CURLE_OPERATION_TIMEDOUT: {
       curl_off_t tls = 0;
       curl_easy_getinfo(easy_, CURLINFO_APPCONNECT_TIME_T, &tls);
-      if (std::strstr(error_, "too slow"))
-        what = "The agency's service stalled: nothing came for " + std::to_string(request_.stallSeconds) + " s.";
-      else if (tls == 0 && request_.connectSeconds < request_.totalSeconds)
+      if (tls == 0 && request_.connectSeconds < request_.totalSeconds)
         what = "The connection to the agency's service was not made within " + std::to_string(request_.connectSeconds) +
                " s.";
       else

@@ -19,6 +19,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -74,6 +75,10 @@ class AgencyTransfer {
   // answer's body, or why() says why there is no answer.
   void finish(CURLcode code);
 
+  // Nothing moved either way for the stall limit since the connection was
+  // made (the caller asks now and then; why() then says so).
+  bool stalled();
+
   const std::string& why() const { return why_; }
   std::string& body() { return body_; }
   const AnswerHead& head() const { return head_; }
@@ -88,6 +93,7 @@ class AgencyTransfer {
  private:
   static size_t onHeader(char* data, size_t size, size_t count, void* self);
   static size_t onBody(char* data, size_t size, size_t count, void* self);
+  static int onProgress(void* self, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent);
   static CURLcode onTlsContext(CURL* easy, void* context, void* self);
   static void onTlsInfo(const void* ssl, int where, int value);
   std::string describe(CURLcode code) const;
@@ -102,6 +108,9 @@ class AgencyTransfer {
   bool wentOut_ = false;
   bool early_ = false;
   bool closeAlert_ = false;
+  bool connected_ = false;
+  curl_off_t received_ = 0, sent_ = 0;
+  std::chrono::steady_clock::time_point lastMoved_;
 };
 
 }  // namespace ledger::netfile
