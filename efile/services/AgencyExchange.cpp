@@ -152,7 +152,8 @@ void AgencyExchange::post(const QUrl& url, const char* action, const QByteArray&
   r.host = url.host(QUrl::FullyEncoded).toStdString();
   r.hostAndPort = (r.host.find(':') != std::string::npos ? "[" + r.host + "]" : r.host) + ":" + std::to_string(port);
   r.url = "https://" + r.hostAndPort + url.path(QUrl::FullyEncoded).toStdString();
-  // The request as the services take it: these three headers in this order.
+  // The request as the services take it: these three headers in this order,
+  // and the close of the connection after the answer.
   r.headers = {"Content-Type: text/xml; charset=utf-8", std::string("SOAPAction: ") + action,
                "Content-Length: " + std::to_string(body.size()), "Connection: close"};
   r.body.assign(body.constData(), static_cast<std::size_t>(body.size()));
