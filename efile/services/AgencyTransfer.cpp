@@ -5,6 +5,8 @@
 #include <openssl/x509v3.h>
 
 #include <arpa/inet.h>
+#include <locale.h>
+#include <string.h>
 
 #include <cstring>
 #include <mutex>
@@ -26,6 +28,13 @@ bool isAddress(const std::string& host) {
 std::string lowered(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
+}
+
+// The system's words for an error in English, as every message of the
+// program is, whatever language the desktop's locale names.
+std::string systemError(int error) {
+  static const locale_t english = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return english ? std::string(strerror_l(error, english)) : std::string(std::strerror(error));
 }
 
 void globalInit() {
@@ -245,7 +254,7 @@ std::string AgencyTransfer::describe(CURLcode code) const {
   curl_easy_getinfo(easy_, CURLINFO_HTTP_CONNECTCODE, &connectCode);
   long osError = 0;
   curl_easy_getinfo(easy_, CURLINFO_OS_ERRNO, &osError);
-  const std::string system = osError ? std::string(std::strerror(static_cast<int>(osError))) : std::string(error_);
+  const std::string system = osError ? systemError(static_cast<int>(osError)) : std::string(error_);
   if (proxied) {
     if (code == CURLE_COULDNT_RESOLVE_PROXY) return "The host of " + proxy + " was not found, so nothing was sent.";
     if (code == CURLE_COULDNT_CONNECT) return "Could not connect to " + proxy + ": " + system + ".";
