@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/planner/PlannerHost.h"
+#include "app/widgets/WindowFit.h"
 #include "app/planner/PlannerGraph.h"
 #include "app/planner/SheetParts.h"
 #include "engine/model/Engine.h"
@@ -38,7 +39,10 @@ ViewCouple::ViewCouple(PlannerHost& host, ViewChart* viewChart, const char* titl
     : QDialog(host.sheetParent()), host_(host), returns_(planner::engineReturns()) {
   setWindowTitle(tr(title));
   setWindowModality(Qt::WindowModal);
-  auto* column = new QVBoxLayout(this);
+  // The graph, the slider and the read-outs scroll on a small screen; the
+  // progress and the buttons below them stay in view.
+  QBoxLayout* column = scrollingBody(this);
+  auto* bottom = static_cast<QBoxLayout*>(layout());
   picture = new CoupleGraph(
       viewChart, medical ? tr("Split of the medical expenses between the returns") : tr("Split-pension amount"), this);
   picture->setFixedSize(kGraphWidth, kGraphHeight);
@@ -50,6 +54,7 @@ ViewCouple::ViewCouple(PlannerHost& host, ViewChart* viewChart, const char* titl
   // Rows: the curves at the slider, the last evaluation; columns: the
   // family, the return being edited, the spouse's.
   auto* grid = new QGridLayout;
+  grid_ = grid;
   grid->addWidget(new QLabel(tr("Family"), this), 0, 1);
   for (int k = 0; k < 2; ++k) {
     names[static_cast<std::size_t>(k)] = new QLabel(this);
@@ -79,14 +84,15 @@ ViewCouple::ViewCouple(PlannerHost& host, ViewChart* viewChart, const char* titl
     grid->addWidget(text[6], 3, 2);
   }
   column->addLayout(grid);
+  sheet::nameReadouts(grid);
 
   cmdWait = new QProgressBar(this);
   cmdWait->setRange(0, kSearchSteps);
   cmdWait->setFormat(tr("Searching for the best value..."));
   cmdWait->hide();
-  column->addWidget(cmdWait);
+  bottom->addWidget(cmdWait);
 
-  const sheet::SheetButtons b = sheet::addButtons(this, column);
+  const sheet::SheetButtons b = sheet::addButtons(this, bottom);
   cmdHelp = b.help;
   cmdBestValue = b.bestValue;
   cmdEvaluate = b.evaluate;
@@ -116,6 +122,7 @@ void ViewCouple::launch() {
   const int spouse = own == 0 ? 1 : 0;
   for (std::size_t k = 0; k < names.size(); ++k)
     if (names[k]) names[k]->setText(host_.returnName(k % 2 == 0 ? own : spouse));
+  sheet::nameReadouts(grid_);
   picture->setNames(tr("Family"), host_.returnName(own), host_.returnName(spouse));
   const planner::Sweep& s = p.sweep();
   {

@@ -11,7 +11,9 @@
 #include <QVBoxLayout>
 
 #include "app/planner/PlannerHost.h"
+#include "app/widgets/WindowFit.h"
 #include "app/planner/PlannerGraph.h"
+#include "app/planner/SheetParts.h"
 #include "engine/model/Helpers.h"
 
 namespace ledger {
@@ -37,7 +39,9 @@ ViewRRSP::ViewRRSP(PlannerHost& host, ViewChart* viewChart)
     : QDialog(host.sheetParent()), host_(host), returns_(planner::engineReturns()), planner_(*returns_) {
   setWindowTitle(tr("RRSP Planner"));
   setWindowModality(Qt::WindowModal);
-  auto* column = new QVBoxLayout(this);
+  // The graph, the slider and the read-outs scroll on a small screen; the
+  // buttons below them stay in view.
+  QBoxLayout* column = scrollingBody(this);
 
   picture1 = new PlannerGraph(viewChart, this);
   picture1->setFixedSize(kGraphWidth, kGraphHeight);
@@ -56,7 +60,9 @@ ViewRRSP::ViewRRSP(PlannerHost& host, ViewChart* viewChart)
     edit->setAlignment(Qt::AlignRight);
     edit->setObjectName(QStringLiteral("RRSPText%1").arg(r.outlet));
     RRSPText[static_cast<std::size_t>(r.outlet - 1)] = edit;
-    grid->addWidget(new QLabel(tr(r.caption), this), row, col);
+    auto* caption = new QLabel(tr(r.caption), this);
+    caption->setBuddy(edit);
+    grid->addWidget(caption, row, col);
     grid->addWidget(edit, row, col + 1);
     if (++row == 3) {
       row = 0;
@@ -64,6 +70,7 @@ ViewRRSP::ViewRRSP(PlannerHost& host, ViewChart* viewChart)
     }
   }
   column->addLayout(grid);
+  sheet::nameReadouts(grid);
 
   auto* buttons = new QHBoxLayout;
   cmdHelp = new QPushButton(tr("Help"), this);
@@ -74,7 +81,7 @@ ViewRRSP::ViewRRSP(PlannerHost& host, ViewChart* viewChart)
   buttons->addStretch(1);
   buttons->addWidget(cmdEvaluate);
   buttons->addWidget(cmdClose);
-  column->addLayout(buttons);
+  static_cast<QBoxLayout*>(layout())->addLayout(buttons);
   connect(cmdEvaluate, &QPushButton::clicked, this, [this] { cmdRRSPEvaluate_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, [this] { cmdRRSPClose_Click(); });
   connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdRRSPHelp_Click(); });

@@ -13,6 +13,7 @@
 #include "app/InterviewForward.h"
 #include "app/ViewInterview.h"
 #include "app/ViewNavigate.h"
+#include "app/widgets/WindowFit.h"
 #include "app/core/InterviewPane.h"
 #include "app/tests/WindowFixture.h"
 #include "engine/model/FormBase.h"
@@ -265,6 +266,42 @@ TEST_F(InterviewWindowTest, EnterAndSpaceOnAButtonRunItsCommand) {
     ASSERT_TRUE(waitFor([&] { return pane().fills() > fills; })) << "the key ran nothing on " << before;
     EXPECT_NE(pane().controller().shownPage(), before) << "key " << key;
   }
+}
+
+// "Next page" by the keyboard: each page it leads to takes the focus at
+// its first field (its first link when it has none), so that the filer goes
+// on from there rather than from nothing.
+TEST_F(InterviewWindowTest, NextPageGivesTheFocusToThePagesFirstField) {
+  identifyPrincipal();
+  show("I3mn001");
+  const QString first = "(function () { var shown = function (e) { return !e.disabled && e.tabIndex >= 0 &&"
+                        " e.type !== 'hidden' && e.getClientRects().length > 0; };"
+                        " var l = Array.prototype.filter.call(document.querySelectorAll('input, select, textarea'), shown);"
+                        " if (!l.length) l = Array.prototype.filter.call(document.querySelectorAll('a[href]'), shown);"
+                        " return l.length ? l[0].outerHTML : 'none'; })()";
+  int withFields = 0;
+  for (int k = 0; k < 4; ++k) {
+    const std::string before = pane().controller().shownPage();
+    pane().viewInterview->setFocus();
+    ASSERT_TRUE(waitFor([&] { return pjs("document.hasFocus()").toBool(); })) << before;
+    ASSERT_TRUE(pjs("(function(){var e=document.querySelector('img[title=\"FORWARD\"]');"
+                    "if(!e) return false; e.parentNode.focus(); return document.activeElement === e.parentNode;})()")
+                    .toBool())
+        << "no Next button on " << before;
+    const int fills = pane().fills();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return pane().fills() > fills; })) << "Next did nothing on " << before;
+    const std::string page = pane().controller().shownPage();
+    ASSERT_NE(page, before);
+    EXPECT_TRUE(holdsFocus(*pane().viewInterview)) << page;
+    const QString expected = pjs(first).toString();
+    ASSERT_NE(expected, "none") << page << " has nothing to focus";
+    if (pjs("document.querySelectorAll('input:not([type=hidden])').length > 0").toBool()) ++withFields;
+    EXPECT_TRUE(waitFor([&] { return pjs("document.activeElement ? document.activeElement.outerHTML : ''").toString() == expected; },
+                        3000))
+        << page << ": the focus is on " << pjs("document.activeElement ? document.activeElement.outerHTML : ''").toString().toStdString();
+  }
+  EXPECT_GT(withFields, 0) << "no page of the walk has a field";
 }
 
 TEST_F(InterviewWindowTest, TickingATopicSetsItsFlagAndTheNextStepPutsItsFormInUse) {

@@ -302,9 +302,10 @@ def circles_against(listed):
     return out
 
 
-# The order of app/'s sub-folders: the planners' sheets and the window's core
-# are below the window itself ("" is the top of app/).
-APP_RANK = {"core": 0, "planner": 0, "": 1}
+# The order of app/'s sub-folders: the planners' sheets, the window's core and
+# the widget helpers they share are below the window itself ("" is the top of
+# app/).
+APP_RANK = {"core": 0, "planner": 0, "widgets": 0, "": 1}
 
 
 def appFolder(path):
