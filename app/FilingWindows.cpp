@@ -96,7 +96,7 @@ ViewUpload& FilingWindows::viewUpload() {
 
 QDialog* FilingWindows::fullNameSheet() const { return fullName_; }
 
-void FilingWindows::showUploadPage(const std::string& page, bool reFilePrompts, int method,
+void FilingWindows::showUploadPage(const std::string& page, bool reFilePrompts, FilingMethod method,
                                    const std::string& info) {
   viewUpload().load(page, reFilePrompts, method, info);
 }

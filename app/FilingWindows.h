@@ -35,7 +35,7 @@ class FilingWindows : public QObject, public netfile::ClientDesk {
   explicit FilingWindows(MainWindow& window);
   ~FilingWindows() override;
 
-  void showUploadPage(const std::string& page, bool reFilePrompts, int method, const std::string& info) override;
+  void showUploadPage(const std::string& page, bool reFilePrompts, FilingMethod method, const std::string& info) override;
   void showResultPage() override;
   void showWait(const std::string& text) override;
   void hideWait() override;

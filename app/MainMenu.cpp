@@ -275,17 +275,17 @@ void MainMenu::mnuDonation_Click() { window_.viewDonation().mnuDonation_Click();
 
 // The six filing commands: the entry committed first, then each its checks
 // and the filing road.
-void MainMenu::fileWith(int method) {
+void MainMenu::fileWith(FilingMethod method) {
   if (!validateField()) return;
   netfile::filingCommand(method, [this] { showIdField("email_address"); });
 }
 
-void MainMenu::menuTaxReturnCRAWeb_Click() { fileWith(2); }
-void MainMenu::menuT1135CRAWeb_Click() { fileWith(12); }
-void MainMenu::menuTaxReturnCreateNetfile_Click() { fileWith(1); }
-void MainMenu::menuTaxReturnCreateT1135_Click() { fileWith(11); }
-void MainMenu::menuReFileCRAWeb_Click() { fileWith(52); }
-void MainMenu::menuReFileCreateNetfile_Click() { fileWith(51); }
+void MainMenu::menuTaxReturnCRAWeb_Click() { fileWith(FilingMethod::ReturnSend); }
+void MainMenu::menuT1135CRAWeb_Click() { fileWith(FilingMethod::T1135Send); }
+void MainMenu::menuTaxReturnCreateNetfile_Click() { fileWith(FilingMethod::ReturnFile); }
+void MainMenu::menuTaxReturnCreateT1135_Click() { fileWith(FilingMethod::T1135File); }
+void MainMenu::menuReFileCRAWeb_Click() { fileWith(FilingMethod::ReFileSend); }
+void MainMenu::menuReFileCreateNetfile_Click() { fileWith(FilingMethod::ReFileFile); }
 
 // ------------------------------------------------------------ Form
 

@@ -10,6 +10,8 @@
 #include <map>
 #include <string>
 
+#include "efile/core/FilingMethod.h"
+
 class QAction;
 class QMenu;
 
@@ -89,7 +91,7 @@ class MainMenu : public QObject {
   void showCopy(int step);
   void showDownloadTerms(int afrMethod);
   void showIdField(const char* field);
-  void fileWith(int method);
+  void fileWith(FilingMethod method);
 
   MainWindow& window_;
   ViewSearch* search_ = nullptr;

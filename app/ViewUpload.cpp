@@ -63,22 +63,25 @@ ViewUpload::~ViewUpload() {
 }
 
 bool ViewUpload::termsPage() const {
-  return method == 2 || method == 12 || (method == 52 && !showReFILEPrompts);
+  return method == FilingMethod::ReturnSend || method == FilingMethod::T1135Send ||
+         (method == FilingMethod::ReFileSend && !showReFILEPrompts);
 }
 
-bool ViewUpload::promptsPage() const { return method == 51 || (method == 52 && showReFILEPrompts); }
+bool ViewUpload::promptsPage() const {
+  return method == FilingMethod::ReFileFile || (method == FilingMethod::ReFileSend && showReFILEPrompts);
+}
 
-void ViewUpload::load(const std::string& page, bool reFilePrompts, int filingMethod, const std::string& info) {
+void ViewUpload::load(const std::string& page, bool reFilePrompts, FilingMethod filingMethod, const std::string& info) {
   showReFILEPrompts = reFilePrompts;
   method = filingMethod;
   txtInfo->setText(QString::fromStdString(info));
   std::string path;
-  if (method == 2 || method == 12) {
+  if (method == FilingMethod::ReturnSend || method == FilingMethod::T1135Send) {
     // The agency's terms, escaped when the answer was read, with their links.
     const std::string body = netfile::termsPageBody(netfile::filingDesk()->answer());
     path = netfile::filledHelpPage(page, [&](const std::string& p) { return netfile::withBodyContent(p, body); });
     TermLinkNotClicked = true;
-  } else if (method == 52 && page.find("prompts.htm") == std::string::npos) {
+  } else if (method == FilingMethod::ReFileSend && page.find("prompts.htm") == std::string::npos) {
     path = helpDir_ + page;
     TermLinkNotClicked = true;
   } else {

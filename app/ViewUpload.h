@@ -12,6 +12,8 @@
 #include <map>
 #include <string>
 
+#include "efile/core/FilingMethod.h"
+
 class QLabel;
 class QPushButton;
 class QWebEngineProfile;
@@ -30,7 +32,7 @@ class ViewUpload : public QDialog {
 
   // Prepares the page `page` of the help folder for filing method `method`
   // and loads it; the window shows itself once it has loaded.
-  void load(const std::string& page, bool reFilePrompts, int method, const std::string& info);
+  void load(const std::string& page, bool reFilePrompts, FilingMethod method, const std::string& info);
 
   void buttonAgree_Click();
   void buttonDisagree_Click();
@@ -42,7 +44,7 @@ class ViewUpload : public QDialog {
 
   bool TermLinkNotClicked = false;
   bool showReFILEPrompts = false;
-  int method = 0;
+  FilingMethod method = FilingMethod::ReturnSend;
 
  signals:
   // The page has loaded and the window is up.

@@ -39,7 +39,7 @@ int rows() {
 void BM_FilingPassesInReview(benchmark::State& state) {
   fullCouple();
   thisWorkBook().inReview = true;
-  for (auto _ : state) benchmark::DoNotOptimize(netfile::buildFilingDocuments(1, {}));
+  for (auto _ : state) benchmark::DoNotOptimize(netfile::buildFilingDocuments(FilingMethod::ReturnFile, {}));
   thisWorkBook().inReview = false;
   const double passes = 2;
   state.counters["rows"] = rows();

@@ -125,13 +125,9 @@ DocumentSlots& documentSlots() {
   return slots;
 }
 
-std::string fieldTemplateOf(int method) {
-  switch (method) {
-    case 1: case 2: return "xml.xml";
-    case 11: case 12: return "xmlT1135.xml";
-    case 51: case 52: return "xmlReFile.xml";
-    default: return {};
-  }
+std::string fieldTemplateOf(FilingMethod method) {
+  if (forT1135(method)) return "xmlT1135.xml";
+  return forReFile(method) ? "xmlReFile.xml" : "xml.xml";
 }
 
 std::string targetOf(int code) {
@@ -145,13 +141,13 @@ std::string targetOf(int code) {
   }
 }
 
-int plainCodeOf(int method) { return method == 11 || method == 12 ? 13 : 3; }
+int plainCodeOf(FilingMethod method) { return forT1135(method) ? 13 : 3; }
 
 std::string schemaOf(int code) {
   return helpDir() + (code == 13 ? "xsd/ForeignIncomeVerificationStatement.xsd" : "xsd/netfile.xsd");
 }
 
-bool readXML1(int method) {
+bool readXML1(FilingMethod method) {
   DocumentSlots& s = documentSlots();
   s.rootNode1 = nullptr;
   s.fieldTemplate.reset();
@@ -259,20 +255,20 @@ int createXML1(const std::string& path, int code) {
   return !ok || wb.errorno != 0 ? -1 : 0;
 }
 
-int buildFilingDocuments(int method, const std::string& requestPath) {
+int buildFilingDocuments(FilingMethod method, const std::string& requestPath) {
   WorkBook& wb = thisWorkBook();
   wb.errorno = 0;
-  wb.netfileMethod = method;
+  wb.netfileMethod = codeOf(method);
   const int plain = plainCodeOf(method);
   const bool first = readXML1(method) && readXML2(plain);
   wb.errorno = first ? createXML1({}, plain) : -1;
-  if (wb.errorno == 0) wb.errorno = readXML2(method) ? createXML1(requestPath, method) : -1;
+  if (wb.errorno == 0) wb.errorno = readXML2(codeOf(method)) ? createXML1(requestPath, codeOf(method)) : -1;
   return wb.errorno;
 }
 
 void installFilingFieldPass() {
-  review::setFilingFieldPass([](int method) {
-    buildFilingDocuments(method, {});
+  review::setFilingFieldPass([](bool t1135) {
+    buildFilingDocuments(t1135 ? FilingMethod::T1135File : FilingMethod::ReturnFile, {});
     info("");
   });
 }

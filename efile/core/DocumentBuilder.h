@@ -6,13 +6,13 @@
 // categories to their writers. The same walk, run by the review, lists the
 // missing and badly sized values as review errors at their fields.
 //
-// Method codes: 1, 2 the T1 return (request file, web service); 11, 12
-// T1135 alone; 51, 52 an amended return. The plain documents are codes 3
-// (NETFILE) and 13 (T1135).
+// Document codes: a filing method's code (codeOf) for its request, and 3
+// (NETFILE) and 13 (T1135) for the plain documents.
 #include <string>
 
 #include <libxml/tree.h>
 
+#include "efile/core/FilingMethod.h"
 #include "efile/core/NetfileXml.h"
 
 namespace ledger::netfile {
@@ -26,16 +26,16 @@ struct DocumentSlots {
 };
 DocumentSlots& documentSlots();
 
-// The field template of a method ("" for an unknown one), the target
+// The field template of a method, the target
 // document of a code, the plain document's code of a method (3 or 13).
-std::string fieldTemplateOf(int method);
+std::string fieldTemplateOf(FilingMethod method);
 std::string targetOf(int code);
-int plainCodeOf(int method);
+int plainCodeOf(FilingMethod method);
 // The schema the plain document of a code is checked against.
 std::string schemaOf(int code);
 
 // Loads the field template of a method, checked against its document type.
-bool readXML1(int method);
+bool readXML1(FilingMethod method);
 // Loads the target document of a code and finds its insertion element.
 bool readXML2(int code);
 
@@ -63,7 +63,7 @@ xmlNode* requestElement();
 // Both builder passes of a method: the plain document, then (when that
 // succeeded) the envelope, written to `requestPath` for a file method
 // outside review mode. The result is the work book's `errorno`.
-int buildFilingDocuments(int method, const std::string& requestPath);
+int buildFilingDocuments(FilingMethod method, const std::string& requestPath);
 
 // The review's filing-field pass (both passes in review mode).
 void installFilingFieldPass();

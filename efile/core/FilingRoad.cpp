@@ -22,8 +22,6 @@ FilingDesk*& desk() {
   return d;
 }
 
-bool web(int method) { return method == 2 || method == 12 || method == 52; }
-
 std::string idText(const char* field) {
   FormBase* type = engine().current().form("ID");
   const FormData* id = type ? type->copy(0) : nullptr;
@@ -62,8 +60,8 @@ const char* kFirstTimeFiler =
 
 }  // namespace
 
-bool certificationCodeSet(int method) {
-  const bool reFile = method == 51 || method == 52, t1135 = method == 11 || method == 12;
+bool certificationCodeSet(FilingMethod method) {
+  const bool reFile = forReFile(method), t1135 = forT1135(method);
   const char* setting = reFile ? x12::kProductNumXMLReFile : t1135 ? x12::kProductNumT1135 : x12::kProductNumXML;
   if (!trimmed(ui().setting(setting, "")).empty()) return true;
   const char* filing = reFile ? "a ReFILE of an amended return" : t1135 ? "a T1135 filing" : "a NETFILE filing";
@@ -89,11 +87,11 @@ bool reviewGatePassed() {
   return true;
 }
 
-void output_netfileXML(int method) {
+void output_netfileXML(FilingMethod method) {
   WorkBook& wb = thisWorkBook();
   if (!wb.inReview && !reviewGatePassed()) return;
   if (!wb.inReview && !certificationCodeSet(method)) return;
-  if (method == 51 || method == 52) {
+  if (forReFile(method)) {
     if (!wb.inReview && desk())
       desk()->showUploadPage("refile/prompts.htm", true, method,
                              "Please review ReFILE terms and applicable CRA survey questions.");
@@ -102,23 +100,23 @@ void output_netfileXML(int method) {
   output_netfileXML0(method);
 }
 
-void output_netfileXML0(int method) {
+void output_netfileXML0(FilingMethod method) {
   WorkBook& wb = thisWorkBook();
   wb.errorno = 0;
-  wb.netfileMethod = method;
+  wb.netfileMethod = codeOf(method);
   if (!wb.inReview && !certificationCodeSet(method)) {
     wb.errorno = 1;
     return;
   }
-  if (!web(method) || wb.inReview) return output_netfileXML1(method);
-  const char* question = method == 12 ? kSendingQuestionT1135 : kSendingQuestionT1;
+  if (!sends(method) || wb.inReview) return output_netfileXML1(method);
+  const char* question = method == FilingMethod::T1135Send ? kSendingQuestionT1135 : kSendingQuestionT1;
   if (ui().alert("", question, AlertButtons::YesNo) != AlertAnswer::Yes) return;
   FilingDesk* d = desk();
   if (!d) {
     MsgBox("The program cannot reach the agency's filing services.");
     return;
   }
-  const std::string path = helpDir() + (method == 52 ? "wservice/soapReFileTerm.xml" : "wservice/soapTerm.xml");
+  const std::string path = helpDir() + (method == FilingMethod::ReFileSend ? "wservice/soapReFileTerm.xml" : "wservice/soapTerm.xml");
   const Doc request = readTemplate(path, false);
   if (!request) {
     MsgBox("Failed to read term file " + path + "\n");
@@ -133,11 +131,11 @@ void output_netfileXML0(int method) {
   }
 }
 
-void output_netfileXML1(int method) {
+void output_netfileXML1(FilingMethod method) {
   WorkBook& wb = thisWorkBook();
   std::string requestFile;
   if (!wb.inReview) {
-    if (!web(method)) {
+    if (!sends(method)) {
       ui().status("Enter file name for your netfile");
       const std::optional<std::string> chosen = ui().savePanel(homeFolder(), "", "WS");
       if (!chosen || chosen->empty()) {
@@ -151,26 +149,26 @@ void output_netfileXML1(int method) {
   }
   buildFilingDocuments(method, requestFile);
   if (!wb.inReview && wb.errorno == 0) {
-    if (method == 1 || method == 51) {
+    if (method == FilingMethod::ReturnFile || method == FilingMethod::ReFileFile) {
       if (desk()) desk()->showResultSheet(true, idText("first_name") + " " + idText("last_name"), requestFile);
-    } else if (method == 11) {
+    } else if (method == FilingMethod::T1135File) {
       if (desk()) desk()->showResultSheet(false, "form T1135", requestFile);
     } else if (desk()) {
       desk()->hideWait();
-      desk()->showUploadPage(method == 52 ? "wservice/ReFileTerms.htm" : "wservice/terms.htm", false, method, "");
+      desk()->showUploadPage(method == FilingMethod::ReFileSend ? "wservice/ReFileTerms.htm" : "wservice/terms.htm", false, method, "");
     }
   }
   ui().status("");
 }
 
-void output_netfileXML2(int method) {
+void output_netfileXML2(FilingMethod) {
   if (desk()) {
     desk()->hideWait();
     desk()->showResultPage();
   }
 }
 
-bool reFilePromptsAgreed(int method, const std::map<std::string, std::string>& ticked) {
+bool reFilePromptsAgreed(FilingMethod method, const std::map<std::string, std::string>& ticked) {
   if (!ticked.count("wish") || !ticked.count("correct")) return false;
   thisWorkBook().checkBoxes = ticked;
   // The page's own method: the work book's is the last filing's until the
@@ -229,7 +227,7 @@ void sendToCRA1() {
   const std::string request = xmlDocToString(documentSlots().target.get());
   ui().status("Sending tax return to CRA...");
   d->showWait("Sending tax return to CRA...");
-  if (!d->sendFiling(wb.netfileMethod, request)) {
+  if (!d->sendFiling(static_cast<FilingMethod>(wb.netfileMethod), request)) {
     d->hideWait();
     ui().status("");
   }

@@ -4,11 +4,13 @@
 // joined by the client's answers and the terms window's buttons, all on the
 // main thread.
 //
-// Method codes: 1, 2 the T1 return (request file, web service); 11, 12 T1135
-// alone; 51, 52 an amended return.
+// The methods are FilingMethod's (a request file or a transmission of the
+// return, of T1135 alone, or of an amended return).
 
 #include <map>
 #include <string>
+
+#include "efile/core/FilingMethod.h"
 
 #include "efile/core/SoapAnswer.h"
 
@@ -23,11 +25,11 @@ class FilingDesk {
   virtual SoapAnswer& answer() = 0;
   // Sends a request; false when nothing went out (the client said why). The
   // answer comes back through terms answered/filing answered below.
-  virtual bool sendTerms(int method, const std::string& request) = 0;
-  virtual bool sendFiling(int method, const std::string& request) = 0;
+  virtual bool sendTerms(FilingMethod method, const std::string& request) = 0;
+  virtual bool sendFiling(FilingMethod method, const std::string& request) = 0;
   // The terms window: the page of the help folder it loads, whether it is
   // the ReFILE prompts page, and its instruction line.
-  virtual void showUploadPage(const std::string& page, bool reFilePrompts, int method, const std::string& info) {}
+  virtual void showUploadPage(const std::string& page, bool reFilePrompts, FilingMethod method, const std::string& info) {}
   // The result page of the help window, filled from answer().
   virtual void showResultPage() {}
   virtual void showWait(const std::string& text) {}
@@ -49,21 +51,21 @@ bool reviewGatePassed();
 // The agency-issued certification code the documents of `method` carry is
 // set; false after a message naming the setting that is missing. Every
 // filing output asks before any document is built.
-bool certificationCodeSet(int method);
+bool certificationCodeSet(FilingMethod method);
 
 // The road's steps, in the order a filing takes them.
-void output_netfileXML(int method);
-void output_netfileXML0(int method);
-void output_netfileXML1(int method);
-void output_netfileXML2(int method);
+void output_netfileXML(FilingMethod method);
+void output_netfileXML0(FilingMethod method);
+void output_netfileXML1(FilingMethod method);
+void output_netfileXML2(FilingMethod method);
 // The terms window's Agree (agreement 1).
 void sendToCRA(int agreement);
 void sendToCRA1();
 
-// The prompts page's Agree for its method (51 or 52) with the ids of its
+// The prompts page's Agree for its method (a ReFILE one) with the ids of its
 // ticked inputs: false (and the window stays) until "wish" and "correct" are
 // both ticked.
-bool reFilePromptsAgreed(int method, const std::map<std::string, std::string>& ticked);
+bool reFilePromptsAgreed(FilingMethod method, const std::map<std::string, std::string>& ticked);
 // The full-name sheet's OK: false (with a message, the sheet stays) when
 // the family name is empty.
 bool fullNameEntered(const std::string& given, const std::string& second, const std::string& family);

@@ -54,23 +54,21 @@ bool readyForReFile() {
 
 }  // namespace
 
-void filingCommand(int method, const std::function<void()>& showEmailField) {
+void filingCommand(FilingMethod method, const std::function<void()>& showEmailField) {
   switch (method) {
-    case 2:
+    case FilingMethod::ReturnSend:
       if (!readyToSendT1(showEmailField)) return;
       break;
-    case 11:
-    case 12:
+    case FilingMethod::T1135File:
+    case FilingMethod::T1135Send:
       if (!t1135InUse()) return;
       break;
-    case 52:
+    case FilingMethod::ReFileSend:
       if (!readyForReFile()) return;
       break;
-    case 1:
-    case 51:
+    case FilingMethod::ReturnFile:
+    case FilingMethod::ReFileFile:
       break;
-    default:
-      return;
   }
   output_netfileXML(method);
 }

@@ -6,11 +6,13 @@
 
 #include <functional>
 
+#include "efile/core/FilingMethod.h"
+
 namespace ledger::netfile {
 
-// Runs the command of filing method `method` (1, 2, 11, 12, 51, 52).
+// Runs the command of filing method `method`.
 // `showEmailField` takes the user to form "ID"'s e-mail address, when the
 // online-mail offer is taken up (nothing is filed then).
-void filingCommand(int method, const std::function<void()>& showEmailField);
+void filingCommand(FilingMethod method, const std::function<void()>& showEmailField);
 
 }  // namespace ledger::netfile

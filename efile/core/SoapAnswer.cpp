@@ -125,7 +125,7 @@ void refused(SoapAnswer& s, const std::string& message) {
 // An answer to the filing that cannot be read came after the return went
 // out whole: the agency may well have it, and filing it again blind could
 // file it twice.
-void unreadable(SoapAnswer& s, Awaited awaited, int method, const std::string& why) {
+void unreadable(SoapAnswer& s, Awaited awaited, FilingMethod method, const std::string& why) {
   s.clearTexts();
   refused(s, "The agency's answer could not be read: " + why + "." +
                  (awaited == Awaited::Filing ? mayHaveReceived(method) : std::string(" Nothing in the return was changed.")));
@@ -145,8 +145,8 @@ void snapshot(Taxpayer& t, const char* form) {
 
 }  // namespace
 
-std::string mayHaveReceived(int netfileMethod) {
-  const std::string what = netfileMethod == 12 ? "T1135" : "return";
+std::string mayHaveReceived(FilingMethod netfileMethod) {
+  const std::string what = forT1135(netfileMethod) ? "T1135" : "return";
   return " The " + what + " was sent, so the agency may have received it. Before you file it again, find out whether "
          "it was received: look for it in the agency's My Account, or call the agency. Nothing in the return was "
          "changed.";
@@ -166,7 +166,7 @@ void SoapAnswer::clearTexts() {
   }
 }
 
-void SoapAnswer::processResponse(std::string_view answer, int netfileMethod, Awaited awaited) {
+void SoapAnswer::processResponse(std::string_view answer, FilingMethod netfileMethod, Awaited awaited) {
   clearTexts();
   if (!agencyAnswerFits(answer)) return unreadable(*this, awaited, netfileMethod, "it is larger than an answer can be");
   if (!isUtf8(answer)) return unreadable(*this, awaited, netfileMethod, "it is not UTF-8 text");
@@ -255,11 +255,11 @@ void SoapAnswer::processResponse(std::string_view answer, int netfileMethod, Awa
   if (SoapResponseType == "Confirmation") applyConfirmation(answer, netfileMethod, T1135Soap);
 }
 
-void applyConfirmation(std::string_view answer, int netfileMethod, bool t1135) {
+void applyConfirmation(std::string_view answer, FilingMethod netfileMethod, bool t1135) {
   Engine& e = engine();
   Taxpayer& t = e.current();
-  const bool firstOfKind = (netfileMethod == 2 && t.NetfileXML.empty()) ||
-                           (netfileMethod == 52 && t.ReFileXML.empty());
+  const bool firstOfKind = (netfileMethod == FilingMethod::ReturnSend && t.NetfileXML.empty()) ||
+                           (netfileMethod == FilingMethod::ReFileSend && t.ReFileXML.empty());
   if (firstOfKind) {
     eachCopy(t, [](FormBase& type) {
       type.delFormData4ReFile.clear();
@@ -280,8 +280,8 @@ void applyConfirmation(std::string_view answer, int netfileMethod, bool t1135) {
       });
     }
   }
-  if (netfileMethod == 2) t.NetfileXML = std::string(answer);
-  if (netfileMethod == 52) t.ReFileXML = std::string(answer);
+  if (netfileMethod == FilingMethod::ReturnSend) t.NetfileXML = std::string(answer);
+  if (netfileMethod == FilingMethod::ReFileSend) t.ReFileXML = std::string(answer);
 
   const std::string today = review::today().text();
   const bool reviewed = t.returnReviewed, done = t.reviewDone, barcode = t.barcodeReviewDone;

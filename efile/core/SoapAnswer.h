@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "efile/core/FilingMethod.h"
+
 namespace ledger::netfile {
 
 inline constexpr std::size_t kErrorSlots = 16;
@@ -44,19 +46,19 @@ struct SoapAnswer {
   // number, `isConfirmationCode`) shows a message,
   // lowers SoapReceivedOK and changes nothing in the return. The answer
   // itself is never written to the log.
-  void processResponse(std::string_view answer, int netfileMethod, Awaited awaited);
+  void processResponse(std::string_view answer, FilingMethod netfileMethod, Awaited awaited);
 };
 
 // What a filing of method `netfileMethod` whose request went out and whose
 // answer could not be read adds to its message: the agency may have the
 // return (or T1135), and how to find out before filing it again.
-std::string mayHaveReceived(int netfileMethod);
+std::string mayHaveReceived(FilingMethod netfileMethod);
 
-// Records a confirmed filing of method `netfileMethod` (2, 12, 52) in the
+// Records a confirmed filing of method `netfileMethod` (one that sends) in the
 // current return: the re-filing starting point on the first filing of its
 // kind, the answer, the filing date on form "ID" with the review marks kept,
 // then saves the tax file. A save that is cancelled or fails says so.
-void applyConfirmation(std::string_view answer, int netfileMethod, bool t1135);
+void applyConfirmation(std::string_view answer, FilingMethod netfileMethod, bool t1135);
 
 // A confirmation number as the agency gives one: letters and digits only,
 // bounded in length (blanks around it aside). Anything else (empty, or only

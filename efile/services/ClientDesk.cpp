@@ -3,8 +3,8 @@
 namespace ledger::netfile {
 
 ClientDesk::ClientDesk(HTTPHandler& client) : client_(client) {
-  client_.continueWithDocument = [](int method) { output_netfileXML1(method); };
-  client_.continueWithResult = [](int method) { output_netfileXML2(method); };
+  client_.continueWithDocument = [](FilingMethod method) { output_netfileXML1(method); };
+  client_.continueWithResult = [](FilingMethod method) { output_netfileXML2(method); };
 }
 
 ClientDesk::~ClientDesk() {
@@ -12,12 +12,12 @@ ClientDesk::~ClientDesk() {
   client_.continueWithResult = nullptr;
 }
 
-bool ClientDesk::sendTerms(int method, const std::string& request) {
+bool ClientDesk::sendTerms(FilingMethod method, const std::string& request) {
   client_.soapTermMessage = request;
   return client_.sendSoapTermRequest(method);
 }
 
-bool ClientDesk::sendFiling(int method, const std::string& request) {
+bool ClientDesk::sendFiling(FilingMethod method, const std::string& request) {
   client_.soapMessage = request;
   return client_.sendSoapRequest(method);
 }

@@ -13,8 +13,8 @@ class ClientDesk : public FilingDesk {
   explicit ClientDesk(HTTPHandler& client);
   ~ClientDesk() override;
   SoapAnswer& answer() override { return client_; }
-  bool sendTerms(int method, const std::string& request) override;
-  bool sendFiling(int method, const std::string& request) override;
+  bool sendTerms(FilingMethod method, const std::string& request) override;
+  bool sendFiling(FilingMethod method, const std::string& request) override;
   HTTPHandler& client() { return client_; }
 
  private:

@@ -14,23 +14,23 @@ HTTPHandler::HTTPHandler(QObject* parent) : QObject(parent) {
 
 HTTPHandler::~HTTPHandler() = default;
 
-bool HTTPHandler::sendSoapTermRequest(int method) {
+bool HTTPHandler::sendSoapTermRequest(FilingMethod method) {
   return send(method, soapTermMessage, "TermsAndConditionsRequest", 1);
 }
 
-bool HTTPHandler::sendSoapRequest(int method) {
-  T1135Soap = method == 12;
+bool HTTPHandler::sendSoapRequest(FilingMethod method) {
+  T1135Soap = forT1135(method);
   return send(method, soapMessage, "FileReturnRequest", 2);
 }
 
-bool HTTPHandler::send(int method, const std::string& body, const char* action, int newMode) {
+bool HTTPHandler::send(FilingMethod method, const std::string& body, const char* action, int newMode) {
   if (busy()) {
     MsgBox("A request to the agency is already under way.");
     return false;
   }
   std::string why;
   const std::optional<QUrl> url =
-      agencyEndpoint(method == 12 ? kFileFormPath : kFileReturnPath, "filing services", why);
+      agencyEndpoint(forT1135(method) ? kFileFormPath : kFileReturnPath, "filing services", why);
   if (!url) {
     SoapReceivedOK = false;
     MsgBox(why);
@@ -40,7 +40,7 @@ bool HTTPHandler::send(int method, const std::string& body, const char* action, 
   mode = newMode;
   method_ = method;
   exchange_.post(*url, action, QByteArray::fromStdString(body),
-                 newMode == 1 ? "terms request" : method == 12 ? "T1135" : "return");
+                 newMode == 1 ? "terms request" : forT1135(method) ? "T1135" : "return");
   return true;
 }
 
@@ -60,7 +60,7 @@ void HTTPHandler::fail(const std::string& description) {
   SoapReceivedOK = false;
   std::string message = "Connection Error: " + description;
   if (mode == 2 && exchange_.answeredEarly()) {
-    message += std::string(" The ") + (method_ == 12 ? "T1135" : "return") + " is not marked as filed.";
+    message += std::string(" The ") + (forT1135(method_) ? "T1135" : "return") + " is not marked as filed.";
   } else if (mode == 2 && exchange_.requestWentOut()) {
     // The return went out and no whole answer came back: the agency may
     // well have it, and filing it again blind could file it twice.

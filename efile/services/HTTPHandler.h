@@ -36,14 +36,14 @@ class HTTPHandler : public QObject, public SoapAnswer {
 
   // What the filing road does once an answer was read and the exchange may go
   // on: the document and the terms window after the terms, the result page
-  // after a system error or the filing's answer. Both get the method code.
-  std::function<void(int)> continueWithDocument;
-  std::function<void(int)> continueWithResult;
+  // after a system error or the filing's answer. Both get the method.
+  std::function<void(FilingMethod)> continueWithDocument;
+  std::function<void(FilingMethod)> continueWithResult;
 
   // Send soapTermMessage or soapMessage for filing method `method`. False
   // (with a message, SoapReceivedOK lowered) when nothing could be sent.
-  bool sendSoapTermRequest(int method);
-  bool sendSoapRequest(int method);
+  bool sendSoapTermRequest(FilingMethod method);
+  bool sendSoapRequest(FilingMethod method);
   // A request is out: the filing and download commands wait for it.
   bool busy() const { return exchange_.busy(); }
 
@@ -58,13 +58,13 @@ class HTTPHandler : public QObject, public SoapAnswer {
   void busyChanged(bool busy);
 
  private:
-  bool send(int method, const std::string& body, const char* action, int newMode);
+  bool send(FilingMethod method, const std::string& body, const char* action, int newMode);
   void answered(const QByteArray& answer);
   void fail(const std::string& description);
   void end();
 
   AgencyExchange exchange_;
-  int method_ = 0;
+  FilingMethod method_ = FilingMethod::ReturnSend;
 };
 
 // The program's one client, made on first use.

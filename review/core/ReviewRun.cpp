@@ -81,8 +81,8 @@ FilingFieldPass& filingPass() {
   return pass;
 }
 
-void runFilingPass(int method) {
-  if (filingPass()) filingPass()(method);
+void runFilingPass(bool t1135) {
+  if (filingPass()) filingPass()(t1135);
 }
 
 }  // namespace
@@ -136,8 +136,8 @@ void review_return() {
 
   wb.inReview = true;
   wb.added_review_fields.clear();
-  runFilingPass(1);
-  if (!getFieldValue("individual", "T1135").text().empty()) runFilingPass(11);
+  runFilingPass(false);
+  if (!getFieldValue("individual", "T1135").text().empty()) runFilingPass(true);
 
   list.justShowed = false;
   wb.inReview = false;

@@ -20,10 +20,10 @@ void EPS();
 void EPS_netfile();
 void EPS_ReFile();
 
-// The filing-field pass of the filing document builder (1 the T1 return,
-// 11 form T1135), run in review mode; installed by the filing service. It
+// The filing-field pass of the filing document builder (for the T1 return,
+// or with `t1135` for form T1135), run in review mode; installed by the filing service. It
 // lists its findings through add_review_list1 and add_review_list2.
-using FilingFieldPass = std::function<void(int method)>;
+using FilingFieldPass = std::function<void(bool t1135)>;
 void setFilingFieldPass(FilingFieldPass pass);
 
 // ---- the chains as data (tests)

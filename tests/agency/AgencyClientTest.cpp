@@ -15,7 +15,7 @@ using standin::waitFor;
 TEST_F(AgencyClient, TheTermsRequestCarriesItsHeadersAndTheTermsLeadToTheDocument) {
   // Accented letters: the length is the body's bytes, not its characters.
   client_->soapTermMessage = request("TermsAndConditionsRequest", "<Language>français</Language>");
-  ASSERT_TRUE(exchange(2, false));
+  ASSERT_TRUE(exchange(FilingMethod::ReturnSend, false));
   EXPECT_TRUE(client_->SoapReceivedOK);
   EXPECT_EQ(client_->SoapResponseType, "TermsAndConditions");
   EXPECT_EQ(client_->termTextEn,
@@ -39,7 +39,7 @@ TEST_F(AgencyClient, AConfirmationOverTheWireIsKeptAndSaved) {
   good_->setScenario("confirmation");
   client_->soapMessage = filingRequest();
   platform.saveAnswers.push_back(home_ + "/Lee.X19");
-  ASSERT_TRUE(exchange(2, true));
+  ASSERT_TRUE(exchange(FilingMethod::ReturnSend, true));
   EXPECT_EQ(client_->ConfirmationCode, "CONF12345");
   EXPECT_FALSE(client_->T1135Soap);
   EXPECT_EQ(steps, std::vector<std::string>{"result 2"});
@@ -58,7 +58,7 @@ TEST_F(AgencyClient, AConfirmationOverTheWireIsKeptAndSaved) {
 TEST_F(AgencyClient, AT1135GoesToTheFileFormServiceAndASystemErrorToTheResultPage) {
   good_->setScenario("rejection");
   client_->soapMessage = filingRequest();
-  ASSERT_TRUE(exchange(12, true));
+  ASSERT_TRUE(exchange(FilingMethod::T1135Send, true));
   EXPECT_TRUE(client_->T1135Soap);
   EXPECT_EQ(client_->errorCode[15], "16");
   EXPECT_EQ(client_->errorMsgFr[15], "<br><br>Erreur 16, français");
@@ -68,7 +68,7 @@ TEST_F(AgencyClient, AT1135GoesToTheFileFormServiceAndASystemErrorToTheResultPag
 
   good_->setScenario("systemerror");
   client_->soapTermMessage = request("TermsAndConditionsRequest", "");
-  ASSERT_TRUE(exchange(52, false));
+  ASSERT_TRUE(exchange(FilingMethod::ReFileSend, false));
   EXPECT_EQ(client_->SoapResponseType, "SystemError");
   EXPECT_EQ(client_->soapMsgTextFr, "Le service est fermé.");
   EXPECT_EQ(steps, (std::vector<std::string>{"result 12", "result 52"}));
@@ -162,7 +162,7 @@ TEST_F(AgencyClient, FailingAnswersEndTheFilingWithAMessageAndChangeNothing) {
     c.server->setScenario(c.scenario);
     useHost(*c.server);
     client_->soapTermMessage = request("TermsAndConditionsRequest", "");
-    ASSERT_TRUE(exchange(2, c.filing));
+    ASSERT_TRUE(exchange(FilingMethod::ReturnSend, c.filing));
     EXPECT_FALSE(client_->SoapReceivedOK);
     ASSERT_EQ(platform.alerts.size(), 1u);
     EXPECT_EQ(platform.alerts[0].text.substr(0, c.message.size()), c.message) << platform.alerts[0].text;
@@ -187,12 +187,14 @@ TEST_F(AgencyClient, FailingAnswersEndTheFilingWithAMessageAndChangeNothing) {
 TEST_F(AgencyClient, AnAnswerNobodyAskedForIsNeverTakenAsTheFilingsAnswer) {
   struct Case {
     const char* what;
-    int method;
+    FilingMethod method;
     const char* delay;  // seconds from the terms' answer to the unasked one
   };
   const Case cases[] = {
-      {"NETFILE, at once", 2, "0"}, {"NETFILE, a moment later", 2, "0.2"},
-      {"T1135", 12, "0.1"},         {"ReFILE", 52, "0.1"},
+      {"NETFILE, at once", FilingMethod::ReturnSend, "0"},
+      {"NETFILE, a moment later", FilingMethod::ReturnSend, "0.2"},
+      {"T1135", FilingMethod::T1135Send, "0.1"},
+      {"ReFILE", FilingMethod::ReFileSend, "0.1"},
   };
   client_->soapMessage = filingRequest();
   client_->soapTermMessage = request("TermsAndConditionsRequest", "");
@@ -216,8 +218,8 @@ TEST_F(AgencyClient, AnAnswerNobodyAskedForIsNeverTakenAsTheFilingsAnswer) {
     EXPECT_EQ(client_->ConfirmationCode, "");
     EXPECT_EQ(client_->errorCode[0], "1");
     EXPECT_EQ(client_->errorMsgEn[16 - 1], "<br><br>Error 16, English");
-    EXPECT_EQ(steps, (std::vector<std::string>{"document " + std::to_string(c.method),
-                                               "result " + std::to_string(c.method)}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"document " + std::to_string(codeOf(c.method)),
+                                               "result " + std::to_string(codeOf(c.method))}));
     EXPECT_TRUE(ret().NetfileXML.empty());
     EXPECT_TRUE(ret().ReFileXML.empty());
     EXPECT_EQ(disp("returnNetfiled", "ID"), "");
@@ -233,21 +235,21 @@ TEST_F(AgencyClient, InterimAnswersAreSkippedAndTheFinalAnswerRead) {
   client_->soapTermMessage = request("TermsAndConditionsRequest", "");
 
   good_->setScenario("interim 103 terms");
-  ASSERT_TRUE(exchange(2, false));
+  ASSERT_TRUE(exchange(FilingMethod::ReturnSend, false));
   EXPECT_EQ(client_->termTextFr, "Lisez ces conditions.");
 
   good_->setScenario("interim 102 interim 103 rejection");
-  ASSERT_TRUE(exchange(12, true));
+  ASSERT_TRUE(exchange(FilingMethod::T1135Send, true));
   EXPECT_EQ(client_->SoapResponseType, "Rejection");
   EXPECT_EQ(client_->errorCode[15], "16");
 
   good_->setScenario("interim 102 rejection");
-  ASSERT_TRUE(exchange(52, true));
+  ASSERT_TRUE(exchange(FilingMethod::ReFileSend, true));
   EXPECT_EQ(client_->SoapResponseType, "Rejection");
 
   good_->setScenario("interim 103 confirmation");
   platform.saveAnswers.push_back(home_ + "/Lee.X19");
-  ASSERT_TRUE(exchange(2, true));
+  ASSERT_TRUE(exchange(FilingMethod::ReturnSend, true));
   EXPECT_TRUE(platform.alerts.empty()) << platform.alerts.at(0).text;
   EXPECT_EQ(client_->ConfirmationCode, "CONF12345");
   EXPECT_EQ(disp("returnNetfiled", "ID"), "2020-04-30");
@@ -263,7 +265,7 @@ TEST_F(AgencyClient, CompressedAndChunkedAnswersAreReadWhole) {
     platform.clear();
     client_->errorCode[15].clear();
     good_->setScenario(scenario);
-    ASSERT_TRUE(exchange(2, true));
+    ASSERT_TRUE(exchange(FilingMethod::ReturnSend, true));
     EXPECT_TRUE(platform.alerts.empty()) << platform.alerts.at(0).text;
     EXPECT_EQ(client_->SoapResponseType, "Rejection");
     EXPECT_EQ(client_->errorCode[15], "16");
@@ -297,7 +299,7 @@ TEST_F(AgencyClient, AFilingLeftWithoutItsAnswerSaysTheAgencyMayHaveTheReturn) {
     for (const bool filing : {true, false}) {
       platform.clear();
       good_->setScenario(c.scenario);
-      ASSERT_TRUE(exchange(2, filing));
+      ASSERT_TRUE(exchange(FilingMethod::ReturnSend, filing));
       EXPECT_FALSE(client_->SoapReceivedOK);
       ASSERT_EQ(platform.alerts.size(), 1u);
       const std::string& text = platform.alerts[0].text;
@@ -317,7 +319,7 @@ TEST_F(AgencyClient, WithoutAHostSettingNothingIsSent) {
     platform.clear();
     platform.setSetting(netfile::kAgencyHostSetting, host);
     client_->SoapReceivedOK = true;
-    EXPECT_FALSE(client_->sendSoapTermRequest(2));
+    EXPECT_FALSE(client_->sendSoapTermRequest(FilingMethod::ReturnSend));
     EXPECT_FALSE(client_->SoapReceivedOK);
     EXPECT_FALSE(client_->busy());
     ASSERT_EQ(platform.alerts.size(), 1u);

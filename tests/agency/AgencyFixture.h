@@ -247,8 +247,8 @@ class AgencyClient : public EngineTest {
     good_->forget();
     useHost(*good_);
     client_ = std::make_unique<HTTPHandler>();
-    client_->continueWithDocument = [this](int m) { steps.push_back("document " + std::to_string(m)); };
-    client_->continueWithResult = [this](int m) { steps.push_back("result " + std::to_string(m)); };
+    client_->continueWithDocument = [this](FilingMethod m) { steps.push_back("document " + std::to_string(codeOf(m))); };
+    client_->continueWithResult = [this](FilingMethod m) { steps.push_back("result " + std::to_string(codeOf(m))); };
   }
   void TearDown() override {
     client_.reset();
@@ -260,7 +260,7 @@ class AgencyClient : public EngineTest {
     platform.setSetting(netfile::kAgencyHostSetting, "127.0.0.1:" + std::to_string(s.port()));
   }
   // Sends one request and waits for its exchange to end.
-  bool exchange(int method, bool filing) {
+  bool exchange(FilingMethod method, bool filing) {
     HTTPHandler& c = *client_;
     c.SoapReceivedOK = true;
     QEventLoop loop;

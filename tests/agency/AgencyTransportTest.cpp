@@ -89,7 +89,7 @@ class AgencyTransport : public AgencyClient {
   static StandIn& server(const std::string& name) { return *servers().at(name); }
 
   // Files the return and gives the one alert it brought, if any.
-  std::string fileOnce(int method = 2) {
+  std::string fileOnce(FilingMethod method = FilingMethod::ReturnSend) {
     platform.clear();
     steps.clear();
     EXPECT_TRUE(exchange(method, true));

@@ -91,7 +91,7 @@ TEST_F(ResultPageAnswer, ARejectionListsItsFirstSixteenErrorsInOrder) {
       errors + "</Rejection></FileReturnResponse></S:Body></S:Envelope>";
   SoapAnswer a;
   a.SoapReceivedOK = true;
-  a.processResponse(answer, 2, netfile::Awaited::Filing);
+  a.processResponse(answer, FilingMethod::ReturnSend, netfile::Awaited::Filing);
   ASSERT_EQ(a.SoapResponseType, "Rejection");
   const std::string page = netfile::resultPageBody(a, ResultNotice{true, 100, 0, kSite});
   std::string expected = "<p><strong>Rejection</strong></p>\n<p>Rejected.</p>\n<p>Rejetée.</p>\n";
@@ -165,14 +165,14 @@ class FilingCommands : public EngineTest {
 };
 
 TEST_F(FilingCommands, TheT1135CommandsNeedAT1135InUse) {
-  for (int method : {11, 12}) {
+  for (FilingMethod method : {FilingMethod::T1135File, FilingMethod::T1135Send}) {
     platform.clear();
     netfile::filingCommand(method, {});
     EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"Form T1135 is not used in the tax return."});
   }
   ASSERT_TRUE(enter("T1135", "individual", "X"));
   platform.clear();
-  netfile::filingCommand(11, {});
+  netfile::filingCommand(FilingMethod::T1135File, {});
   EXPECT_TRUE(reachedRoad());
 }
 
@@ -181,20 +181,20 @@ TEST_F(FilingCommands, AReturnSentBeforeIsSentAgainOnlyOnYes) {
   engine().current().NetfileXML = "<answer/>";
   platform.clear();
   platform.answer(AlertAnswer::No);
-  netfile::filingCommand(2, {});
+  netfile::filingCommand(FilingMethod::ReturnSend, {});
   ASSERT_EQ(platform.alerts.size(), 1u);
   EXPECT_EQ(platform.alerts[0].text.rfind("Current tax return has been sent to CRA already.", 0), 0u);
   EXPECT_FALSE(reachedRoad());
   platform.clear();
   platform.answer(AlertAnswer::Yes);
-  netfile::filingCommand(2, {});
+  netfile::filingCommand(FilingMethod::ReturnSend, {});
   EXPECT_TRUE(reachedRoad());
 }
 
 TEST_F(FilingCommands, TheOnlineMailOfferTakesTheUserToTheEmailAddress) {
   int shown = 0;
   platform.answer(AlertAnswer::Yes);
-  netfile::filingCommand(2, [&] { ++shown; });
+  netfile::filingCommand(FilingMethod::ReturnSend, [&] { ++shown; });
   ASSERT_EQ(platform.alerts.size(), 1u);
   EXPECT_EQ(platform.alerts[0].title, "CRA Online Mail Registration");
   EXPECT_EQ(platform.alerts[0].yesButton, "Yes, sign me up! It only takes 1 minutes.");
@@ -203,7 +203,7 @@ TEST_F(FilingCommands, TheOnlineMailOfferTakesTheUserToTheEmailAddress) {
 
   platform.clear();
   platform.answer(AlertAnswer::No);  // continue to NETFILE
-  netfile::filingCommand(2, [&] { ++shown; });
+  netfile::filingCommand(FilingMethod::ReturnSend, [&] { ++shown; });
   EXPECT_EQ(shown, 1);
   EXPECT_TRUE(reachedRoad());
 
@@ -212,7 +212,7 @@ TEST_F(FilingCommands, TheOnlineMailOfferTakesTheUserToTheEmailAddress) {
     ASSERT_TRUE(enter("CARRY", "onlineEmail", value));
     platform.clear();
     platform.answer(AlertAnswer::No);
-    netfile::filingCommand(2, {});
+    netfile::filingCommand(FilingMethod::ReturnSend, {});
     EXPECT_EQ(!platform.alerts.empty() && platform.alerts[0].title == "CRA Online Mail Registration", offered)
         << value;
   }
@@ -222,21 +222,21 @@ TEST_F(FilingCommands, ReFileOverTheWebNeedsAReturnSavedForReFileAndNotYetReFile
   const std::string notReady =
       "This tax return is not ready for ReFILE.\n\nPlease use menu File->Save for ReFILE to start an amended tax "
       "return.";
-  netfile::filingCommand(52, {});
+  netfile::filingCommand(FilingMethod::ReFileSend, {});
   EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{notReady});
   ASSERT_TRUE(enter("ID", "ReFile", "X"));
   engine().current().ReFileXML = "<answer/>";
   platform.clear();
-  netfile::filingCommand(52, {});
+  netfile::filingCommand(FilingMethod::ReFileSend, {});
   EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{notReady});
   engine().current().ReFileXML.clear();
   platform.clear();
-  netfile::filingCommand(52, {});
+  netfile::filingCommand(FilingMethod::ReFileSend, {});
   EXPECT_TRUE(reachedRoad());
   // The file method checks nothing of its own.
   ASSERT_TRUE(enter("ID", "ReFile", ""));
   platform.clear();
-  netfile::filingCommand(51, {});
+  netfile::filingCommand(FilingMethod::ReFileFile, {});
   EXPECT_TRUE(reachedRoad());
 }
 

@@ -1,7 +1,7 @@
 // A worked Ontario return filed end to end against the stand-in agency: the
 // review gate, the sending question, the terms, the First Time Filer alert,
 // the filing request (checked and validated by the stand-in) and what the
-// confirmation records; and the request file of method 1, which opens no
+// confirmation records; and the return's request file, which opens no
 // connection.
 
 #include <set>
@@ -25,8 +25,8 @@ using netfile::ClientDesk;
 class RecordingDesk : public ClientDesk {
  public:
   using ClientDesk::ClientDesk;
-  void showUploadPage(const std::string& page, bool prompts, int method, const std::string& info) override {
-    shown.push_back(page + (prompts ? " prompts " : " ") + std::to_string(method));
+  void showUploadPage(const std::string& page, bool prompts, FilingMethod method, const std::string& info) override {
+    shown.push_back(page + (prompts ? " prompts " : " ") + std::to_string(codeOf(method)));
   }
   void showResultPage() override { shown.push_back("result"); }
   void showResultSheet(bool labels, const std::string& who, const std::string& file) override {
@@ -82,7 +82,7 @@ class FilingRoad : public AgencyClient {
 TEST_F(FilingRoad, AReviewedReturnIsFiledAndTheConfirmationKept) {
   good_->setScenario("terms");
   platform.answer(AlertAnswer::Yes);  // the sending question
-  await([] { netfile::output_netfileXML(2); });
+  await([] { netfile::output_netfileXML(FilingMethod::ReturnSend); });
   ASSERT_EQ(desk_->shown, std::vector<std::string>{"wservice/terms.htm 2"});
   EXPECT_EQ(client_->termTextFr, "Lisez ces conditions.");
 
@@ -121,7 +121,7 @@ TEST_F(FilingRoad, AReviewedReturnIsFiledAndTheConfirmationKept) {
 TEST_F(FilingRoad, AFirstTimeFilersNamesCloseTheRequest) {
   good_->setScenario("terms");
   platform.answer(AlertAnswer::Yes);
-  await([] { netfile::output_netfileXML(2); });
+  await([] { netfile::output_netfileXML(FilingMethod::ReturnSend); });
   good_->setScenario("rejection");
   platform.answer(AlertAnswer::Yes);  // First Time Filer: yes
   netfile::sendToCRA(1);
@@ -144,7 +144,7 @@ TEST_F(FilingRoad, AFirstTimeFilersNamesCloseTheRequest) {
 
 TEST_F(FilingRoad, TheGateRefusesAReturnChangedSinceItsReview) {
   ASSERT_TRUE(enter("T5", "box13", "1200"));
-  netfile::output_netfileXML(2);
+  netfile::output_netfileXML(FilingMethod::ReturnSend);
   EXPECT_EQ(platform.alertTexts(),
             std::vector<std::string>{"You haven't reviewed your tax return after the latest change.\n"
                                      "Please first use the menu Tax Return > Review Tax Return."});
@@ -154,23 +154,25 @@ TEST_F(FilingRoad, TheGateRefusesAReturnChangedSinceItsReview) {
 
 TEST_F(FilingRoad, WithoutItsCertificationCodeAFilingSaysWhichSettingIsMissingAndBuildsNothing) {
   struct Case {
-    int method;
+    FilingMethod method;
     const char* setting;
     const char* filing;
   };
   const Case cases[] = {
-      {1, x12::kProductNumXML, "a NETFILE filing"},          {2, x12::kProductNumXML, "a NETFILE filing"},
-      {11, x12::kProductNumT1135, "a T1135 filing"},         {12, x12::kProductNumT1135, "a T1135 filing"},
-      {51, x12::kProductNumXMLReFile, "a ReFILE of an amended return"},
-      {52, x12::kProductNumXMLReFile, "a ReFILE of an amended return"},
+      {FilingMethod::ReturnFile, x12::kProductNumXML, "a NETFILE filing"},
+      {FilingMethod::ReturnSend, x12::kProductNumXML, "a NETFILE filing"},
+      {FilingMethod::T1135File, x12::kProductNumT1135, "a T1135 filing"},
+      {FilingMethod::T1135Send, x12::kProductNumT1135, "a T1135 filing"},
+      {FilingMethod::ReFileFile, x12::kProductNumXMLReFile, "a ReFILE of an amended return"},
+      {FilingMethod::ReFileSend, x12::kProductNumXMLReFile, "a ReFILE of an amended return"},
   };
   platform.setSetting(x12::kProductNumT1135, "T9Z8");
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.method);
+    SCOPED_TRACE(codeOf(c.method));
     platform.clear();
     desk_->shown.clear();
     const std::string held = platform.setting(c.setting, "");
-    platform.setSetting(c.setting, c.method % 2 ? "" : "   ");
+    platform.setSetting(c.setting, sends(c.method) ? "   " : "");
     netfile::documentSlots().fieldTemplate.reset();
     netfile::documentSlots().target.reset();
     netfile::output_netfileXML(c.method);
@@ -189,7 +191,7 @@ TEST_F(FilingRoad, WithoutItsCertificationCodeAFilingSaysWhichSettingIsMissingAn
   // The ReFILE prompts answered after the code went: still refused.
   platform.clear();
   platform.setSetting(x12::kProductNumXMLReFile, "");
-  EXPECT_TRUE(netfile::reFilePromptsAgreed(52, {{"wish", "wish"}, {"correct", "correct"}}));
+  EXPECT_TRUE(netfile::reFilePromptsAgreed(FilingMethod::ReFileSend, {{"wish", "wish"}, {"correct", "correct"}}));
   ASSERT_EQ(platform.alertTexts().size(), 1u);
   EXPECT_EQ(platform.alertTexts()[0].rfind("The agency-issued certification code for a ReFILE", 0), 0u);
   EXPECT_NE(thisWorkBook().errorno, 0);
@@ -198,14 +200,14 @@ TEST_F(FilingRoad, WithoutItsCertificationCodeAFilingSaysWhichSettingIsMissingAn
 
 TEST_F(FilingRoad, TheReFilePromptsWaitForBothAnswersThenAskAboutSending) {
   thisWorkBook().netfileMethod = 2;  // the last filing's
-  netfile::output_netfileXML(52);
+  netfile::output_netfileXML(FilingMethod::ReFileSend);
   ASSERT_EQ(desk_->shown, std::vector<std::string>{"refile/prompts.htm prompts 52"});
   EXPECT_TRUE(platform.alerts.empty());
-  EXPECT_FALSE(netfile::reFilePromptsAgreed(52, {{"wish", "wish"}}));
-  EXPECT_FALSE(netfile::reFilePromptsAgreed(52, {{"correct", "correct"}, {"2A", "2A"}}));
+  EXPECT_FALSE(netfile::reFilePromptsAgreed(FilingMethod::ReFileSend, {{"wish", "wish"}}));
+  EXPECT_FALSE(netfile::reFilePromptsAgreed(FilingMethod::ReFileSend, {{"correct", "correct"}, {"2A", "2A"}}));
   EXPECT_TRUE(platform.alerts.empty());
   platform.answer(AlertAnswer::No);  // the sending question: not now
-  EXPECT_TRUE(netfile::reFilePromptsAgreed(52, {{"wish", "wish"}, {"correct", "correct"}, {"2A", "2A"}}));
+  EXPECT_TRUE(netfile::reFilePromptsAgreed(FilingMethod::ReFileSend, {{"wish", "wish"}, {"correct", "correct"}, {"2A", "2A"}}));
   EXPECT_EQ(thisWorkBook().netfileMethod, 52);
   EXPECT_EQ(thisWorkBook().checkBoxes.count("2A"), 1u);
   ASSERT_EQ(platform.alerts.size(), 1u);
@@ -215,7 +217,7 @@ TEST_F(FilingRoad, TheReFilePromptsWaitForBothAnswersThenAskAboutSending) {
 
 TEST_F(FilingRoad, MethodOneWritesTheRequestFileAndOpensNoConnection) {
   platform.saveAnswers.push_back(home_ + "/return.WS");
-  netfile::output_netfileXML(1);
+  netfile::output_netfileXML(FilingMethod::ReturnFile);
   ASSERT_EQ(platform.savePanels.size(), 1u);
   EXPECT_EQ(platform.savePanels[0].fileType, "WS");
   EXPECT_EQ(platform.savePanels[0].proposedName, "");
@@ -243,7 +245,7 @@ TEST_F(FilingRoad, AT1135AloneIsFiledToTheFormServiceAndItsDateKept) {
 
   good_->setScenario("terms");
   platform.answer(AlertAnswer::Yes);  // the sending question
-  await([] { netfile::output_netfileXML(12); });
+  await([] { netfile::output_netfileXML(FilingMethod::T1135Send); });
   ASSERT_EQ(desk_->shown, std::vector<std::string>{"wservice/terms.htm 12"});
   EXPECT_EQ(platform.alerts[0].text.rfind("By using the new Netfile option, form T1135 is sent to CRA directly.", 0),
             0u);

@@ -95,7 +95,7 @@ class DocumentBuilderTest : public FilingTest {
   // The plain document's walk in review mode: the insertion element's text.
   std::string reviewWalk() {
     int result = 0;
-    plainPassInReview(1, result);
+    plainPassInReview(FilingMethod::ReturnFile, result);
     EXPECT_EQ(result, 0);
     xmlBuffer* b = xmlBufferCreate();
     xmlNodeDump(b, netfile::documentSlots().target.get(), netfile::documentSlots().rootNode2, 0, 0);
@@ -202,7 +202,7 @@ TEST_F(DocumentBuilderTest, BothPassesOfAFileMethodWriteOnlyTheRequestTheUserCho
   const Strings before = help.files();
   OwnHelpFolder chosen;
   const std::string path = chosen.path("request.WS");
-  EXPECT_EQ(netfile::buildFilingDocuments(1, path), 0);
+  EXPECT_EQ(netfile::buildFilingDocuments(FilingMethod::ReturnFile, path), 0);
   EXPECT_EQ(thisWorkBook().netfileMethod, 1);
   // the plain document, which holds the SIN, was checked but never written
   EXPECT_EQ(help.files(), before);
@@ -241,7 +241,7 @@ TEST_F(DocumentBuilderTest, AFilingThatCannotGoOnSaysWhyAndWritesNothing) {
     platform = ScriptedPlatform();
     OwnHelpFolder chosen;
     const Strings before = help.files();
-    EXPECT_EQ(netfile::buildFilingDocuments(1, chosen.path("request.WS")), -1) << c.what;
+    EXPECT_EQ(netfile::buildFilingDocuments(FilingMethod::ReturnFile, chosen.path("request.WS")), -1) << c.what;
     EXPECT_EQ(thisWorkBook().errorno, -1) << c.what;
     EXPECT_EQ(platform.alertTexts(), Strings{c.message}) << c.what;
     EXPECT_TRUE(chosen.files().empty()) << c.what;
@@ -283,7 +283,7 @@ TEST_F(DocumentBuilderTest, TooManyStatementsAreToldDuringTheReviewWhichGoesOn) 
   // document passes its schema
   platform = ScriptedPlatform();
   OwnHelpFolder chosen;
-  EXPECT_EQ(netfile::buildFilingDocuments(1, chosen.path("request.WS")), -1);
+  EXPECT_EQ(netfile::buildFilingDocuments(FilingMethod::ReturnFile, chosen.path("request.WS")), -1);
   EXPECT_EQ(platform.alertTexts(), Strings{netfile::kTooManyStatements});
   EXPECT_TRUE(chosen.files().empty());
 }

@@ -41,9 +41,9 @@ std::string textOf(const xmlNode* n) {
 }
 
 TEST_F(FilingResourcesTest, FieldTemplatesAreValidAgainstTheirDocumentType) {
-  for (int method : {1, 11, 51}) {
-    EXPECT_TRUE(netfile::readXML1(method)) << method;
-    for (int code : {method, netfile::plainCodeOf(method)}) EXPECT_TRUE(netfile::readXML2(code)) << code;
+  for (FilingMethod method : {FilingMethod::ReturnFile, FilingMethod::T1135File, FilingMethod::ReFileFile}) {
+    EXPECT_TRUE(netfile::readXML1(method)) << codeOf(method);
+    for (int code : {codeOf(method), netfile::plainCodeOf(method)}) EXPECT_TRUE(netfile::readXML2(code)) << code;
   }
   EXPECT_TRUE(platform.alertTexts().empty());
 }
@@ -148,17 +148,17 @@ void fill(const xmlNode* root, FullVariables& v) {
 TEST_F(FilingResourcesTest, EachPlainDocumentAtItsFullestPassesItsSchema) {
   ASSERT_TRUE(enter("ID", "SIN", "046454286"));
   use("T1135");
-  for (int method : {1, 11, 51}) {
+  for (FilingMethod method : {FilingMethod::ReturnFile, FilingMethod::T1135File, FilingMethod::ReFileFile}) {
     FullVariables v;
     ASSERT_TRUE(netfile::readXML1(method));
     fill(netfile::documentSlots().rootNode1, v);
     netfile::setTemplateVariables(&v);
     int result = 0;
     const std::string doc = plainPassInReview(method, result);
-    EXPECT_EQ(result, 0) << method;
+    EXPECT_EQ(result, 0) << codeOf(method);
     netfile::setTemplateVariables(&netfile::formX12Variables());
     EXPECT_EQ(netfile::isValidText(doc, "plain", netfile::schemaOf(netfile::plainCodeOf(method))), 1)
-        << method << "\n" << doc;
+        << codeOf(method) << "\n" << doc;
   }
   EXPECT_TRUE(platform.alertTexts().empty());
 }

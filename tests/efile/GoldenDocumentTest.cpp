@@ -68,7 +68,7 @@ class GoldenDocumentTest : public EngineTest {
       ASSERT_TRUE(enter("T5013", field, value)) << field;
   }
   // The plain document, as the first pass builds it in review mode.
-  std::string document(int method) {
+  std::string document(FilingMethod method) {
     int result = 0;
     const std::string doc = plainPassInReview(method, result);
     EXPECT_EQ(result, 0);
@@ -78,7 +78,7 @@ class GoldenDocumentTest : public EngineTest {
 
 TEST_F(GoldenDocumentTest, TheWorkedReturnFilesTheDocumentWorkedOutByHand) {
   worked();
-  const std::string doc = document(1);
+  const std::string doc = document(FilingMethod::ReturnFile);
   std::ifstream in(std::string(LEDGER_TEST_DATA_DIR) + "/netfile_golden.xml", std::ios::binary);
   ASSERT_TRUE(in) << "the golden document is missing";
   const std::string golden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -103,7 +103,7 @@ TEST_F(GoldenDocumentTest, AForeignPropertyStatementFilesItsRecordsByCategory) {
            {"chart1_name1", "Swiss Bank"}, {"chart1_country_code1", "CHE"}, {"chart1_max_funds1", "20000"},
            {"chart1_year_end_funds1", "15000"}, {"chart1_income1", "50"}})
     ASSERT_TRUE(enter("T1135A", field, value)) << field;
-  const std::string doc = document(11);
+  const std::string doc = document(FilingMethod::T1135File);
   // totals: 120,000 + 15,000 at year end, 450 + 50 of income
   EXPECT_NE(doc.find("<ForeignFunds><ForeignFundsRecord><chart1_name>Banque du Nord</chart1_name>"
                      "<chart1_country_code>FRA</chart1_country_code><chart1_max_funds>130000</chart1_max_funds>"
@@ -139,14 +139,14 @@ TEST_F(GoldenDocumentTest, TheForeignPropertyDocumentIsTheSameBeforeAndAfterReop
   ASSERT_TRUE(enter("T1135A", "chart2_country_code1", "FRA", 1));
   ASSERT_TRUE(enter("T1135A", "chart6_country_code1", "GBR", 0));
   EXPECT_EQ(disp("chart6_description0", "T1135A", 1), "Land");
-  const std::string before = document(11);
+  const std::string before = document(FilingMethod::T1135File);
   EXPECT_EQ(netfile::isValidText(before, "T1135.xml", netfile::schemaOf(13)), 1);
 
   TaxFile file;
   std::string message;
   ASSERT_TRUE(readTaxFileFromMemory(taxFileText(), "reopened.X19", file, message)) << message;
   openTaxFile(file, "reopened.X19");
-  EXPECT_EQ(document(11), before);
+  EXPECT_EQ(document(FilingMethod::T1135File), before);
   EXPECT_EQ(disp("chart6_description0", "T1135A", 1), "Land");
 }
 
@@ -162,7 +162,7 @@ TEST_F(GoldenDocumentTest, ABusinessStatementFilesItsIdentificationPartnersAndLi
            {"partner1_last_name", "Roy"}, {"partner1_percentage", "50"}, {"line_A", "50000.40"},
            {"line8810", "2000"}})
     ASSERT_TRUE(enter("T2125", field, value)) << field;
-  const std::string doc = document(1);
+  const std::string doc = document(FilingMethod::ReturnFile);
   for (const char* element :
        {"<sfd:partnership_id_number>000000000</sfd:partnership_id_number>",
         "<sfd:business_name>Atelier Roy</sfd:business_name>",
@@ -191,7 +191,7 @@ TEST_F(GoldenDocumentTest, AFarmProgramStatementFilesItsProgramAnswersAndCommodi
            {"contact_first_name", "Lise"}, {"telephone_night", "6135550199"}, {"number_of_years_farm", "3"},
            {"commodity_sale_code1", "7"}, {"commodity_sale_amount1", "1500"}, {"line9661", "400"}})
     ASSERT_TRUE(enter("T1163", field, value)) << field;
-  const std::string doc = document(1);
+  const std::string doc = document(FilingMethod::ReturnFile);
   for (const char* element :
        {"<sfd:partnership_id_number>000000000</sfd:partnership_id_number>",
         "<sfd:business_name>Ferme Roy</sfd:business_name>",
@@ -232,7 +232,7 @@ TEST_F(GoldenDocumentTest, RentalFarmingAndFishingStatementsFileTheirIdentificat
       {"T2121", "line9136", "5000"},                      {"T2121", "final_year_fishing_no", "X"},
   };
   for (const Entry& e : entries) ASSERT_TRUE(enter(e.form, e.field, e.value)) << e.form << " " << e.field;
-  const std::string doc = document(1);
+  const std::string doc = document(FilingMethod::ReturnFile);
   for (const char* element :
        {"<sfd:business_address>40 Oak St, Unit 2</sfd:business_address>",
         "<sfd:partner1_first_name> </sfd:partner1_first_name><sfd:partner1_last_name>Roy</sfd:partner1_last_name>",

@@ -92,7 +92,7 @@ namespace ledger::testing {
 // The first pass of a method in review mode, which builds its plain
 // document and neither checks nor writes it: the document's text, the
 // pass's result in `result` (-2 when a template did not load).
-inline std::string plainPassInReview(int method, int& result) {
+inline std::string plainPassInReview(FilingMethod method, int& result) {
   WorkBook& wb = thisWorkBook();
   wb.inReview = true;
   wb.errorno = 0;

@@ -64,8 +64,8 @@ class Source : public GivenLines {
 struct SheetDesk : netfile::FilingDesk {
   netfile::SoapAnswer a;
   netfile::SoapAnswer& answer() override { return a; }
-  bool sendTerms(int, const std::string&) override { return false; }
-  bool sendFiling(int, const std::string&) override { return false; }
+  bool sendTerms(FilingMethod, const std::string&) override { return false; }
+  bool sendFiling(FilingMethod, const std::string&) override { return false; }
   void showResultSheet(bool labels, const std::string& who, const std::string& file) override {
     sheets.push_back(who + "|" + file);
   }

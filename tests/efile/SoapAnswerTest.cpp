@@ -113,7 +113,7 @@ TEST_F(SoapAnswers, TermsBuildParagraphsAndLinksWhateverTheHeader) {
     SCOPED_TRACE(header);
     std::string answer = terms(en, fr);
     answer.insert(answer.find("<soapenv:Body>"), header);
-    client.processResponse(answer, 2, Awaited::Terms);
+    client.processResponse(answer, FilingMethod::ReturnSend, Awaited::Terms);
     EXPECT_TRUE(client.SoapReceivedOK);
     EXPECT_EQ(client.SoapResponseType, "TermsAndConditions");
     EXPECT_EQ(client.termTextEn,
@@ -129,7 +129,7 @@ TEST_F(SoapAnswers, TheAgencysTextIsShownAsTextAndOnlyWebAddressesBecomeLinks) {
       terms(para("a &lt;script&gt;alert(1)&lt;/script&gt; &amp; b") + link("run", "javascript:alert(1)") +
                 link("<b>x</b>' onclick='y", "HTTP://agency.example/a?b=1&amp;c='2'") + link("file", "file:///etc/passwd"),
             para("fr")),
-      2, Awaited::Terms);
+      FilingMethod::ReturnSend, Awaited::Terms);
   EXPECT_EQ(client.termTextEn,
             "a &lt;script&gt;alert(1)&lt;/script&gt; &amp; b<br><br>run"
             "<br><br><a href='HTTP://agency.example/a?b=1&amp;c=&#39;2&#39;' target='_blank'>"
@@ -139,7 +139,7 @@ TEST_F(SoapAnswers, TheAgencysTextIsShownAsTextAndOnlyWebAddressesBecomeLinks) {
 TEST_F(SoapAnswers, ARejectionKeepsTheFirstSixteenErrorsAndChangesNothing) {
   std::string errors;
   for (int k = 1; k <= 17; ++k) errors += error(k);
-  client.processResponse(fileAnswer("Rejection", block(para("Rejected.")) + block(para("Rejetée.")) + errors), 2,
+  client.processResponse(fileAnswer("Rejection", block(para("Rejected.")) + block(para("Rejetée.")) + errors), FilingMethod::ReturnSend,
                          Awaited::Filing);
   EXPECT_TRUE(client.SoapReceivedOK);  // the result page shows it
   EXPECT_EQ(client.SoapResponseType, "Rejection");
@@ -163,7 +163,7 @@ TEST_F(SoapAnswers, ErrorAnswersFillTheMessagesAndASystemErrorMayAnswerTheTermsR
         fileAnswer("SystemError", block(para("Try later.")) + block(para("Plus tard.")) + error(1)),
         envelope("<ns:TermsAndConditionsResponse><ns:SystemError>" + block(para("Try later.")) +
                  block(para("Plus tard.")) + error(1) + "</ns:SystemError></ns:TermsAndConditionsResponse>")}) {
-    client.processResponse(answer, 2,
+    client.processResponse(answer, FilingMethod::ReturnSend,
                            answer.find("TermsAndConditionsResponse") != std::string::npos ? Awaited::Terms
                                                                                           : Awaited::Filing);
     EXPECT_TRUE(client.SoapReceivedOK);
@@ -290,7 +290,7 @@ TEST_F(SoapAnswers, AnswersThatEndTheFilingSayWhyAndChangeNothing) {
     platform.clear();
     client.SoapReceivedOK = true;
     client.termTextEn = "left from before";
-    client.processResponse(c.answer, 2, c.awaited);
+    client.processResponse(c.answer, FilingMethod::ReturnSend, c.awaited);
     EXPECT_FALSE(client.SoapReceivedOK);
     ASSERT_EQ(platform.alerts.size(), 1u);
     EXPECT_EQ(platform.alerts[0].text.substr(0, c.message.size()), c.message);
@@ -310,7 +310,7 @@ TEST_F(SoapAnswers, AFirstConfirmationStartsTheReFileRecordsKeepsTheAnswerDatesA
   reviewedWithChanges();
   platform.saveAnswers.push_back(path("Lee.X19"));
   const std::string answer = confirmation("ABC123");
-  client.processResponse(answer, 2, Awaited::Filing);
+  client.processResponse(answer, FilingMethod::ReturnSend, Awaited::Filing);
 
   EXPECT_TRUE(client.SoapReceivedOK);
   EXPECT_EQ(client.ConfirmationCode, "ABC123");
@@ -337,12 +337,12 @@ TEST_F(SoapAnswers, AFirstConfirmationStartsTheReFileRecordsKeepsTheAnswerDatesA
 
 TEST_F(SoapAnswers, ALaterConfirmationReplacesTheAnswerButKeepsTheRecordsAndDates) {
   platform.saveAnswers.push_back(path("Lee.X19"));
-  client.processResponse(confirmation("FIRST"), 2, Awaited::Filing);
+  client.processResponse(confirmation("FIRST"), FilingMethod::ReturnSend, Awaited::Filing);
   type("T1").copy(0)->fields4ReFile = "line10100=5";
   const std::string snap = type("ID").delFormData4ReFile;
 
   // Filed, not amended: no new date.
-  client.processResponse(confirmation("SECOND"), 2, Awaited::Filing);
+  client.processResponse(confirmation("SECOND"), FilingMethod::ReturnSend, Awaited::Filing);
   EXPECT_EQ(ret().NetfileXML, confirmation("SECOND"));
   EXPECT_EQ(type("T1").copy(0)->fields4ReFile, "line10100=5");
   EXPECT_EQ(type("ID").delFormData4ReFile, snap);
@@ -352,7 +352,7 @@ TEST_F(SoapAnswers, ALaterConfirmationReplacesTheAnswerButKeepsTheRecordsAndDate
   // Amended: the re-filing date, and the first ReFILE answer starts the records again.
   ASSERT_TRUE(enter("ID", "returnAmended", "2020-04-29"));
   review::setClock([] { return std::int64_t{1588377600}; });  // May 1 in EST
-  client.processResponse(confirmation("REFILED"), 52, Awaited::Filing);
+  client.processResponse(confirmation("REFILED"), FilingMethod::ReFileSend, Awaited::Filing);
   EXPECT_EQ(ret().ReFileXML, confirmation("REFILED"));
   EXPECT_EQ(ret().NetfileXML, confirmation("SECOND"));
   EXPECT_EQ(type("T1").copy(0)->fields4ReFile, "");
@@ -367,7 +367,7 @@ TEST_F(SoapAnswers, AT1135ConfirmationDatesTheStatementAndKeepsNoAnswer) {
   reviewedWithChanges();
   platform.saveAnswers.push_back(path("Lee.X19"));
   client.T1135Soap = true;
-  client.processResponse(confirmation("T1135OK"), 12, Awaited::Filing);
+  client.processResponse(confirmation("T1135OK"), FilingMethod::T1135Send, Awaited::Filing);
   EXPECT_EQ(id("T1135Netfiled"), "2020-04-30");
   EXPECT_EQ(id("returnNetfiled"), "");
   EXPECT_TRUE(ret().NetfileXML.empty());
@@ -378,7 +378,7 @@ TEST_F(SoapAnswers, AT1135ConfirmationDatesTheStatementAndKeepsNoAnswer) {
 }
 
 TEST_F(SoapAnswers, AConfirmationWhoseSaveIsCancelledSaysSoAndStaysUnsaved) {
-  client.processResponse(confirmation("ABC123"), 2, Awaited::Filing);  // no answer queued: the panel is cancelled
+  client.processResponse(confirmation("ABC123"), FilingMethod::ReturnSend, Awaited::Filing);  // no answer queued: the panel is cancelled
   EXPECT_EQ(platform.savePanels.size(), 1u);
   EXPECT_FALSE(thisWorkBook().saved);
   ASSERT_EQ(platform.alerts.size(), 1u);
@@ -389,7 +389,7 @@ TEST_F(SoapAnswers, AConfirmationWhoseSaveIsCancelledSaysSoAndStaysUnsaved) {
 
 TEST_F(SoapAnswers, AnswersAreNeverLogged) {
   platform.saveAnswers.push_back(path("Lee.X19"));
-  client.processResponse(confirmation("SECRETCODE"), 2, Awaited::Filing);
+  client.processResponse(confirmation("SECRETCODE"), FilingMethod::ReturnSend, Awaited::Filing);
   for (const std::string& line : platform.logLines) {
     EXPECT_EQ(line.find("SECRETCODE"), std::string::npos) << line;
     EXPECT_EQ(line.find("046-454-286"), std::string::npos) << line;

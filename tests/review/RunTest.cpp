@@ -172,9 +172,9 @@ TEST_F(RunTest, TheFilingFieldPassListsEachFieldOnceAcrossBothPasses) {
   answerPriorYear();
   use("T1135");
   EXPECT_TRUE(enter("T1135", "individual", "X"));
-  std::vector<int> methods;
-  review::setFilingFieldPass([&](int method) {
-    methods.push_back(method);
+  std::vector<bool> passes;  // whether each pass was T1135's
+  review::setFilingFieldPass([&](bool t1135) {
+    passes.push_back(t1135);
     EXPECT_TRUE(thisWorkBook().inReview);
     review::add_review_list1("Mandatory field is missing: Country", 1, "line12800", "T1");
     review::add_review_list1("Mandatory field is missing: Country", 1, "line12800", "T1", 1);
@@ -189,7 +189,7 @@ TEST_F(RunTest, TheFilingFieldPassListsEachFieldOnceAcrossBothPasses) {
     if (f.form == "T1") rows.push_back(f);
     if (f.form == "T4") t4.push_back(f);
   }
-  EXPECT_EQ(methods, (std::vector<int>{1, 11}));
+  EXPECT_EQ(passes, (std::vector<bool>{false, true}));
   EXPECT_FALSE(thisWorkBook().inReview);
   // Copy number 0 and copy number 1 are both the first copy.
   EXPECT_EQ(rows, (std::vector<Found>{{"Error", "Mandatory field is missing: Country", "T1", "line12800", 0}}));
