@@ -20,12 +20,11 @@ namespace ledger::testing {
 
 namespace {
 
-// A default shown on the page and one on no page, and reads of them and of
-// TOT, which a save and reopen would work out afresh: the other suites' tests
-// check that it changes nothing, so these stay this suite's.
+// Reads of TOT's base and of the slips' defaults, which the states these
+// tests build leave unworked until a save and reopen works them out: the
+// other suites' tests check that every return reopens as saved, so these
+// stay this suite's.
 const FieldSpec kSlipRows[] = {
-    rows::money("fixed", 1, nullptr, "10"),
-    rows::money("hidden", 0, nullptr, "3"),
     rows::money("fromTot", 1),
 };
 const FixtureCalc kSlipCalcs[] = {

@@ -12,21 +12,21 @@
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormList.h"
+#include "forms/common/FieldRows.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/WorkBook.h"
-#include "forms/common/FieldRows.h"
 
 namespace ledger::testing {
 
 namespace {
 
-// A rate with a declared default and an amount read from the other return:
-// with them TOT is worked out again whenever a saved file is reopened, which
-// the engine tests' reopen check would see in TOT's other calculated fields.
+// An amount read from the other return: with a spouse field TOT is worked
+// out again whenever a saved file is reopened, so a store the engine tests
+// make without passing it on (before start-up ends, say) would come back
+// passed on, and their check that every return reopens as saved would fail.
 const FieldSpec kTotRows[] = {
-    rows::percent("rate", 1, nullptr, nullptr, "50"),
     rows::spouse(rows::money("spouseNet", 1)),
 };
 const FixtureCalc kTotCalcs[] = {

@@ -6,17 +6,18 @@
 //             date, marital boxes (an option group), an option pair, the
 //             provinces the jurisdiction rule reads, a spouse field
 //   "TOT"     one copy: entered amounts, the slips' first copy and their sums,
-//             a total (line15000), text, percent, flag and SIN reads, a rate
-//             with a declared default, a spouse field; reacts to its changes
-//   "SLIP"    several copies: entries, a default on a page and one on no page,
-//             a percentage share with a scaled amount, a same-copy
-//             calculation, a spouse field reading the other return's first
-//             slip, and a "motor" box for a "MOTOR" child (slot 3)
+//             a total (line15000), text, percent, flag and SIN reads, a note
+//             that keeps its blanks; reacts to its changes
+//   "SLIP"    several copies: entries, a percentage share with a scaled
+//             amount, a same-copy calculation, a spouse field reading the
+//             other return's first slip, and a "motor" box for a "MOTOR"
+//             child (slot 3)
 //   "OWNER"   a statement whose "motor" box adds a "MOTOR" child (slot 3)
 //   "MOTOR"   the child: reads its parent, writes its claim into an owner
 //   "CLIST"   several copies with copy-local links (catalogue type "C")
-//   "ON428", "AB428" (10 % of a TOT amount), "AB428MJ", "T2203"
-//             and the other provincial and multiple-jurisdiction sheets
+//   "ON428", "AB428", "AB428MJ" (10 % of a TOT amount), "T2203" and the
+//             other provincial and multiple-jurisdiction sheets, which only
+//             hold an entry
 //   "SPOUSE"  reads the other return's total
 //   "CHAIN"   a long chain and a wide fan; "LOOP" a cycle whose value keeps
 //             changing; "DIAMOND" a change reaching a field two ways, passed
