@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <set>
-#include <span>
 #include <vector>
 
 #include "engine/cascade/CalcReads.h"
-#include "engine/cascade/OptionBoxes.h"
 #include "engine/field/SrcFields.h"
 #include "engine/model/EditorHooks.h"
 #include "engine/model/Engine.h"
@@ -48,9 +46,11 @@ const char* const kProvincial[] = {"ON479"};
 }  // namespace
 
 void registerOpsForms(Taxpayer& t) {
-  registerFixtureForms(
-      t, {.totSumsSlips = false, .provincialBase = "base", .shareOfBox14 = false, .additions = kAdditions,
-                              .moreProvincialForms = kProvincial});
+  registerFixtureForms(t, {.totSumsSlips = false,
+                           .provincialBase = "base",
+                           .shareOfBox14 = false,
+                           .additions = kAdditions,
+                           .moreProvincialForms = kProvincial});
 }
 
 std::string opsCatalogue() { return fixtureCatalogue() + "ON479 P N Ontario_credits\r\n"; }

@@ -40,7 +40,8 @@ const FixtureAddition kAdditions[] = {
 
 void registerStorageForms(Taxpayer& t) {
   registerFixtureForms(
-      t, {.totSumsSlips = false, .provincialBase = "line10100", .shareOfBox14 = true, .additions = kAdditions});
+      t,
+      {.totSumsSlips = false, .provincialBase = "line10100", .shareOfBox14 = true, .additions = kAdditions});
 }
 
 std::string storageCatalogue() { return fixtureCatalogue(); }

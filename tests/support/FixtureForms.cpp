@@ -15,49 +15,26 @@
 
 namespace ledger::testing {
 
-int& totalRecalculations() {
-  static int n = 0;
-  return n;
-}
+namespace {
 
-int& sumRecalculations() {
-  static int n = 0;
-  return n;
-}
+// The counters, one slot each; they outlive every engine a test boots.
+enum Counter { kTotal, kSum, kLabel, kFloor, kTotReactions, kDoubled, kDiamond, kLaterInit, kCounters };
+int gCounts[kCounters] = {};
 
-int& labelRecalculations() {
-  static int n = 0;
-  return n;
-}
+}  // namespace
 
-int& floorRecalculations() {
-  static int n = 0;
-  return n;
-}
-
-int& totReactions() {
-  static int n = 0;
-  return n;
-}
+int& totalRecalculations() { return gCounts[kTotal]; }
+int& sumRecalculations() { return gCounts[kSum]; }
+int& labelRecalculations() { return gCounts[kLabel]; }
+int& floorRecalculations() { return gCounts[kFloor]; }
+int& totReactions() { return gCounts[kTotReactions]; }
+int& doubledRecalculations() { return gCounts[kDoubled]; }
+int& diamondJoins() { return gCounts[kDiamond]; }
+int& laterInitCount() { return gCounts[kLaterInit]; }
 
 std::string& totReactedTo() {
   static std::string name;
   return name;
-}
-
-int& doubledRecalculations() {
-  static int n = 0;
-  return n;
-}
-
-int& diamondJoins() {
-  static int n = 0;
-  return n;
-}
-
-int& laterInitCount() {
-  static int n = 0;
-  return n;
 }
 
 namespace {
@@ -86,7 +63,8 @@ class SharedCopy : public FormData {
     if (!added) return shared;
     auto [it, made] = tables.try_emplace({&shared, added}, shared);
     if (made)
-      for (const FixtureCalc& c : added->calcs) it->second.add(std::string(c.field) + "_cal", &SharedCopy::added_cal);
+      for (const FixtureCalc& c : added->calcs)
+        it->second.add(std::string(c.field) + "_cal", &SharedCopy::added_cal);
     return it->second;
   }
   void added_cal() {
@@ -702,8 +680,8 @@ void registerFixtureForms(Taxpayer& t, const FixtureChoices& chosen) {
   t.add_form(std::make_unique<FormMOTORs>(), "MOTOR");
   t.add_form(std::make_unique<FormPlains>("T2203"), "T2203");
   t.add_form(std::make_unique<FormPlains>("CLIST"), "CLIST");
-  for (const char* name : {"S5AMJ", "ON428MJ", "ON-WSA", "ABIL", "AB479", "BC479", "S10", "S14", "T1135",
-                           "T1135A"})
+  for (const char* name :
+       {"S5AMJ", "ON428MJ", "ON-WSA", "ABIL", "AB479", "BC479", "S10", "S14", "T1135", "T1135A"})
     t.add_form(std::make_unique<FormPlains>(name), name);
   for (const char* name : {"ON428", "AB428", "AB428MJ"}) t.add_form(std::make_unique<FormPROVs>(name), name);
   t.add_form(std::make_unique<FormSPOUSEs>(), "SPOUSE");
