@@ -1,32 +1,20 @@
 #pragma once
-// Small forms for the tests of clearing, deleting, option boxes and child
-// copies, and a fixture that boots the engine with them.
-//
-//   "ID"     identification: filing marks, amendment dates, marital boxes,
-//            option pair, province; a spouse field
-//   "SLIP"   several copies: entries, a default on a page and one on no page,
-//            a percentage share with a scaled amount, a same-copy calculation,
-//            a spouse field reading the other return's first slip
-//   "TOT"    one copy reading SLIP: copy 0 (first, firstNote, share), sums
-//            over all copies (sum, fixedSum)
-//   "OWNER"  a statement whose "motor" box adds a "MOTOR" child (slot 3)
-//   "MOTOR"  the child: reads its owner, writes its claim into the owner
-//   "CLIST"  several copies with copy-local links (catalogue type "C"),
-//            its first copy read by TOT
-//   provincial and multiple-jurisdiction forms for the provincial sheets
+// The operations tests' registration of the shared fixture forms, and a
+// fixture that boots the engine with them.
 
 #include <set>
 #include <string>
 #include <vector>
 
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FixtureForms.h"
 
 namespace ledger::testing {
 
+// The shared set, with TOT line10100 entered, the provincial forms' tax read
+// from TOT "base", and a slip's share its scaled amount.
 void registerOpsForms(Taxpayer& t);
 std::string opsCatalogue();
-// How often the deferred form "LATER" received its initial values.
-int& laterInitCount();
 
 // Descriptions of every link, in either return, that names a field of one of
 // the removed copies, and of every link a removed copy still holds.

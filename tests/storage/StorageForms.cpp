@@ -12,6 +12,7 @@
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormList.h"
+#include "forms/common/FieldRows.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
 #include "storage/TaxFileFormat.h"
@@ -21,237 +22,29 @@ namespace ledger::testing {
 
 namespace {
 
-class FormSID : public FormData {
- public:
-  void add_fields() override {
-    FormData::add_fields();
-    static const FieldSpec kFields[] = {
-        {"first_name", kText, kName, nullptr, 1},
-        {"last_name", kText, kName, nullptr, 1},
-        {"dec31_province", kText, 0, nullptr, 1},
-        {"married", kFlagText, 0, nullptr, 1},
-        {"common_law", kFlagText, 0, nullptr, 1},
-        {"commonLawThisYear", kFlagText, 0, nullptr, 1},
-        {"sin", kSIN, 0, nullptr, 1},
-        {"DOB_month", kMonth, 0, nullptr, 1},
-        {"ReFile", kText, 0, nullptr, 0},
-        {"country", kText, 0, nullptr, 1},
-    };
-    declare(kFields);
-  }
-  void init_value() override { setValueOf(field("country"), "CANADA"); }
+// An amount read from the other return: with a spouse field TOT is worked
+// out again whenever a saved file is reopened, so a store the engine tests
+// make without passing it on (before start-up ends, say) would come back
+// passed on, and their check that every return reopens as saved would fail.
+const FieldSpec kTotRows[] = {
+    rows::spouse(rows::money("spouseNet", 1)),
 };
-class FormSIDs : public FormTypeOf<FormSID> {
- public:
-  FormSIDs() : FormTypeOf("ID") {}
+const FixtureCalc kTotCalcs[] = {
+    {"spouseNet", [] { FormData::store(fieldValue("line10100")); }, {"line10100"}},
 };
-
-// A return-wide form: an entered amount, a total of the slips, a rate with
-// a declared default, a note, and an amount read from the other return.
-class FormTOT : public FormData {
- public:
-  void add_fields() override {
-    FormData::add_fields();
-    static const FieldSpec kFields[] = {
-        {"line10100", kMoney, 0, nullptr, 1},
-        {"slips", kMoney, 0, nullptr, 1},
-        {"rate", kPercent, 0, nullptr, 1, "50"},
-        {"note", kText, kFreeText, nullptr, 1},
-        {"count", kNumber, 0, nullptr, 1},
-        {"spouseNet", kMoney, 0, nullptr, 1, nullptr, nullptr, false, true},
-        {"line67180", kMoney, 0, nullptr, 1},
-        {"payable1", kMoney, 0, nullptr, 1},
-    };
-    declare(kFields);
-  }
-  void slips_cal() { store(fieldSumValue("share", "SLIP")); }
-  void spouseNet_cal() { store(fieldValue("line10100")); }
-  void line67180_cal() { store(fieldValue("payable1")); }
-  const MethodTable& methods() const override;
-};
-const Calc<FormTOT> kTotCalcs[] = {
-    {"slips", &FormTOT::slips_cal, {"SLIP+share"}},
-    {"spouseNet", &FormTOT::spouseNet_cal, {"line10100"}},
-    {"line67180", &FormTOT::line67180_cal, {"payable1"}},
-};
-const MethodTable& FormTOT::methods() const {
-  static const MethodTable t = methodsOf<FormTOT>(kTotCalcs);
-  return t;
-}
-class FormTOTs : public FormTypeOf<FormTOT> {
- public:
-  FormTOTs() : FormTypeOf("TOT") {}
-  void add_cal_srcs() override { declareSources<FormTOT>(*this, kTotCalcs); }
-};
-
-// A slip: several copies, each with its share of the amount.
-class FormSLIP : public FormData {
- public:
-  void add_fields() override {
-    FormData::add_fields();
-    static const FieldSpec kFields[] = {
-        {"box14", kMoney, 0, nullptr, 1},
-        {"payer", kText, kFreeText, nullptr, 1},
-        {"percentage_internal", kPercent, 0, "4", 1, "100"},
-        {"share", kMoney, 0, nullptr, 1},
-        {"motor", kFlagText, 0, nullptr, 1},
-    };
-    declare(kFields);
-  }
-  void share_cal() { store(fieldValue("box14") * fieldValue("percentage_internal")); }
-  const MethodTable& methods() const override;
-};
-const Calc<FormSLIP> kSlipCalcs[] = {
-    {"share", &FormSLIP::share_cal, {"box14", "percentage_internal"}},
-};
-const MethodTable& FormSLIP::methods() const {
-  static const MethodTable t = methodsOf<FormSLIP>(kSlipCalcs);
-  return t;
-}
-class FormSLIPs : public FormTypeOf<FormSLIP> {
- public:
-  FormSLIPs() : FormTypeOf("SLIP") { childSlots = {{3, "motor"}}; }
-  void add_cal_srcs() override { declareSources<FormSLIP>(*this, kSlipCalcs); }
-};
-
-// A child of a slip copy.
-class FormMOTOR : public FormDataChild {
- public:
-  void add_fields() override {
-    FormData::add_fields();
-    static const FieldSpec kFields[] = {
-        {"km", kNumber, 0, nullptr, 1},
-        {"payerCopy", kText, 0, nullptr, 1},
-    };
-    declare(kFields);
-  }
-  void payerCopy_cal() { storeText(fieldValue("payer", "parent").text()); }
-  const MethodTable& methods() const override;
-};
-const Calc<FormMOTOR> kMotorCalcs[] = {
-    {"payerCopy", &FormMOTOR::payerCopy_cal, {"parent+payer"}},
-};
-const MethodTable& FormMOTOR::methods() const {
-  static const MethodTable t = methodsOf<FormMOTOR>(kMotorCalcs);
-  return t;
-}
-class FormMOTORs : public FormBaseChild {
- public:
-  FormMOTORs() : FormBaseChild("MOTOR") {}
-  std::unique_ptr<FormData> newCopy() override { return std::make_unique<FormMOTOR>(); }
-  void add_cal_srcs() override { declareSources<FormMOTOR>(*this, kMotorCalcs); }
-};
-
-class FormCARRY : public FormData {
- public:
-  void add_fields() override {
-    FormData::add_fields();
-    pageNum = 1;
-    new_field("RRSP1", kMoney);
-  }
-};
-class FormCARRYs : public FormTypeOf<FormCARRY> {
- public:
-  FormCARRYs() : FormTypeOf("CARRY") {}
-};
-
-// A form whose fields wait for its first use.
-class FormLATER : public FormData {
- public:
-  void add_fields() override {
-    FormData::add_fields();
-    pageNum = 1;
-    new_field("visible", kMoney);
-  }
-  void add_internal_fields() override { new_field("hidden", kMoney); }
-};
-class FormLATERs : public FormTypeOf<FormLATER> {
- public:
-  FormLATERs() : FormTypeOf("LATER", "", true) {}
-};
-
-// A provincial form: a tax on the total, recalculated when the file's
-// province is its own.
-class FormPROV : public FormData {
- public:
-  void add_fields() override {
-    FormData::add_fields();
-    pageNum = 1;
-    new_field("tax", kMoney);
-  }
-  void tax_cal() { store(fieldValue("line10100", "TOT") * 0.1); }
-  const MethodTable& methods() const override {
-    static const MethodTable t = [] {
-      MethodTable m;
-      m.add("tax_cal", &FormPROV::tax_cal);
-      return m;
-    }();
-    return t;
-  }
-};
-class FormPROVs : public FormTypeOf<FormPROV> {
- public:
-  FormPROVs() : FormTypeOf("ON428") {}
-  void add_cal_srcs() override { add_field_src("tax", "line10100", "TOT"); }
-};
-
-// Forms with answers that older files may hold and this year's forms take
-// afresh: emptied before a restored copy's values are applied.
-class FormS6 : public FormData {
- public:
-  void add_fields() override {
-    FormData::add_fields();
-    pageNum = 1;
-    new_field("line38102_yes", kFlagText);
-    new_field("amount", kMoney);
-  }
-  void init_value() override { setValueOf(field("line38102_yes"), "X"); }
-};
-class FormS6s : public FormTypeOf<FormS6> {
- public:
-  FormS6s() : FormTypeOf("S6") {}
-};
-class FormS5A : public FormData {
- public:
-  void add_fields() override {
-    FormData::add_fields();
-    pageNum = 1;
-    new_field("chart2_claim30500", kFlagText, 0, nullptr, "X");
-    new_field("name", kText);
-  }
-};
-class FormS5As : public FormTypeOf<FormS5A> {
- public:
-  FormS5As() : FormTypeOf("S5A") {}
+const FixtureAddition kAdditions[] = {
+    {"TOT", kTotRows, kTotCalcs},
 };
 
 }  // namespace
 
 void registerStorageForms(Taxpayer& t) {
-  t.add_form(std::make_unique<FormBLANKs>(), "BLANK");
-  t.add_form(std::make_unique<FormSIDs>(), "ID");
-  t.add_form(std::make_unique<FormTOTs>(), "TOT");
-  t.add_form(std::make_unique<FormSLIPs>(), "SLIP");
-  t.add_form(std::make_unique<FormMOTORs>(), "MOTOR");
-  t.add_form(std::make_unique<FormCARRYs>(), "CARRY");
-  t.add_form(std::make_unique<FormLATERs>(), "LATER");
-  t.add_form(std::make_unique<FormPROVs>(), "ON428");
-  t.add_form(std::make_unique<FormS6s>(), "S6");
-  t.add_form(std::make_unique<FormS5As>(), "S5A");
+  registerFixtureForms(
+      t,
+      {.totSumsSlips = false, .provincialBase = "line10100", .shareOfBox14 = true, .additions = kAdditions});
 }
 
-std::string storageCatalogue() {
-  return "BLANK C N Blank\r\n"
-         "ID D N Identification\r\n"
-         "TOT D N Total\r\n"
-         "SLIP N Y Slip\r\n"
-         "MOTOR C Y Motor_vehicle\r\n"
-         "CARRY N N Carry_forward\r\n"
-         "LATER N N Later\r\n"
-         "ON428 P N Ontario_tax\r\n"
-         "S6 N N Working_income_tax_benefit\r\n"
-         "S5A N Y Dependants\r\n";
-}
+std::string storageCatalogue() { return fixtureCatalogue(); }
 
 FormDataChild* addMotorChild(FormData& parentCopy) {
   Engine& e = engine();

@@ -1,8 +1,6 @@
 #pragma once
-// A small set of forms that has every kind of thing a tax file holds: a
-// return-wide form with a declared default and a spouse field, a multi-copy
-// slip with a share, a child form type, "CARRY", a provincial form, and a
-// small "ID" with the fields the file commands use.
+// The storage tests' registration of the shared fixture forms, and the
+// fixtures that start the program on them or on its own forms.
 
 #include <optional>
 #include <string>
@@ -11,9 +9,13 @@
 #include "engine/model/FormBase.h"
 #include "engine/model/Taxpayer.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FixtureForms.h"
 
 namespace ledger::testing {
 
+// The shared set, with TOT line10100 entered (a file's amount), the
+// provincial forms' tax read from it, and a slip's share its box14 at the
+// slip's percentage.
 void registerStorageForms(Taxpayer& t);
 std::string storageCatalogue();
 
