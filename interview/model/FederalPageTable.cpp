@@ -22,6 +22,9 @@ constexpr PageRow kFederalPages[] = {
     {2, "I2mn2", "", "Tax Return for Spouse or Common-law Partner", T},
     {2, "I2mn5", "ID", "Spouse or Common-law Partner", T},
     {2, "I2mn3", "ID", "Questions on Tax Return", S},
+    // The date of entry or departure just given makes the part-year amounts
+    // turn on the income of the part of the year abroad.
+    {2, "I2mn31", "APPENDIX", "Income While a Non-resident", S|T, "line52920"},
     {1, "I3mn003", "ID", "Auto-Fill My Return", S},
     {1, "I3mn001", "", "Income and Deductions Topics", B},
     {1, "I3mn002", "", "Enter Tax Slips", S},

@@ -33,6 +33,7 @@ const std::map<std::string, std::vector<const char*>>& topicFields() {
       {"I2mn1", {"first_name", "SIN", "DOB_year"}},
       {"I2mn5", {"spouse_SIN", "spouse_net_income"}},
       {"I2mn3", {"entry_month", "departure_month", "citizen_yes", "election_canada_yes"}},
+      {"I2mn31", {"line52920", "line52930"}},
       {"I3mn2", {"line8862", "line8520"}},
       {"I3mn3", {"member_of_clergy", "free_accommodation_yes"}},
       {"I3mn8", {"line12"}},
