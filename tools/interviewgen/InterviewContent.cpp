@@ -98,6 +98,12 @@ const std::map<SV, SV>& leads() {
                 "of the change."},
       {"I2mn5", "Enter your spouse's or common-law partner's name, social insurance number and net income on form ID "
                 "beside this page."},
+      {"I3mn028", "Enter the motor vehicle expenses of this business in chart A of the statement shown beside this "
+                  "page. To work them out on form MOTOR instead, tick the box \"Motor vehicle expenses worked out on "
+                  "form MOTOR\" on the statement's first page: the next page then shows form MOTOR."},
+      {"I3mn0436", "Enter the motor vehicle expenses of this farm in chart A of the statement shown beside this page. "
+                   "To work them out on form MOTOR instead, tick the box \"Motor vehicle expenses worked out on form "
+                   "MOTOR\" on the statement's first page: the next page then shows form MOTOR."},
       {"I3mn003", "Fill in your return from last year's file or from the tax data the CRA holds for you, or go on "
                   "to enter everything yourself."},
       {"I3mn001", "Tick each topic that applies to you for 2019. The interview then asks only about the "
