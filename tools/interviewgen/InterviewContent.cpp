@@ -147,9 +147,11 @@ const std::map<SV, SV>& leads() {
 const std::map<SV, std::vector<SV>>& reportedLines() {
   static const std::map<SV, std::vector<SV>> r = {
       {"I5mn1", {"line47600"}},
+      // Every line that goes into the total payable stands before it, so that
+      // the amounts shown add up to it.
       {"I5mn10",
-       {"line15000", "line23600", "line26000", "line35000", "line42000", "line42800", "line43500", "line48200",
-        "line48400", "line48500"}},
+       {"line15000", "line23600", "line26000", "line35000", "line42000", "line42100", "line42120", "line42200",
+        "line42800", "line43200", "line43500", "line48200", "line48400", "line48500"}},
       {"I3mn027", {"line9369", "line9946"}},
       {"I3mn037", {"line9369", "line9946"}},
   };
