@@ -9,6 +9,8 @@
 #include "engine/model/Helpers.h"
 #include "print/core/PageFill.h"
 #include "print/core/PrintLists.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Taxpayer.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger {
@@ -364,6 +366,28 @@ TEST_F(Filling, ScheduleFivePrintsEachBaseAmountOnceAndOnlyTheChartsClaimed) {
   EXPECT_DOUBLE_EQ(num("line30425_line5", "S5"), 841);    // 7,140 − 6,299
   EXPECT_EQ(droppedRows(frame, s5),
             (std::vector<bool>{false, false, false, false, false, false, false, false, true, true, true}));
+}
+
+// T1-M printed its "Tax year" box empty (T1032's prints its year): every
+// form's tax year box holds and prints the return's year.
+TEST_F(Filling, EveryTaxYearBoxPrintsTheReturnsYear) {
+  Taxpayer& ret = engine().current();
+  int boxes = 0;
+  for (FormBase* type : ret.allForms.values()) {
+    ret.formList->completeDeferred(type->formName);
+    FormData* copy = type->copy(0);
+    if (!copy) continue;
+    for (FieldData* f : copy->fields()) {
+      if (pageNumOf(f) == 0 || std::string(labelOf(f).str()) != "Tax year") continue;
+      ++boxes;
+      ScanFrame frame;
+      frame.inputs = {element(nameOf(f))};
+      const PageFill fill = fillPage(PageScan{{frame}, {}}, *copy, type->formName);
+      ASSERT_EQ(fill.frames[0].inputs.size(), 1u);
+      EXPECT_EQ(fill.frames[0].inputs[0].html, std::to_string(currTaxYear)) << type->formName << " " << nameOf(f);
+    }
+  }
+  EXPECT_GE(boxes, 7);  // T1-M, T1032, T1212, T1223, T2222, GST370, T2038(IND)
 }
 
 }  // namespace
