@@ -390,5 +390,37 @@ TEST_F(Filling, EveryTaxYearBoxPrintsTheReturnsYear) {
   EXPECT_GE(boxes, 7);  // T1-M, T1032, T1212, T1223, T2222, GST370, T2038(IND)
 }
 
+// T2125's and T2121's vehicle charts printed their constants (the price
+// threshold 35,294.00, the lease limit 800.00, the daily interest limit) for
+// a filer with no vehicle or lease: each chart prints where it is used.
+TEST_F(Filling, TheVehicleChartsPrintOnlyWhereTheyAreUsed) {
+  auto row = [](const char* name) {
+    ScanRow r;
+    r.names = {name};
+    return r;
+  };
+  ScanFrame frame;
+  frame.rows = {row("chartA_line2"),   row("chartA_line15"),  row("chartB_lineB_1"), row("chartB_line3"),
+                row("chartC_line4_1"), row("chartC_line6_1"), row("lease_year"),     row("gst")};
+  for (const char* form : {"T2125", "T2121", "T2042"}) {
+    SCOPED_TRACE(form);
+    engine().current().formList->completeDeferred(form);
+    FormData& statement = *engine().current().form(form)->copy(0);
+    EXPECT_EQ(droppedRows(frame, statement), std::vector<bool>(frame.rows.size(), true)) << "no vehicle";
+    if (const FieldData* net = statement.field("line9946")) EXPECT_TRUE(statement.printsField(*net));
+    // A vehicle's kilometres: chart A, no interest, no lease.
+    numValueOf(statement.field("chartA_line2")) = 12000;
+    EXPECT_EQ(droppedRows(frame, statement), (std::vector<bool>{false, false, true, true, true, true, true, true}))
+        << "a vehicle owned";
+    // Leased: chart C with its period and sales tax rate.
+    numValueOf(statement.field("chartC_line1")) = 4000;
+    EXPECT_EQ(droppedRows(frame, statement),
+              (std::vector<bool>{false, false, true, true, false, false, false, false}))
+        << "a vehicle leased";
+    numValueOf(statement.field("chartB_lineA")) = 300;
+    EXPECT_EQ(droppedRows(frame, statement), std::vector<bool>(frame.rows.size(), false)) << "and its interest";
+  }
+}
+
 }  // namespace
 }  // namespace ledger
