@@ -422,5 +422,39 @@ TEST_F(Filling, TheVehicleChartsPrintOnlyWhereTheyAreUsed) {
   }
 }
 
+// T2091(IND) printed its worksheet of the 1994 capital gains election for a
+// property bought in 2005, and its counts of years as amounts ("15.00").
+TEST_F(Filling, ThePrincipalResidenceWorksheetsPrintOnlyForThePropertyTheyAreFor) {
+  auto row = [](const char* name) {
+    ScanRow r;
+    r.names = {name};
+    return r;
+  };
+  ScanFrame frame;
+  frame.rows = {row("line9955"), row("line23"), row("line24"), row("line42"), row("ws_line7"), row("ws_line60")};
+  for (const char* form : {"T2091(IND)", "T1255"}) {
+    SCOPED_TRACE(form);
+    use(form);
+    FormData& statement = *engine().current().form(form)->copy(0);
+    const struct {
+      const char* acquired;
+      std::vector<bool> dropped;
+    } cases[] = {
+        {"2005", {false, false, true, true, true, true}},
+        {"1990", {false, false, true, true, false, false}},
+        {"1994", {false, false, true, true, false, false}},
+        {"1981", {false, false, false, false, false, false}},
+        {"", {false, false, false, false, false, false}},  // no year: nothing says they don't apply
+    };
+    for (const auto& c : cases) {
+      ASSERT_TRUE(enter(form, "line9955", c.acquired));
+      EXPECT_EQ(droppedRows(frame, statement), c.dropped) << c.acquired;
+    }
+  }
+  // A count of years prints as a count.
+  ASSERT_TRUE(enter("T2091(IND)", "line4", "15"));
+  EXPECT_EQ(disp("line42", "T2091(IND)"), "15");
+}
+
 }  // namespace
 }  // namespace ledger
