@@ -35,6 +35,7 @@
 #include <functional>
 #include <iterator>
 #include <tuple>
+#include <vector>
 
 #include <ZXing/ReadBarcode.h>
 
@@ -990,8 +991,11 @@ QStringList flatLines(const QString& text) {
 // Ann's infirm mother of 79: the mailed return prints each date of birth on
 // one row with its wording, the spouse's on the same sheet as its label;
 // Schedule 5A's provincial page holds Ontario's chart and no other
-// province's, and its first page no claim box of another province's line; every claim box prints its tick, the 30500 box too, whose
-// inner value is its line number; and no sheet is spent on empty rows.
+// province's, and its first page no claim box of another province's line;
+// the paper shows only the claims made, each box as its tick: her 30450 (the
+// 30500 box, preset with its line number in every copy, read "Claim line
+// 30500 for this dependant X" beside no 30500 amount); and no sheet is spent
+// on empty rows.
 TEST_F(PrintRun, TheMailedReturnPrintsDatesWholeAndTheDependantsOwnCharts) {
   ontarioReturn(1, "Bo", "Lee", "130692544");
   ontarioReturn(0, "Ann", "Lee", "046454286");
@@ -1039,17 +1043,16 @@ TEST_F(PrintRun, TheMailedReturnPrintsDatesWholeAndTheDependantsOwnCharts) {
                             "Claim line 63800", "Caregiver amount (British Columbia)",
                             "Caregiver amount (provincial or territorial)", "Children's amounts (Yukon)"})
     EXPECT_FALSE(schedule.contains(other)) << other;
-  // Each claim box's row ends in its tick or in nothing.
-  int boxes = 0;
+  // The claim rows printed are the claims that give an amount, each ending
+  // in its tick.
+  std::vector<std::string> claims;
   for (const QString& line : flatLines(schedule)) {
     const auto m = QRegularExpression("^Claim line (\\d{5}) for this dependant(.*)$").match(line);
     if (!m.hasMatch()) continue;
-    ++boxes;
-    const QString tick = m.captured(2).trimmed();
-    EXPECT_TRUE(tick.isEmpty() || tick == "X") << line.toStdString();
-    EXPECT_EQ(tick == "X", m.captured(1) == "30450" || m.captured(1) == "30500") << line.toStdString();
+    claims.push_back(m.captured(1).toStdString());
+    EXPECT_EQ(m.captured(2).trimmed(), "X") << line.toStdString();
   }
-  EXPECT_GE(boxes, 10);
+  EXPECT_EQ(claims, std::vector<std::string>{"30450"}) << schedule.toStdString();
   // Every sheet of the schedule holds something of the return: the empty
   // last rows of the medical expenses chart no longer take one of their own.
   static const QRegularExpression amountOrText("\\d,?\\d*\\.\\d\\d|\\bX\\b|Rose|1940");
