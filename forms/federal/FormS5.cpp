@@ -150,7 +150,7 @@ const Chart kCharts[] = {
     {{"line30300_", "line51090"}, "line30300_line5"},
     {{"line30425_"}, "line30425_line5"},
     {{"line30400_", "line51100", "line51106"}, "line30400_line5"},
-    {{"line30450_"}, "line30450_line3"},
+    {{"line30450_", "line51120"}, "line30450_line3"},
 };
 
 bool FormS5::printsField(const FieldData& f) const {

@@ -1105,6 +1105,47 @@ TEST_F(PrintRun, APensionSplitElectionPrintsBothSignaturesAndItsYearAndNoOntario
 
 }
 
+// An Ontario filer who moved for his work and claims the amount for his
+// wife, whose net income is 1,000: the mailed Schedule 5 printed each "Base
+// amount" twice (the line and its preset print copy) and, under the
+// caregiver amount for a spouse he does not get, a blank row then
+// 23,906.00; T1-M printed its "Tax year" box empty. Schedule 5 prints the
+// spouse amount's base once, 12,069.00, and 12,069 - 1,000 = 11,069.00, and
+// no chart of a line he does not claim; T1-M prints its year.
+TEST_F(PrintRun, TheMailedReturnPrintsEachBaseAmountOnceAndTheMovingFormsYear) {
+  ontarioReturn(0, "Bo", "Lee", "130692544");
+  ASSERT_TRUE(enter("ID", "married", "X"));
+  ASSERT_TRUE(enter("ID", "spouse_net_income", "1000"));
+  ASSERT_TRUE(enter("T1", "claim30300", "X"));
+  ASSERT_DOUBLE_EQ(getFieldValue("line30300", "T1").num(), 11069);
+  use("T1-M", 0);
+  for (const auto& [field, value] :
+       {std::pair{"distance_line1", "120"}, {"distance_line2", "5"}, {"line4", "2000"}, {"line22", "20000"}})
+    ASSERT_TRUE(enter("T1-M", field, value)) << field;
+  ASSERT_GT(getFieldValue("line23", "T1-M").num(), 0) << "the move is claimed, so T1-M prints";
+  engine().current().returnReviewed = true;
+  engine().current().barcodeReviewDone = true;
+  const QString pdf = out.filePath("moved.pdf");
+  ASSERT_TRUE(run(&ViewPrint::mnuFilePrint4CRA_Click, pdf));
+  const QString t = text(pdf);
+  QStringList s5, moving;
+  for (const QString& sheet : t.split('\f', Qt::SkipEmptyParts)) {
+    if (sheet.contains("Schedule 5") && !sheet.contains("Schedule 5A")) s5 << flatLines(sheet);
+    if (sheet.contains("T1-M")) moving << flatLines(sheet);
+  }
+  ASSERT_FALSE(s5.isEmpty()) << t.toStdString();
+  const QStringList bases = s5.filter("Base amount");
+  EXPECT_EQ(bases.size(), 1) << s5.join('\n').toStdString();
+  EXPECT_TRUE(!bases.isEmpty() && bases.front().endsWith("12,069.00")) << s5.join('\n').toStdString();
+  EXPECT_FALSE(s5.filter("11,069.00").isEmpty()) << s5.join('\n').toStdString();
+  EXPECT_TRUE(s5.filter("23,906.00").isEmpty()) << s5.join('\n').toStdString();
+  for (const char* unclaimed : {"30425", "30450", "51120"})
+    EXPECT_TRUE(s5.filter(unclaimed).isEmpty()) << unclaimed << "\n" << s5.join('\n').toStdString();
+  ASSERT_FALSE(moving.isEmpty()) << t.toStdString();
+  EXPECT_TRUE(moving.contains("Tax year 2019")) << moving.join('\n').toStdString();
+  expectNoEmptySheet(pdf, "moved");
+}
+
 // Several pages worked on at once make the document that one page at a time
 // makes: the same sheets, each with the same text, in the same order.
 TEST_F(PrintRun, PagesPrintedSideBySideMakeTheDocumentOfOneAtATime) {
