@@ -1146,6 +1146,28 @@ TEST_F(PrintRun, TheMailedReturnPrintsEachBaseAmountOnceAndTheMovingFormsYear) {
   expectNoEmptySheet(pdf, "moved");
 }
 
+// A newcomer's reviewed return printed for mailing without its 2D barcode,
+// and nothing said why, so the paper looked faulty. The run says so, and
+// prints the return whole without the symbol.
+TEST_F(PrintRun, ANewcomersReturnPrintedWithoutItsBarcodeSaysWhy) {
+  ontarioReturn(0, "Ana", "Roy", "046454286");
+  for (const auto& [field, value] : {std::pair{"entry_month", "6"}, {"entry_day", "15"}})
+    ASSERT_TRUE(enter("ID", field, value)) << field;
+  for (const char* line : {"line52920", "line52930"}) ASSERT_TRUE(enter("APPENDIX", line, "0")) << line;
+  engine().current().returnReviewed = true;
+  engine().current().barcodeReviewDone = true;
+  platform.alerts.clear();
+  const QString pdf = out.filePath("newcomer.pdf");
+  ASSERT_TRUE(run(&ViewPrint::mnuFilePrint4CRA_Click, pdf));
+  std::vector<std::string> said;
+  for (const auto& alert : platform.alerts) said.push_back(alert.text);
+  EXPECT_EQ(said, std::vector<std::string>{"Form ID gives a date of entry into Canada in 2019: the 2D barcode is not "
+                                           "printed on the return of a newcomer to Canada. Mail the printed return "
+                                           "without it."});
+  EXPECT_EQ(barcodes().text[0], "");
+  EXPECT_TRUE(text(pdf).contains("48800")) << "the return prints whole";
+}
+
 // Several pages worked on at once make the document that one page at a time
 // makes: the same sheets, each with the same text, in the same order.
 TEST_F(PrintRun, PagesPrintedSideBySideMakeTheDocumentOfOneAtATime) {
