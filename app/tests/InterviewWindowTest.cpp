@@ -693,5 +693,35 @@ TEST_F(InterviewWindowTest, TheFishingPagesShowTheStatementPageHoldingTheirField
   EXPECT_TRUE(beside("line9946")) << "the editor shows T2121 page " << edit().currPageIndex();
 }
 
+// A pensioner whose old age security is partly paid back: the return's
+// summary page listed 42000 and 42800 but not 42200, so the lines shown did
+// not add up to the total payable. Earning 100,000 with 7,000 of OAS, she
+// pays back 15% of her net income over 77,580: 0.15 x 29,420 = 4,413.00.
+// Every line of the total payable is listed, and they add up to it.
+TEST_F(InterviewWindowTest, TheReturnsSummaryListsEveryLineOfTheTotalPayable) {
+  identifyReturn(0, "Ida", "single", "1950", "6", "1");
+  engine().currProvince = "ON";
+  setFieldValue("100000", "box14", "T4", "0", "0");
+  setFieldValue("7000", "box18", "T4A(OAS)", "0", "0");
+  ASSERT_DOUBLE_EQ(getFieldValue("line42200", "T1").num(), 4413);
+  show("I5mn1");
+  for (int step = 0; step < 4 && pane().controller().shownPage() != "I5mn10"; ++step) forward();
+  ASSERT_EQ(pane().controller().shownPage(), "I5mn10");
+  const auto shownAmount = [&](const char* line) {
+    return pjs(QStringLiteral("(document.getElementById('fieldvalue_%1')||{textContent:'absent'}).textContent").arg(line))
+        .toString();
+  };
+  ASSERT_TRUE(waitFor([&] { return shownAmount("line43500") != "absent" && !shownAmount("line43500").isEmpty(); }))
+      << "the summary shows no total payable";
+  EXPECT_EQ(shownAmount("line42200"), "4,413.00");
+  double parts = 0;
+  for (const char* line : {"line42000", "line42100", "line42120", "line42200", "line42800", "line43200"}) {
+    const QString text = shownAmount(line);
+    EXPECT_NE(text, "absent") << line << " is not listed";
+    parts += QString(text).remove(',').toDouble();
+  }
+  EXPECT_NEAR(parts, QString(shownAmount("line43500")).remove(',').toDouble(), 0.005);
+}
+
 }  // namespace
 }  // namespace ledger::testing
