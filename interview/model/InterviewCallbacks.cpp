@@ -141,6 +141,7 @@ constexpr CallbackName kCallbacks[] = {
     custom("I2mn2", &body::I2mn2),
     custom("I2mn5", &body::I2mn5),
     custom("I2mn31", &body::I2mn31),
+    custom("I4mn43NT", &body::I4mn43NT),
     custom("I3mn14", &body::I3mn14),
     custom("Dec31", &body::Dec31),
     custom("election", &body::election),

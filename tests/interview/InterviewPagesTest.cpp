@@ -117,7 +117,7 @@ TEST_F(InterviewPageFiles, EveryPageHasAFileWhoseElementsNameWhatExists) {
       EXPECT_EQ(address.find("://"), address.rfind("qrc://", 0) == 0 ? 3u : std::string::npos)
           << p->pageName << ": " << address;
   }
-  EXPECT_EQ(pages, 331);
+  EXPECT_EQ(pages, 332);
   EXPECT_EQ(dynamic, 23);
 }
 

@@ -328,5 +328,31 @@ TEST_F(Walk, TheIncomeAbroadIsAskedWhereTheDateOfEntryOrDepartureIsTaken) {
   EXPECT_EQ(forward(), Step("I2mn31", 1));
 }
 
+// A Northwest Territories filer living with a spouse whose credit on
+// NT479's line 62480 is 0 (the spouse's return not in the file): the
+// review's Error "Confirm line 62480 ... is 0" kept the barcode off, and no
+// page asked it. It is asked after the credit topic, beside APPENDIX's box,
+// until the zero is confirmed; a filer without a spouse is not asked.
+TEST_F(Walk, TheSpousesCostOfLivingCreditTheBarcodeWaitsForIsAsked) {
+  const auto territoryPages = [this] {
+    standOn("I4mn1", 0);
+    std::vector<std::string> pages;
+    for (int guard = 0; guard < 40; ++guard) {
+      const Step s = forward();
+      if (s.first == "I5mn1") break;
+      if (s.first.ends_with("NT")) pages.push_back(s.first);
+    }
+    return pages;
+  };
+  identify(0, "married", "NT");
+  EXPECT_EQ(territoryPages(), (std::vector<std::string>{"I4mn40NT", "I4mn44NT", "I4mn43NT", "I4mn50NT"}));
+  EXPECT_EQ(currentTree().findPage2("I4mn43NT")->formName, "APPENDIX");
+  EXPECT_TRUE(enter("APPENDIX", "spouseCreditZero", "X"));
+  EXPECT_EQ(territoryPages(), (std::vector<std::string>{"I4mn40NT", "I4mn44NT", "I4mn50NT"}));
+  EXPECT_TRUE(enter("APPENDIX", "spouseCreditZero", ""));
+  EXPECT_TRUE(enter("ID", "single", "X"));
+  EXPECT_EQ(territoryPages(), (std::vector<std::string>{"I4mn40NT", "I4mn44NT", "I4mn50NT"}));
+}
+
 }  // namespace
 }  // namespace ledger

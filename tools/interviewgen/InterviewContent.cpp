@@ -124,6 +124,9 @@ const std::map<SV, SV>& leads() {
                    "are its citizen."},
       {"I4mn47YT", "Say on Schedule YT(S14) beside this page whether you resided outside of Whitehorse on December 31, "
                    "2019."},
+      {"I4mn43NT", "Your spouse's or common-law partner's basic cost of living tax credit (line 62480 of form NT479) "
+                   "is 0. If that is right, tick the box \"Spouse's credits are zero\" on form APPENDIX beside this "
+                   "page; if not, enter your spouse's credit on line 62480 of form NT479."},
       {"I4mn35", "Choose your province or territory of residence on December 31, 2019 on form ID beside this page."},
       {"I4mn36", "The pages of your province or territory of residence come next: go on to its tax and credits."},
       {"I5mn1", "Enter the instalments of tax you paid for 2019 on line 47600 of form T1 beside this page."},
