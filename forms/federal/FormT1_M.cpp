@@ -79,7 +79,7 @@ const FieldSpec kSummedFields[] = {
 };
 
 const FieldSpec kFields[] = {
-    rows::text("tax_year", 1, "Tax year"),
+    rows::taxYear("tax_year", 1),
     rows::text("last_name", 1, "Last name"),
     rows::text("first_name", 1, "First name"),
     rows::text("SIN", 1, "Social insurance number"),

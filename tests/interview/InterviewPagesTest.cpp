@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/core/Navigator.h"
+#include "engine/field/SrcFields.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormList.h"
@@ -117,7 +118,7 @@ TEST_F(InterviewPageFiles, EveryPageHasAFileWhoseElementsNameWhatExists) {
       EXPECT_EQ(address.find("://"), address.rfind("qrc://", 0) == 0 ? 3u : std::string::npos)
           << p->pageName << ": " << address;
   }
-  EXPECT_EQ(pages, 330);
+  EXPECT_EQ(pages, 332);
   EXPECT_EQ(dynamic, 23);
 }
 
@@ -203,6 +204,17 @@ TEST_F(InterviewPageFiles, SummariesNameTheirLinesAndPagesLinkTheirForms) {
   const std::string summary = readFile(interviewDir() / "I5mn10.htm");
   for (const char* line : {"Refund (line 48400)", "Balance owing (line 48500)", "Total payable (line 43500)"})
     EXPECT_NE(summary.find(line), std::string::npos) << line;
+  // The return's summary lists every line of the total payable: a pensioner
+  // whose OAS was partly recovered saw 42000 and 42800 that did not add up
+  // to 43500, line 42200 left out.
+  int parts = 0;
+  for (const auto& [key, src] : sourcesOf(engine().taxpayer(0).form("T1")->copy(0)->field("line43500")).srcField) {
+    const std::string line(key.str());
+    if (line.size() != 9 || line.rfind("line", 0) != 0) continue;  // ID's province, the Quebec copy of 42800
+    ++parts;
+    EXPECT_NE(summary.find("id=\"fieldvalue_" + line + "\""), std::string::npos) << line;
+  }
+  EXPECT_EQ(parts, 6);
   const std::string clergy = readFile(interviewDir() / "I3mn3.htm");
   EXPECT_NE(clergy.find("<a href=\"errorNext.htm\" id=\"form_T1223\">form T1223</a>, Clergy Residence Deduction,"),
             std::string::npos);
