@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/FileStamp.h"
+
 namespace ledger {
 
 // Last year's tax files: no write of this year's program replaces one, since
@@ -59,10 +61,26 @@ bool fileBehindLinks(const std::string& path, std::string& file);
 // is refused, with the reason, when that record cannot be kept.
 // `replaced` tells whether the new file took the old one's place, which it
 // may have done although a later step (flushing the folder) failed.
+// `replacing`, when given, makes the write a save that replaces only what
+// it was agreed to replace: see `Replacing`.
 using WriteCheck = std::function<std::string(const std::string& file)>;
+struct Replacing;
 bool writeFileAtomically(const std::string& path, const std::string& bytes,
                          std::string* reason = nullptr, bool* replaced = nullptr,
-                         const WriteCheck& check = {});
+                         const WriteCheck& check = {}, Replacing* replacing = nullptr);
+
+// What a save may replace: what `path` led to when the save was agreed. The
+// last look at the file and the rename over it are one step among the
+// program's copies (each holds the file's lock from that look to its
+// rename), so that another copy's save that landed while this one wrote
+// its temporary, or a link pointed elsewhere meanwhile, is seen: then
+// nothing is written, `changed` is set, and the caller asks.
+struct Replacing {
+  FileStamp expected;         // what the save was agreed over (none present: nothing stood there)
+  std::size_t maxBytes = 0;   // the limit `expected` was stamped with
+  bool changed = false;       // no longer so at the last moment: nothing was written
+  std::string file;           // the file the save was renamed onto
+};
 
 // The same write of a file the program names itself (in its own data
 // folder): a link standing at the name is replaced by the file, never
