@@ -150,12 +150,12 @@ bool WorkBook::openPanelDidEnd(const std::optional<std::string>& chosen) {
   if (!chosen || chosen->empty()) return false;
   const std::string path = *chosen;
   rememberFolderOf(ui(), path);
-  // What the file holds is taken before it is read: a change made meanwhile
-  // is then one a later save asks about.
-  const FileStamp stamp = stampOf(path, kMaxTaxFileBytes);
+  // What the file holds is stamped from the bytes read, not read again: a
+  // change made since is then one a later save asks about.
+  FileStamp stamp;
   // The whole file is read and checked before the returns are cleared: a
   // bad file leaves the work in progress as it was.
-  if (!loadXML(path)) return false;
+  if (!loadXML(path, &stamp)) return false;
   rememberOnDisk(stamp, false);
   tellNewOrOpenListeners();
   Engine& e = engine();

@@ -58,6 +58,12 @@ bool restored(std::string_view type) { return type.size() == 1 && (type[0] == '0
 // The types of a field the reader keeps, by their digit.
 constexpr std::string_view kTypes[] = {"0", "1", "2"};
 
+// Whether a field's type is one the writer gives: one digit of kTypes, told
+// at once (every field of a file is asked).
+bool writtenType(std::optional<std::string_view> type) {
+  return type && type->size() == 1 && (*type)[0] >= '0' && (*type)[0] <= '2';
+}
+
 // An attribute's value kept past the element's start.
 std::optional<std::string> kept(std::optional<std::string_view> value) {
   return value ? std::optional<std::string>(std::in_place, *value) : std::nullopt;
@@ -194,7 +200,7 @@ class Builder : public MarkupVisitor {
     // type is damaged could be either, and passing it over would lose an
     // entry without a word (and the next save would write the return
     // without it).
-    if (!type || std::find(std::begin(kTypes), std::end(kTypes), *type) == std::end(kTypes)) {
+    if (!writtenType(type)) {
       refusal = damagedTypeRefusal(name.value_or(""), formName, type);
       return true;
     }
@@ -1049,15 +1055,25 @@ bool readTaxFileFromMemory(const std::string& bytes, const std::string& name, Ta
   return parseTaxFile(bytes, file, name, message);
 }
 
-bool readTaxFile(const std::string& path, TaxFile& file, std::string& message) {
+namespace {
+
+// Reads the file, and stamps what this copy read (`stamp`, when given).
+bool readTaxFileStamped(const std::string& path, TaxFile& file, std::string& message, FileStamp* stamp) {
   std::string bytes;
   if (!readFileBytes(path, bytes, message)) return false;
+  if (stamp) *stamp = stampOfBytes(path, bytes);
   return parseTaxFile(bytes, file, path, message);
+}
+
+}  // namespace
+
+bool readTaxFile(const std::string& path, TaxFile& file, std::string& message) {
+  return readTaxFileStamped(path, file, message, nullptr);
 }
 
 void applyTaxFile(const TaxFile& file, const std::string& path) { Applier(file).run(path); }
 
-bool loadXML(const std::string& path) {
+bool loadXML(const std::string& path, FileStamp* stamp) {
   // Every open comes through here: a file that is not this year's (last
   // year's above all) is never read as this year's return, which the next
   // save would write over in this year's format.
@@ -1069,7 +1085,7 @@ bool loadXML(const std::string& path) {
   removeStaleTemporaries(path);
   TaxFile file;
   std::string message;
-  if (!readTaxFile(path, file, message)) {
+  if (!readTaxFileStamped(path, file, message, stamp)) {
     MsgBox(message);
     return false;
   }
