@@ -773,14 +773,26 @@ TEST_F(SavesUnderWay, ASaveOfACopyInAnotherPidNamespaceOutlivesAStartHere) {
          return saving;
        }},
   };
-  // A namespace of its own, where the system lets the test make one.
-  if (ended(child([] { return ownNamespaces(CLONE_NEWPID); })))
+  // A namespace of its own, with its own process table as a container's
+  // desktop sees it, where the system lets the test make them.
+  const auto ownProcessTable = [] {
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) == 0;
+  };
+  if (ended(child([&] {
+        if (!ownNamespaces(CLONE_NEWPID | CLONE_NEWNS)) return false;
+        const pid_t init = ::fork();
+        if (init == 0) ::_exit(ownProcessTable() ? 0 : 1);
+        int status = 0;
+        return ::waitpid(init, &status, 0) == init && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      })))
     cases.push_back({"a copy in a PID namespace of its own", [&] {
                        return heldInChild([&] {
-                         if (!ownNamespaces(CLONE_NEWPID)) return false;
+                         if (!ownNamespaces(CLONE_NEWPID | CLONE_NEWNS)) return false;
                          // The first process of a namespace is its init; the copy is the second.
                          const pid_t init = ::fork();
                          if (init == 0) {
+                           if (!ownProcessTable()) ::_exit(1);
                            const pid_t copy = ::fork();
                            if (copy == 0) ::_exit(writeFileAtomically(file, "the contained copy's save") ? 0 : 1);
                            int status = 0;
