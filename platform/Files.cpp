@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string_view>
 
+#include "platform/LockWait.h"
 #include "platform/SavesRecord.h"
 
 namespace ledger {
@@ -162,7 +165,7 @@ std::string taxFileRefusal(const std::string& path, const std::string& target) {
 }
 
 bool writeAtomically(const std::string& path, const std::string& bytes, std::string* reason, bool* replaced,
-                     const WriteCheck& check, Links links, Writes writes) {
+                     const WriteCheck& check, Links links, Writes writes, Replacing* replacing = nullptr) {
   if (replaced) *replaced = false;
   auto fail = [&](const std::string& why) {
     if (reason) *reason = why;
@@ -201,10 +204,20 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
     return fail("The file name is too long to save under; choose a shorter name.");
   if (checkedHook) checkedHook(target);
   std::string why;
-  const TemporaryUnderWay temp(target, why);
+  TemporaryUnderWay temp(target, why);
   if (temp.fd() < 0) return fail(why);
   keepModeAndGroup(temp.fd(), temp.target());
-  return finishAtomicWrite(temp.fd(), temp.path(), temp.target(), bytes, reason, replaced, fileSync, folderSync);
+  if (!replacing) return temp.finish(bytes, reason, replaced, fileSync, folderSync);
+  // The file the links led to when they were followed here must be the one
+  // the save was agreed over, and hold what it held then.
+  bool renamed = false;
+  const bool whole = temp.finish(bytes, reason, &renamed, fileSync, folderSync, [&] {
+    return stillStands(temp.target(), replacing->expected, replacing->maxBytes);
+  });
+  replacing->changed = temp.gaveUp();
+  if (renamed) replacing->file = temp.target();
+  if (replaced) *replaced = renamed;
+  return whole;
 }
 
 }  // namespace
@@ -213,28 +226,144 @@ void setFolderSyncForTesting(FolderSync sync) { folderSync = sync; }
 void setFileSyncForTesting(FileSync sync) { fileSync = sync; }
 void setCheckedHookForTesting(CheckedHook hook) { checkedHook = hook; }
 
+namespace {
+
+constexpr int kReplaceWaitMs = 10000;
+
+// Holds the lock of the file standing at `file` (flock), which every copy
+// of the program takes for the last look at a file it replaces and the
+// rename over it, waiting a bounded time; taken again on the file that
+// stands there when the one locked was replaced meanwhile. Nothing is
+// locked where nothing stands (`nothingThere`), nor where the file cannot
+// be opened or its disk takes no locks: the last look is made all the same.
+class ReplaceLock {
+ public:
+  ReplaceLock(const std::string& file, std::string& problem) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kReplaceWaitMs);
+    for (;;) {
+      fd_ = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+      if (fd_ < 0) {
+        nothingThere_ = errno == ENOENT;
+        return;
+      }
+      struct stat held {};
+      if (::fstat(fd_, &held) != 0 || !S_ISREG(held.st_mode)) {
+        release();
+        return;
+      }
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      const int error = lockExclusiveWithin(fd_, static_cast<int>(std::max<std::int64_t>(left, 0)));
+      if (error == EWOULDBLOCK) {
+        problem = lastPartOf(file) + " is kept locked by another program for more than " +
+                  std::to_string(kReplaceWaitMs / 1000) +
+                  " seconds. Close the other copy of the program, or try again; the file is unchanged.";
+        release();
+        return;
+      }
+      if (error != 0) {
+        release();
+        return;
+      }
+      struct stat named {};
+      if (::lstat(file.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev) return;
+      release();
+      if (Clock::now() >= deadline) {
+        problem = lastPartOf(file) + " keeps being replaced; the file is unchanged. Try again.";
+        return;
+      }
+    }
+  }
+  ~ReplaceLock() { release(); }
+  ReplaceLock(const ReplaceLock&) = delete;
+  ReplaceLock& operator=(const ReplaceLock&) = delete;
+  bool nothingThere() const { return nothingThere_; }
+
+ private:
+  void release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+  int fd_ = -1;
+  bool nothingThere_ = false;
+};
+
+// A rename that fails where a file stands at `target` (another copy's save
+// that came meanwhile); a plain rename where the disk cannot tell.
+int renameOntoNothing(const std::string& temp, const std::string& target) {
+  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return -1;
+  return ::rename(temp.c_str(), target.c_str());
+}
+
+// The rename of a write that asks `stillSo` at the last moment, under the
+// lock of what stands at the target.
+bool renameIfStillSo(const std::string& temp, const std::string& target, AtomicEnd& end, std::string& problem) {
+  for (int round = 0;; ++round) {
+    const ReplaceLock lock(target, problem);
+    if (!problem.empty()) return false;
+    if (!end.stillSo()) {
+      end.gaveUp = true;
+      return false;
+    }
+    if ((lock.nothingThere() ? renameOntoNothing(temp, target) : ::rename(temp.c_str(), target.c_str())) == 0)
+      return true;
+    // A file came where none stood: its lock and its look are taken.
+    if (errno != EEXIST || round == 3) {
+      end.error = errno;
+      return false;
+    }
+  }
+}
+
+}  // namespace
+
 bool finishAtomicWrite(int fd, const std::string& temp, const std::string& target, const std::string& bytes,
-                       std::string* reason, bool* replaced, int (*syncFile)(int), int (*syncFolder)(int)) {
+                       std::string* reason, bool* replaced, int (*syncFile)(int), int (*syncFolder)(int),
+                       AtomicEnd* end) {
   if (replaced) *replaced = false;
-  auto fail = [&](const char* why) {
+  AtomicEnd none;
+  AtomicEnd& steps = end ? *end : none;
+  auto fail = [&](const std::string& why) {
     if (reason) *reason = why;
     return false;
   };
+  const auto letGoOfTemporary = [&] {
+    if (steps.heldLock && *steps.heldLock >= 0) ::close(*steps.heldLock);
+    if (steps.heldLock) *steps.heldLock = -1;
+  };
   bool ok = writeAll(fd, bytes) && (syncFile ? syncFile(fd) : ::fsync(fd)) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) steps.error = errno;
+  if (::close(fd) != 0 && ok) {
+    steps.error = errno;
+    ok = false;
+  }
+  std::string problem;
+  if (ok && steps.stillSo) {
+    ok = renameIfStillSo(temp, target, steps, problem);
+  } else if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+    steps.error = errno;
+    ok = false;
+  }
   if (!ok) {
     ::unlink(temp.c_str());
+    letGoOfTemporary();
+    if (steps.gaveUp) return fail("The file was changed on the disk while it was being written; it is unchanged.");
+    if (!problem.empty()) return fail(problem);
     return fail("The file could not be written whole; the file that was there is unchanged.");
   }
+  letGoOfTemporary();
   if (replaced) *replaced = true;
   // The rename itself reaches the disk with the folder; a folder that does
   // not take fsync at all (EINVAL) has nothing to flush.
   const int dir = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return fail("The folder could not be written to the disk.");
-  const bool synced = (syncFolder ? syncFolder(dir) : ::fsync(dir)) == 0 || errno == EINVAL;
-  ::close(dir);
-  if (!synced) return fail("The folder could not be written to the disk.");
+  const bool synced = dir >= 0 && ((syncFolder ? syncFolder(dir) : ::fsync(dir)) == 0 || errno == EINVAL);
+  if (!synced) steps.error = errno;
+  if (dir >= 0) ::close(dir);
+  if (!synced) {
+    steps.unflushedFolder = true;
+    return fail("The folder could not be written to the disk.");
+  }
   return true;
 }
 
@@ -244,8 +373,8 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes, std:
 }
 
 bool writeTaxFileAtomically(const std::string& path, const std::string& bytes, std::string* reason,
-                            bool* replaced, const WriteCheck& check) {
-  return writeAtomically(path, bytes, reason, replaced, check, Links::Follow, Writes::Returns);
+                            bool* replaced, const WriteCheck& check, Replacing* replacing) {
+  return writeAtomically(path, bytes, reason, replaced, check, Links::Follow, Writes::Returns, replacing);
 }
 
 bool writeOwnFileAtomically(const std::string& path, const std::string& bytes, std::string* reason) {

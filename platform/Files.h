@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/FileStamp.h"
+
 namespace ledger {
 
 // Last year's tax files: no write of this year's program replaces one, since
@@ -68,13 +70,16 @@ bool fileBehindLinks(const std::string& path, std::string& file);
 // `replaced` tells whether the new file took the old one's place, which it
 // may have done although a later step (flushing the folder) failed.
 using WriteCheck = std::function<std::string(const std::string& file)>;
+struct Replacing;
 bool writeFileAtomically(const std::string& path, const std::string& bytes,
                          std::string* reason = nullptr, bool* replaced = nullptr,
                          const WriteCheck& check = {});
 // The same write for a save of the returns, the one write that may replace
-// a tax file (of this year: `check` says which).
+// a tax file (of this year: `check` says which). `replacing`, when given,
+// makes it a save that replaces only what it was agreed to replace: see
+// `Replacing`.
 bool writeTaxFileAtomically(const std::string& path, const std::string& bytes, std::string* reason,
-                            bool* replaced, const WriteCheck& check);
+                            bool* replaced, const WriteCheck& check, Replacing* replacing = nullptr);
 
 // Whether `file` holds a tax file of either year, whatever its name: after
 // its XML declaration, comments and document type, its first element is the
@@ -82,6 +87,18 @@ bool writeTaxFileAtomically(const std::string& path, const std::string& bytes, s
 // type's name). Unknown when it stands but cannot be read.
 enum class TaxFileLook { No, Yes, Unknown };
 TaxFileLook holdsTaxFile(const std::string& file);
+// What a save may replace: what `path` led to when the save was agreed. The
+// last look at the file and the rename over it are one step among the
+// program's copies (each holds the file's lock from that look to its
+// rename), so that another copy's save that landed while this one wrote
+// its temporary, or a link pointed elsewhere meanwhile, is seen: then
+// nothing is written, `changed` is set, and the caller asks.
+struct Replacing {
+  FileStamp expected;         // what the save was agreed over (none present: nothing stood there)
+  std::size_t maxBytes = 0;   // the limit `expected` was stamped with
+  bool changed = false;       // no longer so at the last moment: nothing was written
+  std::string file;           // the file the save was renamed onto
+};
 
 // The same write of a file the program names itself (in its own data
 // folder): a link standing at the name is replaced by the file, never

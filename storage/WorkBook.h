@@ -123,7 +123,11 @@ class WorkBook {
   // Whether a save may replace what `path` leads to: a file changed on the
   // disk since this copy read or wrote it (another copy of the program saved
   // it), or one that is read-only, is replaced only when the user says so.
-  bool mayReplace(const std::string& path);
+  // `agreed` gets what stands there now, which the save may replace;
+  // `whileSaving`: a save found the file changed at its last moment (from
+  // what `agreed` held, or the name's links led elsewhere), and asks
+  // whatever the file is.
+  bool mayReplace(const std::string& path, FileStamp& agreed, bool whileSaving = false);
   // Keeps what `path` leads to as this copy's own (`stamp`, taken when it was
   // read; `written`: this copy wrote it).
   void rememberOnDisk(const FileStamp& stamp, bool written);
