@@ -114,4 +114,53 @@ constexpr std::array<FieldSpec, 32> claimAndAmountRows(const char* artsIn) {
   }};
 }
 
+// The provincial and territorial charts of a dependant, worded once for the
+// page of S5A that works them out and the S5AMJ page that shows each
+// jurisdiction's: each on the pages of the jurisdictions that have its line.
+// `enteredUse` adds the box where the filer enters the disability amount the
+// dependant uses, which S5A takes in place of the federal chart's.
+template <bool enteredUse>
+constexpr auto provincialChartRows(int page) {
+  std::array<FieldSpec, 36 - (enteredUse ? 0 : 1)> out{};
+  std::size_t i = 0;
+  const auto add = [&](const FieldSpec& row) { out[i++] = row; };
+  add(rows::money("chart58185_line1", page, "Line 58185, Ontario caregiver amount: 1 Base amount").under("Ontario caregiver amount (line 58185)").onlyIn(kOntario));
+  add(rows::money("chart58185_line2", page, "Line 58185, Ontario caregiver amount: 2 Dependant's net income").onlyIn(kOntario));
+  add(rows::money("chart58185_line3", page, "Line 58185, Ontario caregiver amount: 3 Line 1 minus line 2 (if negative, enter 0; limited to the maximum)").onlyIn(kOntario));
+  add(rows::money("chart58185_line4", page, "Line 58185, Ontario caregiver amount: 4 Amount claimed for this dependant on line 58160 or 58120").onlyIn(kOntario));
+  add(rows::money("chart58185_line5", page, "Line 58185, Ontario caregiver amount: 5 Line 3 minus line 4 (if negative, enter 0)").onlyIn(kOntario));
+  add(rows::money("chart58185_line5_1", page, "Line 58185, Ontario caregiver amount: amount you limit the claim to").onlyIn(kOntario));
+  add(rows::money("chart58200_line1", page, "Line 58200, Amount for infirm dependants age 18 or older (provincial or territorial): 1 Base amount").under("Amount for infirm dependants age 18 or older (line 58200)").onlyIn(kInfirmAndCaregiverLines));
+  add(rows::money("chart58200_line2", page, "Line 58200, Amount for infirm dependants age 18 or older (provincial or territorial): 2 Dependant's net income").onlyIn(kInfirmAndCaregiverLines));
+  add(rows::money("chart58200_line3", page, "Line 58200, Amount for infirm dependants age 18 or older (provincial or territorial): 3 Line 1 minus line 2 (if negative, enter 0; limited to the maximum)").onlyIn(kInfirmAndCaregiverLines));
+  add(rows::money("chart58200_line4", page, "Line 58200, Amount for infirm dependants age 18 or older (provincial or territorial): 4 Amount claimed for this dependant on line 58160").onlyIn(kInfirmAndCaregiverLines));
+  add(rows::money("chart58200_line5", page, "Line 58200, Amount for infirm dependants age 18 or older (provincial or territorial): 5 Line 3 minus line 4 (if negative, enter 0)").onlyIn(kInfirmAndCaregiverLines));
+  add(rows::money("chart58200_line5_1", page, "Line 58200, Amount for infirm dependants age 18 or older (provincial or territorial): amount you limit the claim to").onlyIn(kInfirmAndCaregiverLines));
+  add(rows::money("chart58175_line1", page, "Line 58175, British Columbia caregiver amount: 1 Base amount").under("British Columbia caregiver amount (line 58175)").onlyIn(kBritishColumbia));
+  add(rows::money("chart58175_line2", page, "Line 58175, British Columbia caregiver amount: 2 Dependant's or spouse's net income").onlyIn(kBritishColumbia));
+  add(rows::money("chart58175_line3", page, "Line 58175, British Columbia caregiver amount: 3 Line 1 minus line 2 (if negative, enter 0; limited to the maximum)").onlyIn(kBritishColumbia));
+  add(rows::money("chart58175_line4", page, "Line 58175, British Columbia caregiver amount: 4 Amount claimed for this dependant on line 58160 or 58120").onlyIn(kBritishColumbia));
+  add(rows::money("chart58175_line5", page, "Line 58175, British Columbia caregiver amount: 5 Line 3 minus line 4 (if negative, enter 0)").onlyIn(kBritishColumbia));
+  add(rows::money("chart58175_line5_1", page, "Line 58175, British Columbia caregiver amount: amount you limit the claim to").onlyIn(kBritishColumbia));
+  add(rows::money("chart58400_line1", page, "Line 58400, Caregiver amount (provincial or territorial): 1 Base amount").under("Caregiver amount (line 58400)").onlyIn(kInfirmAndCaregiverLines));
+  add(rows::money("chart58400_line2", page, "Line 58400, Caregiver amount (provincial or territorial): 2 Dependant's net income").onlyIn(kInfirmAndCaregiverLines));
+  add(rows::money("chart58400_line3", page, "Line 58400, Caregiver amount (provincial or territorial): 3 Line 1 minus line 2 (if negative, enter 0; limited to the maximum)").onlyIn(kInfirmAndCaregiverLines));
+  add(rows::money("chart58400_line4", page, "Line 58400, Caregiver amount (provincial or territorial): 4 Amount claimed for this dependant on line 58160").onlyIn(kInfirmAndCaregiverLines));
+  add(rows::money("chart58400_line5", page, "Line 58400, Caregiver amount (provincial or territorial): 5 Line 3 minus line 4 (if negative, enter 0)").onlyIn(kInfirmAndCaregiverLines));
+  add(rows::money("chart58400_line5_1", page, "Line 58400, Caregiver amount (provincial or territorial): amount you limit the claim to").onlyIn(kInfirmAndCaregiverLines));
+  add(rows::money("chart58480_line1", page, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 1 Disability amount").under("Disability amount transferred from a dependant (line 58480)").onlyIn(kDisabilityTransferLines));
+  add(rows::money("chart58480_line2", page, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 2 Supplement for a person under 18").onlyIn(kDisabilityTransferLines));
+  add(rows::money("chart58480_line3", page, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 3 Line 1 plus line 2").onlyIn(kDisabilityTransferLines));
+  add(rows::money("chart58480_line4", page, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 4 Other amounts").onlyIn(kDisabilityTransferLines));
+  add(rows::money("chart58480_line5", page, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 5 Line 3 plus line 4").onlyIn(kDisabilityTransferLines));
+  if (enteredUse) add(rows::money("chart58480_line6_1", page, "Line 58480, disability amount transferred from a dependant (provincial or territorial): amount the dependant uses on their own return, as entered").onlyIn(kDisabilityTransferLines));
+  add(rows::money("chart58480_line6", page, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 6 Amount the dependant uses on their own return").onlyIn(kDisabilityTransferLines));
+  add(rows::money("chart58480_line7", page, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 7 Line 5 minus line 6 (if negative, enter 0)").onlyIn(kDisabilityTransferLines));
+  add(rows::money("chart58480_line7_1", page, "Line 58480, disability amount transferred from a dependant (provincial or territorial): amount you limit the claim to").onlyIn(kDisabilityTransferLines));
+  add(rows::money("chart58729_line1", page, "Line 58729, medical expenses for other dependants (provincial or territorial): 1 Medical expenses for this dependant").under("Medical expenses for other dependants (line 58729)").onlyIn(kDependantMedicalLines));
+  add(rows::money("chart58729_line2", page, "Line 58729, medical expenses for other dependants (provincial or territorial): 2 3 % of the dependant's net income, limited to the provincial maximum").onlyIn(kDependantMedicalLines));
+  add(rows::money("chart58729_line3", page, "Line 58729, medical expenses for other dependants (provincial or territorial): 3 Line 1 minus line 2 (if negative, enter 0)").onlyIn(kDependantMedicalLines));
+  return out;
+}
+
 }  // namespace ledger::s5a

@@ -206,49 +206,14 @@ const FieldSpec kFieldsAfterMaritalChange[] = {
     money("line33199_line2", 2, "Line 33199: 2 3 % of the dependant's net income, at most $2,352"),
     money("line33199_line3", 2, "Line 33199: 3 Line 1 plus the expenses claimed minus line 2 (if negative, enter 0)"),
     money("line33199_line4", 2, "33199 Allowable amount of medical expenses for this dependant"),
-
-    // ---- page 3: provincial and territorial worksheets
-    money("chart58185_line1", 3, "Line 58185, Ontario caregiver amount: 1 Base amount").under("Ontario caregiver amount (line 58185)").onlyIn(kOntario),
-    money("chart58185_line2", 3, "Line 58185, Ontario caregiver amount: 2 Dependant's net income").onlyIn(kOntario),
-    money("chart58185_line3", 3, "Line 58185, Ontario caregiver amount: 3 Line 1 minus line 2 (if negative, enter 0; limited to the maximum)").onlyIn(kOntario),
-    money("chart58185_line4", 3, "Line 58185, Ontario caregiver amount: 4 Amount claimed for this dependant on line 58160 or 58120").onlyIn(kOntario),
-    money("chart58185_line5", 3, "Line 58185, Ontario caregiver amount: 5 Line 3 minus line 4 (if negative, enter 0)").onlyIn(kOntario),
-    money("chart58185_line5_1", 3, "Line 58185, Ontario caregiver amount: amount you limit the claim to").onlyIn(kOntario),
-    money("chart58200_line1", 3, "Line 58200, Amount for infirm dependants age 18 or older (provincial or territorial): 1 Base amount").under("Amount for infirm dependants age 18 or older (line 58200)").onlyIn(kInfirmAndCaregiverLines),
-    money("chart58200_line2", 3, "Line 58200, Amount for infirm dependants age 18 or older (provincial or territorial): 2 Dependant's net income").onlyIn(kInfirmAndCaregiverLines),
-    money("chart58200_line3", 3, "Line 58200, Amount for infirm dependants age 18 or older (provincial or territorial): 3 Line 1 minus line 2 (if negative, enter 0; limited to the maximum)").onlyIn(kInfirmAndCaregiverLines),
-    money("chart58200_line4", 3, "Line 58200, Amount for infirm dependants age 18 or older (provincial or territorial): 4 Amount claimed for this dependant on line 58160 or 58120").onlyIn(kInfirmAndCaregiverLines),
-    money("chart58200_line5", 3, "Line 58200, Amount for infirm dependants age 18 or older (provincial or territorial): 5 Line 3 minus line 4 (if negative, enter 0)").onlyIn(kInfirmAndCaregiverLines),
-    money("chart58200_line5_1", 3, "Line 58200, Amount for infirm dependants age 18 or older (provincial or territorial): amount you limit the claim to").onlyIn(kInfirmAndCaregiverLines),
-    money("chart58175_line1", 3, "Line 58175, British Columbia caregiver amount: 1 Base amount").under("British Columbia caregiver amount (line 58175)").onlyIn(kBritishColumbia),
-    money("chart58175_line2", 3, "Line 58175, British Columbia caregiver amount: 2 Dependant's or spouse's net income").onlyIn(kBritishColumbia),
-    money("chart58175_line3", 3, "Line 58175, British Columbia caregiver amount: 3 Line 1 minus line 2 (if negative, enter 0; limited to the maximum)").onlyIn(kBritishColumbia),
-    money("chart58175_line4", 3, "Line 58175, British Columbia caregiver amount: 4 Amount claimed for this dependant on line 58160 or 58120").onlyIn(kBritishColumbia),
-    money("chart58175_line5", 3, "Line 58175, British Columbia caregiver amount: 5 Line 3 minus line 4 (if negative, enter 0)").onlyIn(kBritishColumbia),
-    money("chart58175_line5_1", 3, "Line 58175, British Columbia caregiver amount: amount you limit the claim to").onlyIn(kBritishColumbia),
-    money("chart58400_line1", 3, "Line 58400, Caregiver amount (provincial or territorial): 1 Base amount").under("Caregiver amount (line 58400)").onlyIn(kInfirmAndCaregiverLines),
-    money("chart58400_line2", 3, "Line 58400, Caregiver amount (provincial or territorial): 2 Dependant's net income").onlyIn(kInfirmAndCaregiverLines),
-    money("chart58400_line3", 3, "Line 58400, Caregiver amount (provincial or territorial): 3 Line 1 minus line 2 (if negative, enter 0; limited to the maximum)").onlyIn(kInfirmAndCaregiverLines),
-    money("chart58400_line4", 3, "Line 58400, Caregiver amount (provincial or territorial): 4 Amount claimed for this dependant on line 58160 or 58120").onlyIn(kInfirmAndCaregiverLines),
-    money("chart58400_line5", 3, "Line 58400, Caregiver amount (provincial or territorial): 5 Line 3 minus line 4 (if negative, enter 0)").onlyIn(kInfirmAndCaregiverLines),
-    money("chart58400_line5_1", 3, "Line 58400, Caregiver amount (provincial or territorial): amount you limit the claim to").onlyIn(kInfirmAndCaregiverLines),
-    money("chart58480_line1", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 1 Disability amount").under("Disability amount transferred from a dependant (line 58480)").onlyIn(kDisabilityTransferLines),
-    money("chart58480_line2", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 2 Supplement for a person under 18").onlyIn(kDisabilityTransferLines),
-    money("chart58480_line3", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 3 Line 1 plus line 2").onlyIn(kDisabilityTransferLines),
-    money("chart58480_line4", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 4 Other amounts").onlyIn(kDisabilityTransferLines),
-    money("chart58480_line5", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 5 Line 3 plus line 4").onlyIn(kDisabilityTransferLines),
-    money("chart58480_line6_1", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): amount the dependant uses on their own return, as entered").onlyIn(kDisabilityTransferLines),
-    money("chart58480_line6", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 6 Amount the dependant uses on their own return").onlyIn(kDisabilityTransferLines),
-    money("chart58480_line7", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): 7 Line 5 minus line 6 (if negative, enter 0)").onlyIn(kDisabilityTransferLines),
-    money("chart58480_line7_1", 3, "Line 58480, disability amount transferred from a dependant (provincial or territorial): amount you limit the claim to").onlyIn(kDisabilityTransferLines),
-    money("chart58729_line1", 3, "Line 58729, medical expenses for other dependants (provincial or territorial): 1 Medical expenses for this dependant").under("Medical expenses for other dependants (line 58729)").onlyIn(kDependantMedicalLines),
-    money("chart58729_line2", 3, "Line 58729, medical expenses for other dependants (provincial or territorial): 2 3 % of the dependant's net income, limited to the provincial maximum").onlyIn(kDependantMedicalLines),
-    money("chart58729_line3", 3, "Line 58729, medical expenses for other dependants (provincial or territorial): 3 Line 1 minus line 2 (if negative, enter 0)").onlyIn(kDependantMedicalLines),
 };
+
+// Page 3: the provincial and territorial worksheets.
+constexpr auto kProvincialChartRows = provincialChartRows<true>(3);
 
 constexpr auto kClaimAndAmountRows = claimAndAmountRows(nullptr);
 
-static_assert(std::size(kFields) + std::size(kDependantNameRows) + std::size(kDependantDetailRows) +
+static_assert(std::size(kFields) + kProvincialChartRows.size() + std::size(kDependantNameRows) + std::size(kDependantDetailRows) +
                       kClaimAndAmountRows.size() + std::size(maritalChange::kRows) + std::size(kFieldsAfterMaritalChange) == 156,
               "Schedule 5A declares 156 fields");
 
@@ -472,6 +437,7 @@ void FormS5A::dependent_child_cal() {
 void FormS5A::add_fields() {
   FormData::add_fields();
   declare(kFields);
+  declare(kProvincialChartRows);
   declare(kDependantNameRows);
   declare(kDependantDetailRows);
   declare(kClaimAndAmountRows);

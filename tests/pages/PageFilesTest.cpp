@@ -332,7 +332,7 @@ TEST_F(PageFilesTest, S5AMJVariantsShowTheirJurisdictionsOwnRows) {
     EXPECT_EQ(!rowOf(html, "chart58185_line1").empty(), v.ontarioChart) << v.page;
     EXPECT_EQ(!rowOf(html, "chart58185_line5_1").empty(), v.ontarioChart) << v.page;
     EXPECT_EQ(!rowOf(html, "chart58175_line3").empty(), v.bcChart) << v.page;
-    EXPECT_EQ(html.find("Chart for line 58175") != std::string::npos, v.bcChart) << v.page;
+    EXPECT_EQ(html.find("British Columbia caregiver amount (line 58175)") != std::string::npos, v.bcChart) << v.page;
     if (second) {
       // The charts of the nine provinces with lines 58200 and 58400 are not
       // Ontario's or British Columbia's; the medical chart is all three's.

@@ -151,43 +151,7 @@ const FieldSpec kSinRow[] = {rows::sin("chart2_SIN", 1, "Social insurance number
 constexpr auto kClaimAndAmountRows = claimAndAmountRows("BC MB YT");
 
 // Page 2: the charts, each on the pages of the jurisdictions that have its line.
-const FieldSpec kPages[] = {
-    money("chart58185_line1", 2, "Line 1 Ontario caregiver base amount").under("Chart for line 58185 (Ontario caregiver amount)").onlyIn(kOntario),
-    money("chart58185_line2", 2, "Line 2 Dependant's net income").onlyIn(kOntario),
-    money("chart58185_line3", 2, "Line 3 Line 1 minus line 2, up to the maximum").onlyIn(kOntario),
-    money("chart58185_line4", 2, "Line 4 Amount claimed for this dependant on lines 58120 and 58160").onlyIn(kOntario),
-    money("chart58185_line5", 2, "Line 5 Line 3 minus line 4").onlyIn(kOntario),
-    money("chart58185_line5_1", 2, "Limit on line 5").onlyIn(kOntario),
-    money("chart58200_line1", 2, "Line 1 Base amount").under("Chart for line 58200 (infirm dependants age 18 or older)").onlyIn(kInfirmAndCaregiverLines),
-    money("chart58200_line2", 2, "Line 2 Dependant's net income").onlyIn(kInfirmAndCaregiverLines),
-    money("chart58200_line3", 2, "Line 3 Line 1 minus line 2, up to the maximum").onlyIn(kInfirmAndCaregiverLines),
-    money("chart58200_line4", 2, "Line 4 Amount claimed for this dependant on line 58160").onlyIn(kInfirmAndCaregiverLines),
-    money("chart58200_line5", 2, "Line 5 Line 3 minus line 4").onlyIn(kInfirmAndCaregiverLines),
-    money("chart58200_line5_1", 2, "Limit on line 5").onlyIn(kInfirmAndCaregiverLines),
-    money("chart58175_line1", 2, "Line 1 Base amount").under("Chart for line 58175 (British Columbia caregiver amount)").onlyIn(kBritishColumbia),
-    money("chart58175_line2", 2, "Line 2 Dependant's net income").onlyIn(kBritishColumbia),
-    money("chart58175_line3", 2, "Line 3 Line 1 minus line 2, up to the maximum").onlyIn(kBritishColumbia),
-    money("chart58175_line4", 2, "Line 4 Amount claimed for this dependant on lines 58120 and 58160").onlyIn(kBritishColumbia),
-    money("chart58175_line5", 2, "Line 5 Line 3 minus line 4").onlyIn(kBritishColumbia),
-    money("chart58175_line5_1", 2, "Limit on line 5").onlyIn(kBritishColumbia),
-    money("chart58400_line1", 2, "Line 1 Base amount").under("Chart for line 58400 (caregiver amount)").onlyIn(kInfirmAndCaregiverLines),
-    money("chart58400_line2", 2, "Line 2 Dependant's net income").onlyIn(kInfirmAndCaregiverLines),
-    money("chart58400_line3", 2, "Line 3 Line 1 minus line 2, up to the maximum").onlyIn(kInfirmAndCaregiverLines),
-    money("chart58400_line4", 2, "Line 4 Amount claimed for this dependant on line 58160").onlyIn(kInfirmAndCaregiverLines),
-    money("chart58400_line5", 2, "Line 5 Line 3 minus line 4").onlyIn(kInfirmAndCaregiverLines),
-    money("chart58400_line5_1", 2, "Limit on line 5").onlyIn(kInfirmAndCaregiverLines),
-    money("chart58480_line1", 2, "Line 1 Disability amount").under("Chart for line 58480 (disability amount transferred from a dependant)").onlyIn(kDisabilityTransferLines),
-    money("chart58480_line2", 2, "Line 2 Supplement for a dependant under 18").onlyIn(kDisabilityTransferLines),
-    money("chart58480_line3", 2, "Line 3 Line 1 plus line 2").onlyIn(kDisabilityTransferLines),
-    money("chart58480_line4", 2, "Line 4 Amount added to line 3").onlyIn(kDisabilityTransferLines),
-    money("chart58480_line5", 2, "Line 5 Line 3 plus line 4").onlyIn(kDisabilityTransferLines),
-    money("chart58480_line6", 2, "Line 6 Amount the dependant uses").onlyIn(kDisabilityTransferLines),
-    money("chart58480_line7", 2, "Line 7 Line 5 minus line 6").onlyIn(kDisabilityTransferLines),
-    money("chart58480_line7_1", 2, "Limit on line 7").onlyIn(kDisabilityTransferLines),
-    money("chart58729_line1", 2, "Line 1 Medical expenses for this dependant").under("Chart for line 58729 (medical expenses for other dependants)").onlyIn(kDependantMedicalLines),
-    money("chart58729_line2", 2, "Line 2 3 % of the dependant's net income, up to the maximum").onlyIn(kDependantMedicalLines),
-    money("chart58729_line3", 2, "Line 3 Line 1 minus line 2").onlyIn(kDependantMedicalLines),
-};
+constexpr auto kPages = provincialChartRows<false>(2);
 
 // The copy's jurisdiction, and its S5A row of amounts.
 std::string code() { return fieldValue("part3_province").text(); }
