@@ -10,7 +10,7 @@
 #include "app/MainWindow.h"
 #include "app/core/UpdateCheck.h"
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "storage/WorkBook.h"
 
 namespace ledger {

@@ -4,7 +4,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 
 namespace ledger {
 namespace {

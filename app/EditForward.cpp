@@ -6,9 +6,9 @@
 #include "app/core/ReFile.h"
 #include "engine/cascade/Access.h"
 #include "engine/cascade/Entry.h"
+#include "engine/model/Dates.h"
 #include "engine/model/Engine.h"
 #include "engine/model/FormBase.h"
-#include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
 
 namespace ledger {

@@ -17,7 +17,7 @@
 #include "efile/core/FilingRoadPages.h"
 #include "efile/services/HTTPHandler.h"
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 
 namespace ledger {
 

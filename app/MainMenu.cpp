@@ -26,7 +26,7 @@
 #include "engine/cascade/Validators.h"
 #include "engine/model/Engine.h"
 #include "engine/model/FormBase.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "engine/model/Taxpayer.h"
 #include "print/ui/ViewPrint.h"
 #include "review/core/ReviewRun.h"

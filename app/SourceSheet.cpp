@@ -12,7 +12,7 @@
 #include "app/ViewEdit.h"
 #include "app/core/ReFile.h"
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "platform/Platform.h"
 
 namespace ledger {

@@ -15,7 +15,7 @@
 #include <QWebEngineView>
 
 #include "engine/field/Limits.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "platform/Files.h"
 
 namespace ledger {

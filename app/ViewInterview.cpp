@@ -28,7 +28,7 @@
 #include "app/ViewQuickJump.h"
 #include "app/widgets/WindowFit.h"
 #include "engine/field/Limits.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "interview/model/InterviewSession.h"
 #include "platform/Files.h"
 

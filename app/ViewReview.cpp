@@ -89,8 +89,8 @@ ViewReview::ViewReview(MainWindow& main) : QWidget(nullptr, Qt::Window), main_(m
   });
   // A click on a row's kind or text shows its whole text; the focus moving
   // into the table does not replace the summary.
-  connect(table, &QTableWidget::cellClicked, this, [](int row, int column) {
-    if (column > 0) review::reviewList().select(row);
+  connect(table, &QTableWidget::cellClicked, this, [](int clickedRow, int clickedColumn) {
+    if (clickedColumn > 0) review::reviewList().select(clickedRow);
   });
   connect(table, &QTableWidget::cellDoubleClicked, this,
           [](int row, int) { review::reviewList().gotoSource(row); });

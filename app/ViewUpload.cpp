@@ -11,7 +11,7 @@
 #include "app/DocumentPage.h"
 #include "efile/core/FilingRoad.h"
 #include "efile/core/FilingRoadPages.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "storage/WorkBook.h"
 
 namespace ledger {

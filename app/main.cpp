@@ -11,9 +11,10 @@
 #include "app/ViewEdit.h"
 #include "app/ViewReview.h"
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
-#include "print/ui/ViewPrint.h"
+#include "engine/model/Messages.h"
+#include "engine/model/Text.h"
 #include "platform/SavesRecord.h"
+#include "print/ui/ViewPrint.h"
 
 int main(int argc, char** argv) {
   using namespace ledger;

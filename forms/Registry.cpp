@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/model/FormBase.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "engine/model/Taxpayer.h"
 
 namespace ledger {

@@ -10,10 +10,10 @@
 
 #include "engine/field/FieldTypes.h"
 #include "engine/model/FieldAccess.h"
-#include "engine/model/Taxpayer.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Taxpayer.h"
+#include "engine/model/Text.h"
 #include "forms/federal/LossRates.h"
 #include "storage/CarryForward.h"
 #include "storage/LastYearFile.h"
@@ -355,18 +355,18 @@ void CarryForward::setDonationValues() {
   // The carry-forward left is shared among the years from the newest back.
   // When it or a row cannot be read, the rows of that column are not
   // carried: a row read as 0 would pass its share on to the older rows.
-  struct Column {
+  struct DonationColumn {
     std::initializer_list<const char*> left;  // the carry-forward left, added
     const char* suffix;
     const char* newest;  // last year's own donations
     const char* name;
     const char* gifts;  // last year's cultural and ecological gifts, none
   };
-  static const Column kColumns[] = {
+  static const DonationColumn kColumns[] = {
       {{"chart04_carry"}, "", "chart01_total", "Canadian", "chart02_total"},
       {{"chart04_carry_1", "US_donation_carry"}, "_1", "chart01_total_1", "U.S.", nullptr},
   };
-  for (const Column& c : kColumns) {
+  for (const DonationColumn& c : kColumns) {
     bool readable = true;
     double rest = 0;
     for (const char* f : c.left) {

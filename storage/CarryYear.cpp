@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
+#include "engine/model/Text.h"
 #include "storage/CarryForward.h"
 #include "storage/LastYearFile.h"
 #include "storage/StatementPeriods.h"

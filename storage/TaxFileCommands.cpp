@@ -10,7 +10,7 @@
 #include "engine/field/Limits.h"
 #include "engine/model/Engine.h"
 #include "engine/model/FieldAccess.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "engine/model/Taxpayer.h"
 #include "interview/model/InterviewPages.h"
 #include "platform/Files.h"

@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 #include "platform/Files.h"
 #include "storage/TaxFileFormat.h"
 

@@ -4,7 +4,7 @@
 // it asks first, as a save over a file the filer made read-only does.
 
 #include "engine/field/Limits.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "platform/Files.h"
 #include "storage/WorkBook.h"
 

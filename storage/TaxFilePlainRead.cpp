@@ -576,7 +576,7 @@ class PlainReader {
       }
       if (open.size() >= kMaxPlainDepth || ++elements_ > kMaxElements) throw NotPlain{};
       attributes_.count = 0;
-      unsigned given = 0;  // the places of the declared attributes given
+      unsigned givenPlaces = 0;  // the places of the declared attributes given
       bool empty = false;
       for (;;) {
         const std::size_t before = k;
@@ -607,8 +607,8 @@ class PlainReader {
             }
         if (attrName.empty()) throw NotPlain{};
         // The declared names differ: one given twice is the same place again.
-        if (given & bit) throw NotPlain{};
-        given |= bit;
+        if (givenPlaces & bit) throw NotPlain{};
+        givenPlaces |= bit;
         Attributes& a = attributes_;
         std::string_view raw;
         k = assignment(k, raw);
@@ -616,7 +616,7 @@ class PlainReader {
         a.values[a.count] = decoded(raw, true, a.rewritten[a.count]);
         a.names[a.count++] = attrName;
       }
-      if (!rule.required.empty() && !(given & 1u)) throw NotPlain{};
+      if (!rule.required.empty() && !(givenPlaces & 1u)) throw NotPlain{};
       const int depth = static_cast<int>(open.size());
       if (!visitor_.start(depth, tag, attributes_, empty).empty()) throw NotPlain{};
       i = k;

@@ -25,7 +25,7 @@
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormList.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "engine/model/Taxpayer.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
 #include "interview/model/InterviewFlags.h"

@@ -5,7 +5,7 @@
 
 #include "engine/cascade/Access.h"
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/JurisdictionNames.h"
 
 namespace ledger {
 

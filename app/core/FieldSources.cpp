@@ -10,8 +10,8 @@
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormList.h"
-#include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
+#include "engine/model/Text.h"
 
 namespace ledger {
 

@@ -7,7 +7,7 @@
 #include "engine/model/Engine.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormList.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "engine/model/Taxpayer.h"
 
 namespace ledger {

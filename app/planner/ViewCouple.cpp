@@ -11,12 +11,12 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "app/planner/PlannerHost.h"
-#include "app/widgets/WindowFit.h"
 #include "app/planner/PlannerGraph.h"
+#include "app/planner/PlannerHost.h"
 #include "app/planner/SheetParts.h"
+#include "app/widgets/WindowFit.h"
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "planner/core/RrspPlanner.h"
 
 

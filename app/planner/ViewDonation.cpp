@@ -12,12 +12,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/planner/PlannerHost.h"
-#include "app/widgets/WindowFit.h"
 #include "app/planner/DonationGraph.h"
+#include "app/planner/PlannerHost.h"
 #include "app/planner/SheetParts.h"
+#include "app/widgets/WindowFit.h"
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 
 namespace ledger {
 

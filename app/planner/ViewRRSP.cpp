@@ -10,11 +10,11 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "app/planner/PlannerHost.h"
-#include "app/widgets/WindowFit.h"
 #include "app/planner/PlannerGraph.h"
+#include "app/planner/PlannerHost.h"
 #include "app/planner/SheetParts.h"
-#include "engine/model/Helpers.h"
+#include "app/widgets/WindowFit.h"
+#include "engine/model/Messages.h"
 
 namespace ledger {
 

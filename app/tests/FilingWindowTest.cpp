@@ -28,6 +28,7 @@
 #include "review/core/ReviewRun.h"
 #include "tests/agency/AgencyFixture.h"
 #include "tests/agency/WorkedReturn.h"
+#include "engine/model/Messages.h"
 
 namespace ledger::testing {
 namespace {

@@ -22,6 +22,7 @@
 #include "interview/model/InterviewCallbacks.h"
 #include "interview/model/InterviewPages.h"
 #include "interview/model/InterviewSession.h"
+#include "engine/model/Flags.h"
 
 namespace ledger::testing {
 namespace {

@@ -33,13 +33,12 @@
 #include "app/EditForward.h"
 #include "app/MainWindow.h"
 #include "app/QtPlatform.h"
-#include "app/ViewHelp.h"
 #include "app/ViewEdit.h"
+#include "app/ViewHelp.h"
 #include "app/ViewInterview.h"
 #include "engine/cascade/Access.h"
 #include "engine/model/Engine.h"
 #include "engine/model/FieldAccess.h"
-#include "engine/model/Helpers.h"
 #include "storage/WorkBook.h"
 
 namespace ledger::testing {

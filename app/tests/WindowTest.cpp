@@ -4,6 +4,8 @@
 #include "app/ViewHelp.h"
 #include "app/tests/WindowFixture.h"
 #include "engine/model/FieldAccess.h"
+#include "engine/model/Dates.h"
+#include "engine/model/Messages.h"
 
 namespace ledger::testing {
 namespace {

@@ -8,7 +8,8 @@
 #include <cstdint>
 
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
+#include "engine/model/Text.h"
 #include "platform/Platform.h"
 #include "storage/TaxFileFormat.h"
 

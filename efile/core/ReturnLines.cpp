@@ -8,7 +8,9 @@
 #include "engine/model/Engine.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/JurisdictionNames.h"
+#include "engine/model/Messages.h"
+#include "engine/model/Text.h"
 #include "forms/common/FilingLines.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
 

@@ -9,7 +9,6 @@
 #include "efile/core/RuleGenerator.h"
 #include "engine/field/Value.h"
 #include "engine/model/FormData.h"
-#include "engine/model/Helpers.h"
 #include "review/core/ReviewList.h"
 #include "storage/WorkBook.h"
 

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
+#include "engine/model/Text.h"
 #include "platform/Files.h"
 #include "storage/WorkBook.h"
 

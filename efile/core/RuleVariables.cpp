@@ -12,8 +12,8 @@
 #include "engine/model/Engine.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
-#include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
+#include "engine/model/Text.h"
 #include "storage/WorkBook.h"
 
 namespace ledger::rules {

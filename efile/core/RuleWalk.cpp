@@ -7,7 +7,6 @@
 #include "efile/core/RuleGenerator.h"
 #include "efile/core/RuleTables.h"
 #include "engine/field/Value.h"
-#include "engine/model/Helpers.h"
 #include "storage/WorkBook.h"
 
 namespace ledger::rules {

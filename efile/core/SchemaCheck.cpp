@@ -6,7 +6,8 @@
 
 #include "efile/core/NetfileXml.h"
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
+#include "engine/model/Text.h"
 #include "platform/Platform.h"
 
 namespace ledger::netfile {

@@ -10,7 +10,8 @@
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
+#include "engine/model/Text.h"
 #include "forms/common/FilingLines.h"
 #include "forms/common/NamedAccessors.h"
 

@@ -7,8 +7,9 @@
 
 #include "efile/core/FilingValues.h"
 #include "efile/core/SfieldMethods.h"
+#include "engine/model/Couple.h"
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 #include "print/core/Condense.h"
 
 namespace ledger::sfield {

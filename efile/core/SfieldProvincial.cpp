@@ -10,7 +10,7 @@
 #include "efile/core/SfieldMethods.h"
 #include "engine/cascade/Access.h"
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/JurisdictionNames.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
 #include "print/core/Condense.h"
 

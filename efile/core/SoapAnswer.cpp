@@ -15,8 +15,9 @@
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "engine/model/Taxpayer.h"
+#include "engine/model/Text.h"
 #include "review/core/ReviewClock.h"
 #include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"
@@ -233,9 +234,9 @@ void SoapAnswer::processResponse(std::string_view answer, FilingMethod netfileMe
       soapFields(a, next, fault);
     }
   } else if (opName == "Fault") {
-    const std::vector<const xmlNode*> parts = elements(op);
-    if (parts.size() < 2) return unreadable(*this, awaited, netfileMethod, "the fault lacks its text");
-    return refused(*this, "Soap fault: " + contentOf(parts[1]));
+    const std::vector<const xmlNode*> faultParts = elements(op);
+    if (faultParts.size() < 2) return unreadable(*this, awaited, netfileMethod, "the fault lacks its text");
+    return refused(*this, "Soap fault: " + contentOf(faultParts[1]));
   } else {
     return refused(*this, "Unrecognized response type.");
   }

@@ -7,7 +7,7 @@
 #include "engine/cascade/Access.h"
 #include "engine/field/Value.h"
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 #include "platform/Platform.h"
 
 namespace ledger::taxdata {

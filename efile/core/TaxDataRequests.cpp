@@ -3,7 +3,7 @@
 #include "base/CivilDays.h"
 #include "base/HtmlText.h"
 #include "efile/core/NetfileXml.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 
 #include <map>
 

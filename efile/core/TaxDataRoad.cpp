@@ -12,7 +12,8 @@
 #include "efile/core/TaxDataRequests.h"
 #include "engine/field/Limits.h"
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
+#include "engine/model/Text.h"
 #include "platform/Platform.h"
 #include "storage/WorkBook.h"
 

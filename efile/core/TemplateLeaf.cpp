@@ -2,7 +2,8 @@
 
 #include "efile/core/NetfileXml.h"
 #include "engine/field/Value.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
+#include "engine/model/Text.h"
 #include "review/core/ReviewList.h"
 
 namespace ledger::netfile {

@@ -8,7 +8,7 @@
 #include "efile/core/X12Variables.h"
 #include "engine/cascade/Access.h"
 #include "engine/model/FieldAccess.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 #include "forms/federal/T1135Categories.h"
 
 namespace ledger::x12 {

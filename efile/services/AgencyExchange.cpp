@@ -11,7 +11,6 @@
 #include "engine/field/Limits.h"
 #include "engine/field/Value.h"
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
 #include "platform/Platform.h"
 
 namespace ledger::netfile {

@@ -1,7 +1,7 @@
 #include "efile/services/HTTPHandler.h"
 
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "platform/Platform.h"
 
 namespace ledger::netfile {

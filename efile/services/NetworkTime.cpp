@@ -3,7 +3,8 @@
 #include "efile/core/TaxDataRequests.h"
 #include "engine/field/Value.h"
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
+#include "engine/model/Text.h"
 #include "platform/Platform.h"
 
 namespace ledger::taxdata {

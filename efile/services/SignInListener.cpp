@@ -14,7 +14,8 @@
 
 #include "efile/core/TaxDataRequests.h"
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
+#include "engine/model/Text.h"
 #include "platform/Platform.h"
 
 namespace ledger::taxdata {

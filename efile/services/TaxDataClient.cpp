@@ -6,7 +6,7 @@
 
 #include "efile/core/TaxDataRequests.h"
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "platform/Platform.h"
 
 #ifndef LEDGER_TDD_SOFTWARE_KEY

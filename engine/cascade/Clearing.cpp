@@ -9,15 +9,17 @@
 #include "engine/cascade/BatchCascade.h"
 #include "engine/cascade/RecalculationFilter.h"
 #include "engine/field/FastReadCheck.h"
+#include "engine/model/Dates.h"
 #include "engine/model/EditorHooks.h"
 #include "engine/model/Engine.h"
 #include "engine/model/FieldData.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
 #include "engine/model/FormList.h"
-#include "engine/model/Helpers.h"
 #include "engine/model/InterviewLink.h"
+#include "engine/model/Messages.h"
 #include "engine/model/Taxpayer.h"
+#include "engine/model/Text.h"
 #include "engine/model/WorkBookLink.h"
 
 namespace ledger {

@@ -3,7 +3,7 @@
 #include "engine/model/Engine.h"
 #include "engine/model/FieldData.h"
 #include "engine/model/FormData.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "engine/model/Taxpayer.h"
 
 namespace ledger {

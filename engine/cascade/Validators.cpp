@@ -15,7 +15,9 @@
 #include "engine/model/Engine.h"
 #include "engine/model/FieldData.h"
 #include "engine/model/FormData.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/JurisdictionNames.h"
+#include "engine/model/Messages.h"
+#include "engine/model/Text.h"
 #include "platform/Platform.h"
 
 namespace ledger {

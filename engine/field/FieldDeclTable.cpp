@@ -233,8 +233,8 @@ std::size_t declaredNames(const DeclTable& table) { return table.bySlot.size(); 
 
 const std::string& slotName(const DeclTable& table, std::uint32_t slot) { return table.bySlot[slot]->name; }
 
-FieldDecl::FieldDecl(std::string_view name, std::uint32_t defaultValue, const char* label, const FieldShow& show)
-    : name(name), show(&show), default_(defaultValue) {
+FieldDecl::FieldDecl(std::string_view fieldName, std::uint32_t defaultValue, const char* label, const FieldShow& shown)
+    : name(fieldName), show(&shown), default_(defaultValue) {
   if (!label) return;
   label_ = detail::keptTextNumber(label);
   const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(label) - detail::readOnlyImage.first;

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/model/Helpers.h"
+#include "engine/model/Dates.h"
 
 namespace ledger {
 

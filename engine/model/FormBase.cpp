@@ -16,7 +16,7 @@
 #include "engine/model/Engine.h"
 #include "engine/model/FieldData.h"
 #include "engine/model/FilterInputs.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "engine/model/Taxpayer.h"
 
 namespace ledger {
@@ -32,8 +32,8 @@ void RecordTable::grow(std::uint32_t slot) {
   growPlaces(bySlot_, std::max<std::size_t>(slot + 1, known));
 }
 
-FormBase::FormBase(std::string name, std::string number, bool deferrable)
-    : formName(std::move(name)), formNumber(std::move(number)), deferrable(deferrable) {
+FormBase::FormBase(std::string name, std::string number, bool mayDefer)
+    : formName(std::move(name)), formNumber(std::move(number)), deferrable(mayDefer) {
   filterInputsChanged();
 }
 
@@ -509,8 +509,8 @@ template <class Call>
     if (!sameAs(first)) return false;
   }
   const DeclaredSource& s = first[at];
-  const DeclaredInCopy found = declaredInCopy(*copy, table, s, [this](const FormData& c, const FieldData& d, std::string_view f) {
-    return sourceCopy(c, d, f);
+  const DeclaredInCopy found = declaredInCopy(*copy, table, s, [this](const FormData& c, const FieldData& field, std::string_view f) {
+    return sourceCopy(c, field, f);
   });
   if (!found.src) return false;
   FieldData* dep = found.dep;
@@ -833,8 +833,8 @@ void FormBase::addPercentSrcDest(FieldData& dependant, FieldData& source, FieldD
   percentage.calculation->destField[source.fieldName] = &source;
 }
 
-FormBaseChild::FormBaseChild(std::string name, std::string number, bool deferrable)
-    : FormBase(std::move(name), std::move(number), deferrable) {
+FormBaseChild::FormBaseChild(std::string name, std::string number, bool mayDefer)
+    : FormBase(std::move(name), std::move(number), mayDefer) {
   childForm_ = true;
 }
 

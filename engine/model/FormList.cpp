@@ -9,7 +9,7 @@
 #include "engine/memory/Bytes.h"
 #include "engine/memory/WordHash.h"
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "engine/model/Taxpayer.h"
 
 namespace ledger {

@@ -14,10 +14,10 @@ std::atomic<std::size_t>& lastTaken(int index, Taken what) {
 }
 }  // namespace
 
-Taxpayer::Taxpayer(int index)
-    : index(index),
-      linkRun(lastTaken(index, Taken::kLinkRun)),
-      startRoom(lastTaken(index, Taken::kStartRoom)) {}
+Taxpayer::Taxpayer(int at)
+    : index(at),
+      linkRun(lastTaken(at, Taken::kLinkRun)),
+      startRoom(lastTaken(at, Taken::kStartRoom)) {}
 
 StartRoom* Taxpayer::startRoomNow() { return engine().calculation_inited ? nullptr : &startRoom; }
 

@@ -11,12 +11,12 @@
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormFrame.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "forms/business/ShareCheck.h"
 #include "forms/common/FarmLoss.h"
 #include "forms/common/FieldRows.h"
-#include "forms/common/RowRuns.h"
 #include "forms/common/LineReads.h"
+#include "forms/common/RowRuns.h"
 
 namespace ledger {
 

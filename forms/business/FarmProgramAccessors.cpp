@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 #include "forms/business/StatementAccessors.h"
 #include "forms/common/StatementTexts.h"
 

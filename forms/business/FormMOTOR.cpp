@@ -12,13 +12,12 @@
 #include "engine/cascade/CalcReads.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
-#include "engine/model/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/BlockCalls.h"
 #include "forms/common/ChildTotals.h"
 #include "forms/common/FieldRows.h"
-#include "forms/common/VehicleCharts.h"
 #include "forms/common/LineReads.h"
+#include "forms/common/VehicleCharts.h"
 
 namespace ledger {
 

@@ -7,12 +7,11 @@
 #include "engine/field/FieldTypes.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
-#include "engine/model/Helpers.h"
 #include "forms/business/FormT2042.h"
 #include "forms/business/ShareCheck.h"
 #include "forms/common/FieldRows.h"
-#include "forms/common/RowRuns.h"
 #include "forms/common/LineReads.h"
+#include "forms/common/RowRuns.h"
 #include "forms/common/VehicleCharts.h"
 
 namespace ledger::farm {

@@ -17,7 +17,6 @@
 #include "engine/cascade/OptionBoxes.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
-#include "engine/model/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/business/FormT2125.h"
 #include "forms/business/ShareCheck.h"

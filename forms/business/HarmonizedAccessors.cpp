@@ -12,7 +12,7 @@
 
 #include "engine/cascade/CalcReads.h"
 #include "engine/model/FieldAccess.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 #include "forms/business/Harmonized.h"
 #include "forms/business/StatementAccessors.h"
 #include "forms/common/StatementTexts.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/model/FormFrame.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "platform/Files.h"
 
 namespace ledger {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/model/FieldAccess.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "forms/common/LineReads.h"
 
 namespace ledger {

@@ -6,8 +6,8 @@
 #include "engine/field/Value.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
-#include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
+#include "engine/model/Text.h"
 #include "forms/common/StatementTexts.h"
 
 namespace ledger::statement {

@@ -2,7 +2,7 @@
 
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormData.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 
 namespace ledger {
 

@@ -4,7 +4,7 @@
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
 #include "engine/model/FormFrame.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 
 namespace ledger::farm_loss {
 

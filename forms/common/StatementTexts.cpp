@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/Utf8Text.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 
 namespace ledger::statement {
 

@@ -17,7 +17,7 @@
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
 #include "engine/model/FormFrame.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "forms/Registry.h"
 #include "forms/common/EntryCeilings.h"
 #include "forms/common/FieldRows.h"

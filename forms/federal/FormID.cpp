@@ -6,14 +6,17 @@
 #include "engine/cascade/Access.h"
 #include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/Couple.h"
+#include "engine/model/Dates.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormFrame.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "engine/model/Taxpayer.h"
+#include "engine/model/Text.h"
 #include "forms/Registry.h"
-#include "forms/common/LineReads.h"
 #include "forms/common/FieldRows.h"
+#include "forms/common/LineReads.h"
 
 namespace ledger {
 

@@ -13,8 +13,9 @@
 #include "engine/model/FormBase.h"
 #include "engine/model/FormFrame.h"
 #include "engine/model/FormList.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "engine/model/Taxpayer.h"
+#include "engine/model/Text.h"
 #include "forms/federal/FormID.h"
 
 #include "engine/cascade/Entry.h"

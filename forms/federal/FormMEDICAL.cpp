@@ -15,15 +15,16 @@
 #include "engine/cascade/Access.h"
 #include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/Dates.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
 #include "engine/model/FormFrame.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
-#include "forms/common/RowRuns.h"
 #include "forms/common/LineReads.h"
+#include "forms/common/RowRuns.h"
 #include "forms/federal/MedicalPeriod.h"
 
 namespace ledger {

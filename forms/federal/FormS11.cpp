@@ -13,11 +13,12 @@
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
 #include "engine/model/FormFrame.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
+#include "engine/model/Text.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
-#include "forms/common/TuitionTransfer.h"
 #include "forms/common/LineReads.h"
+#include "forms/common/TuitionTransfer.h"
 
 namespace ledger {
 

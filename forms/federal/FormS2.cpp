@@ -17,13 +17,13 @@
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
 #include "engine/model/FormFrame.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "forms/Registry.h"
-#include "forms/common/FieldRows.h"
-#include "forms/common/TuitionTransfer.h"
 #include "forms/common/FederalAmounts.h"
-#include "forms/federal/FormS2.h"
+#include "forms/common/FieldRows.h"
 #include "forms/common/LineReads.h"
+#include "forms/common/TuitionTransfer.h"
+#include "forms/federal/FormS2.h"
 
 namespace ledger {
 

@@ -13,11 +13,11 @@
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
 #include "engine/model/FormFrame.h"
-#include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
+#include "engine/model/Text.h"
 #include "forms/Registry.h"
-#include "forms/common/ShareSplit.h"
 #include "forms/common/LineReads.h"
+#include "forms/common/ShareSplit.h"
 
 namespace ledger {
 

@@ -16,17 +16,18 @@
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormFrame.h"
-#include "engine/model/Helpers.h"
 #include "engine/model/InterviewLink.h"
+#include "engine/model/Messages.h"
 #include "engine/model/Taxpayer.h"
+#include "engine/model/Text.h"
 #include "forms/Registry.h"
-#include "forms/common/FieldRows.h"
 #include "forms/common/FederalAmounts.h"
-#include "forms/federal/FormS6.h"
+#include "forms/common/FieldRows.h"
 #include "forms/common/LineReads.h"
+#include "forms/common/S5ARows.h"
+#include "forms/federal/FormS6.h"
 #include "forms/federal/MaritalChangeRows.h"
 #include "forms/federal/S5AClaims.h"
-#include "forms/common/S5ARows.h"
 
 namespace ledger {
 

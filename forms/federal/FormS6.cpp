@@ -9,16 +9,17 @@
 #include "engine/cascade/Access.h"
 #include "engine/cascade/OptionBoxes.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/Couple.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormFrame.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "engine/model/Taxpayer.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
+#include "forms/common/LineReads.h"
 #include "forms/common/ResidenceSource.h"
 #include "forms/federal/FormS5A.h"
-#include "forms/common/LineReads.h"
 
 namespace ledger {
 

@@ -10,9 +10,9 @@
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormFrame.h"
-#include "engine/model/Helpers.h"
-#include "forms/federal/FormS8.h"
+#include "engine/model/Messages.h"
 #include "forms/common/LineReads.h"
+#include "forms/federal/FormS8.h"
 
 namespace ledger {
 

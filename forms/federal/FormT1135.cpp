@@ -19,13 +19,14 @@
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
 #include "engine/model/FormFrame.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
+#include "engine/model/Text.h"
 #include "forms/Registry.h"
-#include "forms/common/FieldRows.h"
-#include "forms/common/NamedAccessors.h"
-#include "forms/common/LineReads.h"
-#include "forms/federal/T1135Categories.h"
 #include "forms/common/CalcList.h"
+#include "forms/common/FieldRows.h"
+#include "forms/common/LineReads.h"
+#include "forms/common/NamedAccessors.h"
+#include "forms/federal/T1135Categories.h"
 
 namespace ledger {
 

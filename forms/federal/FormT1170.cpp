@@ -16,11 +16,11 @@
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
-#include "forms/common/RowRuns.h"
 #include "forms/common/LineReads.h"
+#include "forms/common/RowRuns.h"
 
 namespace ledger {
 

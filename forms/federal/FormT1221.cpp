@@ -17,7 +17,7 @@
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
 #include "engine/model/FormFrame.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/LineReads.h"
@@ -86,12 +86,12 @@ class FormT1221 : public FormData {
 
 void FormT1221::fillRow(int n, const std::string& id, double amount) {
   static const NamedFields names = [] {
-    std::vector<std::string> n;
+    std::vector<std::string> all;
     for (int row = 1; row <= kRows; ++row) {
-      n.push_back(idName(row));
-      n.push_back(amountName(row));
+      all.push_back(idName(row));
+      all.push_back(amountName(row));
     }
-    return NamedFields("T1221", n);
+    return NamedFields("T1221", all);
   }();
   const std::size_t at = static_cast<std::size_t>(n - 1) * 2;
   if (FieldData* f = names.in(*this, at)) setValueOf(f, id);

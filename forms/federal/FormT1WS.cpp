@@ -12,7 +12,7 @@
 
 #include "engine/field/FieldTypes.h"
 #include "engine/model/FieldAccess.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/LineReads.h"

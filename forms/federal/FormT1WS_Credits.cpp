@@ -11,10 +11,10 @@
 
 #include "engine/model/FormBase.h"
 #include "engine/model/FormFrame.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 #include "forms/common/FederalAmounts.h"
-#include "forms/federal/FormT1WS.h"
 #include "forms/common/LineReads.h"
+#include "forms/federal/FormT1WS.h"
 #include "forms/federal/MedicalSupplement.h"
 
 namespace ledger {

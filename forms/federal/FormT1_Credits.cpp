@@ -5,11 +5,10 @@
 #include "engine/cascade/Access.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormFrame.h"
-#include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
 #include "forms/common/FederalAmounts.h"
-#include "forms/federal/FormT1.h"
 #include "forms/common/LineReads.h"
+#include "forms/federal/FormT1.h"
 
 namespace ledger {
 

@@ -10,10 +10,10 @@
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormFrame.h"
-#include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
-#include "forms/federal/FormT1.h"
+#include "engine/model/Text.h"
 #include "forms/common/LineReads.h"
+#include "forms/federal/FormT1.h"
 
 namespace ledger {
 

@@ -6,15 +6,15 @@
 #include <string>
 
 #include "engine/cascade/Access.h"
+#include "engine/model/Dates.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormFrame.h"
-#include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
 #include "forms/common/Brackets.h"
 #include "forms/common/ChartCells.h"
-#include "forms/federal/FormT1.h"
 #include "forms/common/LineReads.h"
+#include "forms/federal/FormT1.h"
 #include "forms/federal/MedicalSupplement.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
 

@@ -17,12 +17,12 @@
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/FilingLines.h"
-#include "forms/common/RowRuns.h"
 #include "forms/common/LineReads.h"
+#include "forms/common/RowRuns.h"
 
 namespace ledger {
 

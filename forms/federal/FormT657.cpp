@@ -16,11 +16,12 @@
 #include "engine/field/FieldTypes.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
+#include "engine/model/Text.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
-#include "forms/common/RowRuns.h"
 #include "forms/common/LineReads.h"
+#include "forms/common/RowRuns.h"
 #include "forms/federal/LossRates.h"
 
 namespace ledger {

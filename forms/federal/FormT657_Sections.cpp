@@ -15,10 +15,10 @@
 
 #include "engine/cascade/OptionBoxes.h"
 #include "engine/model/FieldAccess.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 #include "forms/common/FieldRows.h"
-#include "forms/federal/FormT657.h"
 #include "forms/common/LineReads.h"
+#include "forms/federal/FormT657.h"
 
 namespace ledger {
 

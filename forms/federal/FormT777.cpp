@@ -18,15 +18,15 @@
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
 #include "engine/model/FormFrame.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "forms/Registry.h"
 #include "forms/common/CapitalCost.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/FilingLines.h"
 #include "forms/common/LeaseLimits.h"
+#include "forms/common/LineReads.h"
 #include "forms/common/RowRuns.h"
 #include "forms/common/VehicleCharts.h"
-#include "forms/common/LineReads.h"
 
 namespace ledger {
 

@@ -5,7 +5,7 @@
 #include "engine/cascade/CalcReads.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormData.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 
 namespace ledger::t1135 {
 

@@ -15,10 +15,11 @@
 #include "engine/cascade/SourceRows.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormFrame.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
+#include "engine/model/Text.h"
 #include "forms/Registry.h"
-#include "forms/common/ShareSplit.h"
 #include "forms/common/LineReads.h"
+#include "forms/common/ShareSplit.h"
 
 namespace ledger {
 

@@ -7,7 +7,7 @@
 
 #include "engine/cascade/Access.h"
 #include "engine/model/FieldAccess.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 #include "forms/common/NamedAccessors.h"
 #include "forms/common/StatementTexts.h"
 #include "forms/slips/FormT5013.h"

@@ -14,7 +14,8 @@
 #include "engine/cascade/SourceRows.h"
 #include "engine/memory/Bytes.h"
 #include "engine/model/FieldAccess.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
+#include "engine/model/Text.h"
 
 namespace ledger {
 

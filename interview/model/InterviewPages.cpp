@@ -157,19 +157,19 @@ InterviewPages::PageList* InterviewPages::provincePages(std::string_view code) {
   return const_cast<PageList*>(std::as_const(*this).provincePages(code));
 }
 
-std::string InterviewPages::goPageFor(std::string_view formName) const {
+std::string InterviewPages::goPageFor(std::string_view form) const {
   constexpr std::string_view kBlanks = " \t\r\n";
-  const auto first = formName.find_first_not_of(kBlanks);
+  const auto first = form.find_first_not_of(kBlanks);
   if (first == std::string_view::npos) return {};
-  const auto last = formName.find_last_not_of(kBlanks);
-  auto it = goPageName.find(std::string(formName.substr(first, last - first + 1)));
+  const auto last = form.find_last_not_of(kBlanks);
+  auto it = goPageName.find(std::string(form.substr(first, last - first + 1)));
   return it == goPageName.end() ? std::string() : it->second;
 }
 
-bool InterviewPages::repointGoPage(const std::string& formName, const std::string& pageName) {
-  auto it = goPageName.find(formName);
+bool InterviewPages::repointGoPage(const std::string& form, const std::string& page) {
+  auto it = goPageName.find(form);
   if (it == goPageName.end()) return false;
-  it->second = pageName;
+  it->second = page;
   return true;
 }
 

@@ -100,10 +100,10 @@ class InterviewPages {
 
   // The page a "GO_" link for the form opens (blanks around the form name do
   // not count); empty when the table has no entry for it.
-  std::string goPageFor(std::string_view formName) const;
+  std::string goPageFor(std::string_view form) const;
   // Points the form's existing entry at another page; the table never gains
   // an entry, so false for a form without one.
-  bool repointGoPage(const std::string& formName, const std::string& pageName);
+  bool repointGoPage(const std::string& form, const std::string& page);
   // Puts the GO table back as the tree was built (New and Open).
   void resetGoPages();
 

@@ -95,18 +95,18 @@ void InterviewPages::resetGoPages() {
 
 InterviewPages* InterviewPages::decidePage(InterviewPages* x) {
   if (!x || !x->parent) return nullptr;  // above the last page there is nothing
-  InterviewPages* parent = x->parent;
-  const int n = static_cast<int>(parent->children.count());
+  InterviewPages* up = x->parent;
+  const int n = static_cast<int>(up->children.count());
   const int i = x->currIndex;
   if (i >= n - 1) {
-    if (parent->multiCopy) return parent;
+    if (up->multiCopy) return up;
     if (x->spousePage && returns() == 2 && current() == 0) {
       switchTo(1, true);
       return x;
     }
-    return decidePage(parent);
+    return decidePage(up);
   }
-  InterviewPages* next = parent->children.objectAtIndex(static_cast<std::size_t>(i + 1)).get();
+  InterviewPages* next = up->children.objectAtIndex(static_cast<std::size_t>(i + 1)).get();
   if (x->spousePage) {
     if (returns() == 2 && current() == 0) {
       switchTo(1, true);
@@ -135,7 +135,7 @@ InterviewPages* InterviewPages::lastChild(InterviewPages* x) {
 
 InterviewPages* InterviewPages::stepBefore(InterviewPages* x) {
   if (!x || !x->parent) return nullptr;
-  InterviewPages* parent = x->parent;
+  InterviewPages* up = x->parent;
   const int i = x->currIndex;
   if (i == 0) {
     if (current() == 1 && x->spousePage) {
@@ -143,9 +143,9 @@ InterviewPages* InterviewPages::stepBefore(InterviewPages* x) {
       return lastChild(x);
     }
     // The root is no page: before the first page there is nothing.
-    return parent->parent ? parent : nullptr;
+    return up->parent ? up : nullptr;
   }
-  InterviewPages* before = parent->children.objectAtIndex(static_cast<std::size_t>(i - 1)).get();
+  InterviewPages* before = up->children.objectAtIndex(static_cast<std::size_t>(i - 1)).get();
   if (returns() == 1) return lastChild(before);
   if (x->spousePage && current() == 1) {
     switchTo(0, true);

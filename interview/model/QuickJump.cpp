@@ -1,7 +1,7 @@
 #include "interview/model/QuickJump.h"
 
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "engine/model/Taxpayer.h"
 #include "interview/model/InterviewPages.h"
 
@@ -119,10 +119,10 @@ void InterviewPages::add_point(const std::string& name) {
 void InterviewPages::addNode(InterviewPages* page) {
   if (!page || !page->parent) return;
   QuickJumpPages& top = quickJumpPages();
-  InterviewPages& parent = *page->parent;
-  const auto& siblings = parent.children.values();
-  const bool topLevel = parent.parent == nullptr;
-  QuickJumpPages* parentEntry = topLevel ? &top : top.findPage(parent.pageName);
+  InterviewPages& up = *page->parent;
+  const auto& siblings = up.children.values();
+  const bool topLevel = up.parent == nullptr;
+  QuickJumpPages* parentEntry = topLevel ? &top : top.findPage(up.pageName);
   auto& list = parentEntry ? parentEntry->children : top.children;
 
   auto insertNextTo = [&](const InterviewPages& anchor, bool after) {

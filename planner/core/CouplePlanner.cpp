@@ -6,7 +6,7 @@
 #include "engine/cascade/Access.h"
 #include "engine/model/EditorHooks.h"
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "planner/core/BestValue.h"
 #include "planner/core/RrspPlanner.h"
 #include "review/core/ReviewClock.h"

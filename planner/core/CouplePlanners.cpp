@@ -6,7 +6,8 @@
 #include "engine/cascade/Access.h"
 #include "engine/cascade/Validators.h"
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
+#include "engine/model/Text.h"
 
 namespace ledger::planner {
 

@@ -6,7 +6,8 @@
 
 #include "engine/cascade/Validators.h"
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
+#include "engine/model/Text.h"
 #include "planner/core/RrspPlanner.h"
 #include "storage/WorkBook.h"
 

@@ -1,5 +1,4 @@
 #include "planner/core/SummaryChart.h"
-#include "engine/model/Helpers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -15,8 +15,9 @@
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "engine/model/Taxpayer.h"
+#include "engine/model/Text.h"
 #include "print/core/PrintLists.h"
 #include "print/core/PrintNames.h"
 #include "print/core/PrintText.h"
@@ -357,9 +358,9 @@ PageFill fillPage(const PageScan& scan, const FormData& copy, const std::string&
         // amount on rows of their own) gets a box in each: the drawing
         // finds its cell by id, so a repeated one is told apart.
         if (const int seen = drawn[l->id]++; seen > 0) {
-          const std::string id = l->id + "-" + std::to_string(seen + 1);
-          l->script = replaceAllNoCase(l->script, "\"" + l->id + "\"", "\"" + id + "\"");
-          l->id = id;
+          const std::string repeatedId = l->id + "-" + std::to_string(seen + 1);
+          l->script = replaceAllNoCase(l->script, "\"" + l->id + "\"", "\"" + repeatedId + "\"");
+          l->id = repeatedId;
         }
         ff.labels.push_back(std::move(*l));
       }

@@ -4,7 +4,7 @@
 #include "engine/model/Engine.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "engine/model/Taxpayer.h"
 #include "print/core/PrintLists.h"
 #include "print/core/PrintNames.h"

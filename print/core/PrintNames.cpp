@@ -8,7 +8,6 @@
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
-#include "engine/model/Helpers.h"
 #include "print/core/PrintText.h"
 
 namespace ledger {

@@ -6,7 +6,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
-#include "engine/model/Helpers.h"
+
+#include "engine/model/Text.h"
 
 namespace ledger::printtext {
 

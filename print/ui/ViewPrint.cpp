@@ -36,7 +36,7 @@
 
 #include "engine/model/Engine.h"
 #include "engine/model/FormData.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "platform/Files.h"
 #include "print/core/PageFill.h"
 #include "print/ui/PdfJoin.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewClock.h"
 #include "review/core/ReviewList.h"

@@ -3,7 +3,7 @@
 // an additional one, and the contact person and farm location of T1273.
 #include <string>
 
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewList.h"
 #include "review/core/ReviewReads.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/Dates.h"
 #include "engine/model/Engine.h"
 #include "engine/model/FormBase.h"
-#include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewClock.h"

@@ -2,8 +2,8 @@
 // return must answer.
 #include <string>
 
+#include "engine/model/Dates.h"
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewClock.h"
 #include "review/core/ReviewList.h"

@@ -4,7 +4,7 @@
 
 #include "engine/model/Engine.h"
 #include "engine/model/FormBase.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/JurisdictionNames.h"
 #include "engine/model/Taxpayer.h"
 #include "forms/business/IndustryCodes.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"

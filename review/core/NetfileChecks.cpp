@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewList.h"
 #include "review/core/ReviewReads.h"

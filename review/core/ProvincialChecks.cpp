@@ -5,7 +5,7 @@
 
 #include "engine/model/Engine.h"
 #include "engine/model/FieldAccess.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 #include "forms/provincial/mb/ResidenceChart.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewClock.h"

@@ -12,7 +12,7 @@
 #include "engine/model/Engine.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "engine/model/Taxpayer.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewList.h"

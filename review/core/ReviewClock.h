@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/model/DateFields.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Dates.h"
 
 namespace ledger::review {
 

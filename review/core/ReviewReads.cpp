@@ -7,12 +7,12 @@
 #include "engine/cascade/Entry.h"
 #include "engine/field/FieldDecl.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/Couple.h"
 #include "engine/model/EditorHooks.h"
 #include "engine/model/Engine.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormList.h"
-#include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
 
 namespace ledger::review {

@@ -6,7 +6,7 @@
 #include "engine/cascade/Access.h"
 #include "engine/cascade/Validators.h"
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "engine/model/Taxpayer.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewList.h"

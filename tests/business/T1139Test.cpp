@@ -7,7 +7,8 @@
 
 #include <string>
 
-#include "engine/model/Helpers.h"
+#include "engine/model/Dates.h"
+#include "engine/model/Messages.h"
 #include "tests/business/BusinessFixture.h"
 
 namespace ledger::testing {

@@ -10,11 +10,11 @@
 #include <utility>
 
 #include "app/core/SpouseReturn.h"
+#include "engine/model/Dates.h"
 #include "engine/model/Engine.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
-#include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
 #include "storage/WorkBook.h"
 #include "tests/carryforward/CarryFixture.h"
@@ -519,10 +519,11 @@ TEST_F(CarryTest, EveryBalanceAStatementTakesFromLastYearArrives) {
     ASSERT_NE(copy, nullptr) << "no child copy";
     const FieldData* f = copy->field(c.field);
     ASSERT_NE(f, nullptr);
-    if (c.text)
+    if (c.text) {
       EXPECT_EQ(dispValueOf(f), c.text);
-    else
+    } else {
       EXPECT_NEAR(numValueOf(f), c.amount, 1e-9);
+    }
   }
   // The children are each statement's own: T1164's capital cost form is
   // not T1163's.

@@ -50,7 +50,9 @@ TEST_F(SchemaCheckTest, EachOutcomeOfTheCheck) {
     platform = ScriptedPlatform();
     EXPECT_EQ(netfile::isValidText(c.document, "netfile.xml", help.path(c.schema)), c.result) << c.document << " " << c.schema;
     const Strings shown = platform.alertTexts();
-    if (c.result == 0) EXPECT_EQ(shown, Strings{"Netfile failed XSD validation." + netfile::supportSentence()});
+    if (c.result == 0) {
+      EXPECT_EQ(shown, Strings{"Netfile failed XSD validation." + netfile::supportSentence()});
+    }
     else if (c.result == -5) EXPECT_EQ(shown, Strings{"Failed to parse netfile.xml\n"});
     else EXPECT_TRUE(shown.empty()) << c.schema;
   }

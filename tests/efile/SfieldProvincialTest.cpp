@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/model/FormBase.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/JurisdictionNames.h"
 #include "forms/common/FilingLines.h"
 #include "print/core/Condense.h"
 #include "tests/efile/FilingFixture.h"

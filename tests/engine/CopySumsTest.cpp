@@ -11,7 +11,6 @@
 #include "engine/cascade/Clearing.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
-#include "engine/model/Helpers.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"
 

@@ -47,10 +47,11 @@ TEST_P(FieldStore, ParsesStoresAndDisplaysByType) {
   f.setFieldValue(c.entry);
   EXPECT_EQ(f.value(), c.value);
   EXPECT_DOUBLE_EQ(f.numValue, c.num);
-  if (!std::isnan(c.round))
+  if (!std::isnan(c.round)) {
     EXPECT_DOUBLE_EQ(f.roundValue(), c.round);
-  else
+  } else {
     EXPECT_EQ(f.roundValue(), -99);
+  }
   EXPECT_EQ(f.dispValue(), c.disp);
 }
 

@@ -19,7 +19,7 @@
 #include "engine/field/Value.h"
 #include "engine/model/Engine.h"
 #include "engine/model/FieldAccess.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 #include "tests/support/AmountText.h"
 
 namespace ledger::testing {

@@ -9,7 +9,7 @@
 #include "engine/cascade/Validators.h"
 #include "engine/field/Value.h"
 #include "engine/model/FieldData.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger::testing {

@@ -13,7 +13,7 @@
 #include "engine/model/FieldData.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormList.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
 #include "tests/engine/TestForms.h"
 #include "tests/support/EngineFixture.h"

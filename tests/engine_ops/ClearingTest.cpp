@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/cascade/Clearing.h"
+#include "engine/model/Dates.h"
 #include "engine/model/EditorHooks.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
 #include "engine/model/FormList.h"
-#include "engine/model/Helpers.h"
 #include "interview/model/InterviewFlags.h"
 #include "tests/engine_ops/OpsForms.h"
 

@@ -11,7 +11,6 @@
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormList.h"
-#include "engine/model/Helpers.h"
 #include "forms/common/FieldRows.h"
 
 namespace ledger::testing {

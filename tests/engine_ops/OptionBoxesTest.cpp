@@ -8,7 +8,7 @@
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
 #include "engine/model/FormList.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/JurisdictionNames.h"
 #include "forms/provincial/mj/ProvincialSheets.h"
 #include "tests/engine_ops/OpsForms.h"
 

@@ -9,7 +9,7 @@
 #include "engine/model/FieldData.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "tests/engine_ops/OpsForms.h"
 
 namespace ledger::testing {

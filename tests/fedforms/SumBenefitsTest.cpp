@@ -44,9 +44,9 @@ TEST_P(SumBenefits, Estimates) {
     const std::string form = spouse ? "T1" : in.form;
     const int ret = spouse ? 1 : 0;
     const FieldData* field = findField(in.field, form, std::string("0"), std::to_string(ret));
-    if (field && enteredField(*field) && in.value[0] != '-')
+    if (field && enteredField(*field) && in.value[0] != '-') {
       EXPECT_TRUE(enter(form, in.field, in.value, 0, ret)) << form << "+" << in.field;
-    else
+    } else
       set(form, in.field, in.value, 0, ret);
   }
   for (const Expect& e : f.expects) EXPECT_NEAR(sum(e.field), e.amount, 0.005) << f.name << " " << e.field;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 #include "tests/fedforms/FedFormsFixture.h"
 
 namespace ledger::testing {

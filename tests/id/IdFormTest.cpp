@@ -6,7 +6,7 @@
 #include "engine/field/SrcFields.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "tests/id/IdFixture.h"
 
 namespace ledger::testing {

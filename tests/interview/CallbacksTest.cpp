@@ -6,9 +6,9 @@
 #include "engine/cascade/Access.h"
 #include "engine/cascade/Clearing.h"
 #include "engine/model/FieldAccess.h"
+#include "engine/model/Flags.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormList.h"
-#include "engine/model/Helpers.h"
 #include "tests/interview/InterviewFixture.h"
 
 namespace ledger {

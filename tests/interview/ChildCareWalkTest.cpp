@@ -12,8 +12,8 @@
 #include <regex>
 #include <sstream>
 
+#include "engine/model/Flags.h"
 #include "engine/model/FormList.h"
-#include "engine/model/Helpers.h"
 #include "tests/interview/InterviewFixture.h"
 
 namespace ledger {

@@ -6,8 +6,8 @@
 
 #include "engine/model/Engine.h"
 #include "engine/model/FormBase.h"
-#include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
+#include "engine/model/Text.h"
 #include "print/core/Barcode2D.h"
 #include "print/core/Condense.h"
 #include "print/core/PrintLists.h"

@@ -6,11 +6,11 @@
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
-#include "engine/model/Helpers.h"
-#include "print/core/PageFill.h"
-#include "print/core/PrintLists.h"
 #include "engine/model/FormList.h"
 #include "engine/model/Taxpayer.h"
+#include "engine/model/Text.h"
+#include "print/core/PageFill.h"
+#include "print/core/PrintLists.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger {
@@ -407,7 +407,9 @@ TEST_F(Filling, TheVehicleChartsPrintOnlyWhereTheyAreUsed) {
     engine().current().formList->completeDeferred(form);
     FormData& statement = *engine().current().form(form)->copy(0);
     EXPECT_EQ(droppedRows(frame, statement), std::vector<bool>(frame.rows.size(), true)) << "no vehicle";
-    if (const FieldData* net = statement.field("line9946")) EXPECT_TRUE(statement.printsField(*net));
+    if (const FieldData* net = statement.field("line9946")) {
+      EXPECT_TRUE(statement.printsField(*net));
+    }
     // A vehicle's kilometres: chart A, no interest, no lease.
     numValueOf(statement.field("chartA_line2")) = 12000;
     EXPECT_EQ(droppedRows(frame, statement), (std::vector<bool>{false, false, true, true, true, true, true, true}))

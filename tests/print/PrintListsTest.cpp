@@ -90,10 +90,11 @@ TEST_F(PrintLists, BarcodeGate) {
     // barcode; nothing else is said here.
     const bool newcomer = c.reviewed && c.done && !c.printed;
     ASSERT_EQ(platform.alerts.size(), alerts + (newcomer ? 1 : 0)) << c.month << "/" << c.day;
-    if (newcomer)
+    if (newcomer) {
       EXPECT_EQ(platform.alerts.back().text,
                 "Form ID gives a date of entry into Canada in 2019: the 2D barcode is not printed on the return of "
                 "a newcomer to Canada. Mail the printed return without it.");
+    }
     EXPECT_EQ(barcodes().text[1], "");
     EXPECT_EQ(barcodes().text[2], "");  // no statement is marked
     if (c.printed) { EXPECT_FALSE(barcodes().split[0]); }

@@ -17,7 +17,8 @@
 #include <string>
 
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/JurisdictionNames.h"
+#include "engine/model/Messages.h"
 #include "tests/provincial/ProvincialFixture.h"
 
 namespace ledger::testing {

@@ -15,7 +15,8 @@
 #include "engine/model/Engine.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/JurisdictionNames.h"
+#include "engine/model/Messages.h"
 #include "engine/model/Taxpayer.h"
 #include "tests/provincial/ProvincialFixture.h"
 

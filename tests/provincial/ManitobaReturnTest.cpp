@@ -96,10 +96,11 @@ TEST_P(ManitobaFiler, FromTheSlipToTheRefundOrBalanceOwing) {
   EXPECT_DOUBLE_EQ(value("MB479", "line80"), 0);
   EXPECT_DOUBLE_EQ(t1("line45110"), 243);
   EXPECT_DOUBLE_EQ(t1("line48200"), f.line48200);
-  if (f.refund >= 0)
+  if (f.refund >= 0) {
     EXPECT_NEAR(t1("line48400"), f.refund, 1e-9);
-  else
+  } else {
     EXPECT_NEAR(t1("line48500"), -f.refund, 1e-9);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Manitoba, ManitobaFiler, ::testing::ValuesIn(kFilers),

@@ -12,7 +12,7 @@
 
 #include "engine/model/Engine.h"
 #include "engine/model/FormBase.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/JurisdictionNames.h"
 #include "tests/provincial/ProvincialFixture.h"
 
 namespace ledger::testing {

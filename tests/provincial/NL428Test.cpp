@@ -499,10 +499,11 @@ TEST_P(NewfoundlandFiler, FromTheSlipToTheRefundOrBalanceOwing) {
   EXPECT_NEAR(t1("line42800"), f.line94, 1e-9);
   EXPECT_NEAR(t1("line43500"), f.line42900 + f.line94, 1e-9);
   EXPECT_NEAR(t1("line48200"), f.line48200, 1e-9);
-  if (f.refund >= 0)
+  if (f.refund >= 0) {
     EXPECT_NEAR(t1("line48400"), f.refund, 1e-9);
-  else
+  } else {
     EXPECT_NEAR(t1("line48500"), -f.refund, 1e-9);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Newfoundland, NewfoundlandFiler, ::testing::ValuesIn(kFilers),

@@ -259,9 +259,9 @@ TEST_F(NovaScotiaReturn, ASingleParentsSonIsAnEligibleDependantWhateverTheRelati
     EXPECT_TRUE(enter("ID", "single", "X"));
     EXPECT_TRUE(enter("S5A", "chart2_first_name", "Finn"));
     EXPECT_TRUE(enter("S5A", "chart2_last_name", "Hale"));
-    if (c.chosen)
+    if (c.chosen) {
       EXPECT_TRUE(enter("S5A", "chart2_relationship", c.relationship));
-    else
+    } else
       set("S5A", "chart2_relationship", c.relationship);
     EXPECT_TRUE(enter("S5A", "chart2_year", "2012"));
     EXPECT_TRUE(enter("S5A", "chart2_net_income", "0"));

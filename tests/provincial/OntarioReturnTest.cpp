@@ -103,10 +103,11 @@ TEST_P(OntarioFiler, FromTheSlipToTheRefundOrBalanceOwing) {
   EXPECT_DOUBLE_EQ(t1("line42800"), f.line82);
   EXPECT_DOUBLE_EQ(t1("line43500"), f.line43500);
   EXPECT_DOUBLE_EQ(t1("line48200"), f.line48200);
-  if (f.refund >= 0)
+  if (f.refund >= 0) {
     EXPECT_NEAR(t1("line48400"), f.refund, 1e-9);
-  else
+  } else {
     EXPECT_NEAR(t1("line48500"), -f.refund, 1e-9);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ontario, OntarioFiler, ::testing::ValuesIn(kFilers),

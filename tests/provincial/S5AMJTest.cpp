@@ -12,7 +12,6 @@
 #include "engine/cascade/Access.h"
 #include "engine/model/EditorHooks.h"
 #include "engine/model/FieldAccess.h"
-#include "engine/model/Helpers.h"
 #include "tests/provincial/ProvincialFixture.h"
 
 namespace ledger::testing {

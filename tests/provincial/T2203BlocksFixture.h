@@ -10,7 +10,7 @@
 #include "engine/field/SrcFields.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/JurisdictionNames.h"
 #include "tests/provincial/ProvincialFixture.h"
 
 namespace ledger::testing {

@@ -14,7 +14,8 @@
 
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/JurisdictionNames.h"
+#include "engine/model/Text.h"
 #include "forms/provincial/mj/MultiJurisdiction.h"
 #include "tests/provincial/T2203BlocksFixture.h"
 #include "tests/support/AmountText.h"
@@ -262,9 +263,9 @@ TEST_F(T2203Blocks, NewfoundlandAndLabradorOtherLines) {
     // other forms, stored as they would work them out, and the two
     // volunteer amounts, stored as the subtotal below counts both (an entry
     // of one clears the other).
-    if (std::string(c.field) == "line31900")
+    if (std::string(c.field) == "line31900") {
       EXPECT_TRUE(enter(c.form, c.field, c.amount)) << c.field;
-    else
+    } else
       set(c.form, c.field, c.amount);
     EXPECT_DOUBLE_EQ(t(c.line), c.expected) << c.line;
   }

@@ -13,7 +13,8 @@
 
 #include "engine/field/NumberText.h"
 #include "engine/model/FieldAccess.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
+#include "engine/model/Text.h"
 #include "tests/provincial/ProvincialFixture.h"
 
 namespace ledger::testing {

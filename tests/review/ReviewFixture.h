@@ -12,7 +12,6 @@
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormList.h"
-#include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
 #include "review/core/ReviewClock.h"
 #include "review/core/ReviewList.h"

@@ -8,9 +8,9 @@
 #include "engine/cascade/Access.h"
 #include "engine/model/Engine.h"
 #include "engine/model/FieldAccess.h"
+#include "engine/model/Flags.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormList.h"
-#include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
 #include "interview/model/InterviewCallbacks.h"
 #include "interview/model/InterviewPages.h"
@@ -245,10 +245,11 @@ TEST_F(InterviewPaneTest, FieldSpansShowAndHideByTheCopysValues) {
     const PatchItem* shown = host.at(1);
     EXPECT_EQ(shown && shown->hideChildren, c.hidden) << c.entry;
     const PatchItem* value = host.at(2);
-    if (std::string(c.entry).empty())
+    if (std::string(c.entry).empty()) {
       EXPECT_EQ(value, nullptr);  // the placeholder stays
-    else
+    } else {
       EXPECT_TRUE(value && value->html && !value->html->empty()) << c.entry;
+    }
     EXPECT_TRUE(host.at(3) && host.at(3)->hideChildren);  // no such field reads 0
   }
 }

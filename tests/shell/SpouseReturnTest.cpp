@@ -4,9 +4,9 @@
 
 #include "app/core/SpouseReturn.h"
 #include "engine/model/Engine.h"
+#include "engine/model/Flags.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormList.h"
-#include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
 #include "storage/WorkBook.h"
 #include "tests/support/EngineFixture.h"

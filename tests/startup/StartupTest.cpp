@@ -14,7 +14,7 @@
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormList.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 #include "forms/Registry.h"
 #include "tests/support/EngineFixture.h"
 

@@ -7,9 +7,10 @@
 
 #include "engine/model/Engine.h"
 #include "engine/model/FieldAccess.h"
+#include "engine/model/Flags.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormList.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
 #include "storage/TaxFileReader.h"

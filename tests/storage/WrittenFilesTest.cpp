@@ -143,12 +143,16 @@ TEST_F(WrittenFiles, AReplacedFileKeepsItsModeAndGroupANewOneStaysPrivate) {
       SCOPED_TRACE(mode);
       writeFile(path("shared.X19"), "old");
       ASSERT_EQ(::chmod(path("shared.X19").c_str(), mode), 0);
-      if (haveOther) ASSERT_EQ(::chown(path("shared.X19").c_str(), static_cast<uid_t>(-1), other), 0);
+      if (haveOther) {
+        ASSERT_EQ(::chown(path("shared.X19").c_str(), static_cast<uid_t>(-1), other), 0);
+      }
       platform.clear();
       platform.answer(AlertAnswer::Yes);  // the save asks before it replaces a read-only file
       EXPECT_TRUE(save("shared.X19"));
       EXPECT_EQ(modeOf("shared.X19"), mode);
-      if (haveOther) EXPECT_EQ(groupOf("shared.X19"), other);
+      if (haveOther) {
+        EXPECT_EQ(groupOf("shared.X19"), other);
+      }
       EXPECT_NE(readFile(path("shared.X19")), "old");
       fs::remove(path("shared.X19"));
     }

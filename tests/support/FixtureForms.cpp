@@ -10,7 +10,7 @@
 #include "engine/cascade/OptionBoxes.h"
 #include "engine/model/Engine.h"
 #include "engine/model/FieldAccess.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 #include "forms/common/FieldRows.h"
 
 namespace ledger::testing {

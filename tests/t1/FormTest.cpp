@@ -4,7 +4,6 @@
 
 #include "engine/field/FieldTypes.h"
 #include "engine/model/FormData.h"
-#include "engine/model/Helpers.h"
 #include "forms/federal/FormT1.h"
 #include "tests/t1/T1Fixture.h"
 

@@ -9,7 +9,8 @@
 // 3 % of net income (at most 2,352); credit rate 15 %.
 #include <gtest/gtest.h>
 
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
+#include "engine/model/Text.h"
 #include "tests/t1ws/WorksheetFixture.h"
 
 namespace ledger::testing {

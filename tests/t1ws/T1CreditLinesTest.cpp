@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "engine/model/Engine.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
+#include "engine/model/Text.h"
 #include "tests/support/InputsRegistry.h"
 #include "tests/t1ws/WorksheetFixture.h"
 

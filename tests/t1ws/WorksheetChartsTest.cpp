@@ -5,7 +5,8 @@
 // supplement. Expected figures are worked out by hand beside each value.
 #include <gtest/gtest.h>
 
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
+#include "engine/model/Text.h"
 #include "tests/t1ws/WorksheetFixture.h"
 
 namespace ledger::testing {

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 
 namespace ledger::prov {
 

@@ -9,7 +9,7 @@
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
 #include "engine/model/FormFrame.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Text.h"
 #include "forms/provincial/common/AmountWording.h"
 
 namespace ledger::prov {

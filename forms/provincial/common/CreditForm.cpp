@@ -10,7 +10,7 @@
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormFrame.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "forms/common/EntryCeilings.h"
 #include "forms/common/LineReads.h"
 #include "forms/provincial/common/AmountWording.h"

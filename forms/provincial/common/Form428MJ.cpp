@@ -8,7 +8,7 @@
 #include "engine/cascade/CalcReads.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormFrame.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/JurisdictionNames.h"
 #include "forms/common/ChartCells.h"
 #include "forms/common/ResidenceSource.h"
 #include "forms/provincial/common/AmountWording.h"

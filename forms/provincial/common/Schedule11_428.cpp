@@ -11,8 +11,10 @@
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormFrame.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/JurisdictionNames.h"
+#include "engine/model/Messages.h"
 #include "engine/model/Taxpayer.h"
+#include "engine/model/Text.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"
 

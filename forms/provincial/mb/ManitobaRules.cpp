@@ -7,7 +7,7 @@
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormFrame.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
 #include "forms/common/LineBasics.h"
 #include "forms/provincial/mb/Manitoba.h"
 

@@ -19,14 +19,15 @@
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
 #include "engine/model/FormFrame.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/Messages.h"
+#include "engine/model/Text.h"
 #include "forms/Registry.h"
-#include "forms/common/FieldRows.h"
 #include "forms/common/FederalAmounts.h"
-#include "forms/federal/FormS5A.h"
+#include "forms/common/FieldRows.h"
 #include "forms/common/LineReads.h"
-#include "forms/federal/S5AJurisdictions.h"
 #include "forms/common/S5ARows.h"
+#include "forms/federal/FormS5A.h"
+#include "forms/federal/S5AJurisdictions.h"
 
 namespace ledger {
 

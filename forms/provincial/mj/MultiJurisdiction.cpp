@@ -1,5 +1,5 @@
+#include "engine/model/Text.h"
 #include "forms/provincial/mj/MultiJurisdiction.h"
-#include "engine/model/Helpers.h"
 
 #include <cstdio>
 #include <iterator>

@@ -15,8 +15,9 @@
 #include "engine/model/FormData.h"
 #include "engine/model/FormFrame.h"
 #include "engine/model/FormList.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/JurisdictionNames.h"
 #include "engine/model/Taxpayer.h"
+#include "engine/model/Text.h"
 #include "forms/business/IndustryCodes.h"
 #include "forms/provincial/mj/ProvincialSheets.h"
 

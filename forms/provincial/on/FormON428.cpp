@@ -11,7 +11,6 @@
 #include "engine/cascade/CalcReads.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
-#include "engine/model/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
 #include "forms/provincial/common/Form428.h"

@@ -12,7 +12,7 @@
 #include "engine/cascade/Access.h"
 #include "engine/cascade/CalcReads.h"
 #include "engine/model/FieldAccess.h"
-#include "engine/model/Helpers.h"
+#include "engine/model/JurisdictionNames.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
 #include "forms/common/LineReads.h"
