@@ -279,6 +279,9 @@ std::optional<double> CarryForward::setCommonValues(const std::string& prefix, i
   const FieldData* rate = carry ? carry->field("IR") : nullptr;
   const double year2000Rate =
       rate ? year2000InclusionRate(dispValueOf(rate), numValueOf(rate)) : kYear2000HighestRate;
+  // No rate of that year in the return: the one LOSS takes is assumed, and
+  // the balance shows right only while none is entered.
+  const bool rateAssumed = !rate || dispValueOf(rate).empty();
   for (int i = 1; i <= rows; ++i) {
     // A row that cannot be read (or is negative) is not carried and takes
     // nothing of the claim: the claim is charged to the rows after it, so
@@ -293,15 +296,25 @@ std::optional<double> CarryForward::setCommonValues(const std::string& prefix, i
     // all the same, over whatever this year's row held.
     const double a = leftOf(*row, used);
     const From from{lastYears, "LOSS"};
-    if (i == 4 && year2000Rate == 0 && a > 0) {
-      // No rate converts the year 2000's balance: the person must give one.
+    if (i == 4 && a > 0 && (year2000Rate == 0 || rateAssumed)) {
+      // What was done with the year 2000's balance, and what the person
+      // enters to convert it at the rate of that year: none converts it at
+      // a rate of 0, and an assumed rate holds only while none is entered.
       const std::string balance = shownMoney(a);
-      notes_.push_back("Field " + lastYears + " of last year's form LOSS: the balance of " + balance +
-                       " of the year 2000 was not carried forward, as the inclusion rate of that year (field IR "
-                       "of form CARRY) is 0. To carry it, enter that year's rate (50% to 75%) in field IR of "
-                       "form CARRY and the balance at that rate (" + balance +
-                       " x 2 x the rate) in field capital_amount4_1 of form LOSS.");
-      continue;
+      const std::string atTheRate = "that year's rate (50% to 75%) in field IR of form CARRY and the balance at "
+                                    "that rate (" + balance + " x 2 x the rate) in field capital_amount4_1 of "
+                                    "form LOSS.";
+      const std::string field = "Field " + lastYears + " of last year's form LOSS: the balance of " + balance +
+                                " of the year 2000 was ";
+      if (year2000Rate == 0) {
+        notes_.push_back(field + "not carried forward, as the inclusion rate of that year (field IR of form "
+                         "CARRY) is 0. To carry it, enter " + atTheRate);
+        continue;
+      }
+      notes_.push_back(field + "converted at " + format("%.0f", kYear2000HighestRate * 100) +
+                       "%, the rate form LOSS takes while field IR of form CARRY is empty, as no rate of that "
+                       "year was carried forward; it shows as " + balance + " only while that field stays empty. "
+                       "To convert it at the rate of that year, enter " + atTheRate);
     }
     const double converted = a * capitalRowFactor(i, year2000Rate);
     if (i == rows)

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 #include "engine/cascade/Access.h"
 #include "engine/cascade/BatchCascade.h"
@@ -26,6 +28,7 @@
 #include "forms/federal/FormS5A.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "platform/RelayPlatform.h"
 #include "storage/CarryCopies.h"
 #include "storage/LastYearFile.h"
 #include "storage/TaxFileFormat.h"
@@ -69,6 +72,11 @@ const char* const kDependant[] = {"chart2_last_name",    "chart2_first_name",   
                                   "chart2_address2",     "chart2_relationship", "chart2_infirmity_yes",
                                   "chart2_year",         "chart2_month",        "chart2_day"};
 
+// The field shows nothing, or its default.
+bool showsAsItStarts(const FieldData& f) {
+  return f.dispValue().empty() || shownAs(f, std::string(f.defaultValue())) == f.dispValue();
+}
+
 // A value this year's entry refuses is never entered, so a copy carried
 // before shows what it held instead: such a value tells nothing of whether
 // the copy is last year's. The entry check is asked only of a value the
@@ -78,6 +86,10 @@ bool holds(FormData& c, const std::vector<CarryWrite>& writes) {
   for (const CarryWrite& w : writes) {
     FieldData* f = c.field(w.field);
     if (!f) return false;
+    if (!w.held) {
+      if (showsAsItStarts(*f)) continue;
+      return false;
+    }
     if (shownAs(*f, w.text) == f->dispValue()) continue;
     std::string entry;
     if (carryRefusal(*f, w.text, !w.from.empty(), entry).empty()) return false;
@@ -91,11 +103,41 @@ bool holds(FormData& c, const std::vector<CarryWrite>& writes) {
 // last year.
 bool blank(const FormData& c, const std::vector<CarryWrite>& writes) {
   for (const CarryWrite& w : writes)
-    if (const FieldData* f = c.field(w.field);
-        f && !f->dispValue().empty() && shownAs(*f, std::string(f->defaultValue())) != f->dispValue())
-      return false;
+    if (const FieldData* f = c.field(w.field); f && !showsAsItStarts(*f)) return false;
   return true;
 }
+
+// While the run enters last year's values, what a form says (a reminder
+// beside an entry it takes, a message of its reaction) is kept for the
+// closing note rather than breaking into the run; a question still goes to
+// the person.
+class HeldMessages : public RelayPlatform {
+ public:
+  HeldMessages(Platform& to, std::function<void(const std::string&)> keep)
+      : RelayPlatform(to), keep_(std::move(keep)) {}
+  AlertAnswer alert(const std::string& title, const std::string& text, AlertButtons buttons) override {
+    if (buttons != AlertButtons::Ok) return to_.alert(title, text, buttons);
+    keep_(text);
+    return AlertAnswer::Ok;
+  }
+  // The focus goes back to the field of a message shown: none is.
+  void editorSetFocus() override {}
+
+ private:
+  std::function<void(const std::string&)> keep_;
+};
+
+// The engine's platform for as long as it lives.
+class PlatformIn {
+ public:
+  explicit PlatformIn(Platform& p) : saved_(engine().ui) { engine().ui = &p; }
+  ~PlatformIn() { engine().ui = saved_; }
+  PlatformIn(const PlatformIn&) = delete;
+  PlatformIn& operator=(const PlatformIn&) = delete;
+
+ private:
+  Platform* saved_;
+};
 
 }  // namespace
 
@@ -126,6 +168,16 @@ std::string carryRefusal(FieldData& f, const std::string& value, bool lastYears,
 
 std::string copyCaption(const std::string& form, std::size_t copy) {
   return form + " (" + std::to_string(copy) + ")";
+}
+
+std::string CarryForward::thisYearsCaption(const FormData& c) const {
+  const std::string form = c.formName();
+  if (const FormBase* type = t_.form(form); type && type->formMultiFormData) {
+    const auto& copies = type->formDatas;
+    const auto at = std::find(copies.begin(), copies.end(), &c);
+    if (at != copies.end()) return copyCaption(form, static_cast<std::size_t>(at - copies.begin()) + 1);
+  }
+  return form;
 }
 
 std::string shownAs(const FieldData& like, const std::string& text) {
@@ -301,7 +353,10 @@ void CarryForward::put(FormData& copy, const std::string& name, const std::strin
     return;
   }
   written_.insert(f);
+  // What the form says of the entry names this copy.
+  const std::string before = std::exchange(speaking_, thisYearsCaption(copy));
   enterValue(*f, entry);
+  speaking_ = before;
 }
 
 void CarryForward::put(const std::string& form, const std::string& field, const std::string& value,
@@ -386,6 +441,24 @@ bool CarryForward::refusesSin(const std::string& lastYearsSin) {
 
 void CarryForward::openCarryForward1() {
   if (sinRefused() || otherYearDeclined()) return;
+  {
+    HeldMessages held(ui(), [this](const std::string& text) { noteMessage(text); });
+    const PlatformIn quiet(held);
+    carryAll();
+  }
+  finish();
+}
+
+void CarryForward::noteMessage(const std::string& text) {
+  // One line, as every note is.
+  std::string line = text;
+  for (char& c : line)
+    if (c == '\n' || c == '\r') c = ' ';
+  const std::string note = speaking_.empty() ? line : "Form " + speaking_ + ": " + line;
+  if (said_.insert(note).second) notes_.push_back(note);
+}
+
+void CarryForward::carryAll() {
   const std::vector<Entered> entered = enteredAmounts();
   // A return of last year without its identification form leaves this
   // year's name, SIN and address alone: nothing there is last year's.
@@ -435,7 +508,6 @@ void CarryForward::openCarryForward1() {
   }
   setSelfEmployValues();
   noteLowered(entered);
-  finish();
 }
 
 std::vector<CarryForward::Entered> CarryForward::enteredAmounts() const {
@@ -452,13 +524,7 @@ void CarryForward::noteLowered(const std::vector<Entered>& before) {
   for (const Entered& e : before) {
     const FieldData& f = *e.field;
     if (written_.count(&f) || f.numValue >= e.amount || !f.parent) continue;
-    const FormData& c = *f.parent;
-    std::string form = c.formName();
-    if (const FormBase* type = t_.form(form); type && type->formMultiFormData) {
-      const auto& copies = type->formDatas;
-      const auto at = std::find(copies.begin(), copies.end(), &c);
-      if (at != copies.end()) form = copyCaption(form, static_cast<std::size_t>(at - copies.begin()) + 1);
-    }
+    const std::string form = thisYearsCaption(*f.parent);
     const std::string now = f.dispValue().empty() ? std::string("0") : f.dispValue().str();
     notes_.push_back("Field " + std::string(f.fieldName) + " of form " + form + ": lowered from " + e.shown +
                      " to " + now + ", the most that what was carried forward allows.");

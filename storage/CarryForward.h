@@ -26,10 +26,14 @@ struct LastYearText;
 
 // One value to enter: this year's field name, the text, and last year's
 // field it comes from ("" when it is no field of last year's: a constant).
+// A field last year's copy does not hold (`held` false) is not entered:
+// this year's stays as the copy starts, a default such as a form's own
+// class number kept.
 struct CarryWrite {
   std::string field;
   std::string text;
   std::string from;
+  bool held = true;
 };
 
 class CarryForward {
@@ -50,7 +54,9 @@ class CarryForward {
   // than a return can hold), or "".
   std::string refusal();
   // The whole run. Ends early, with nothing changed, when the social
-  // insurance numbers show another person.
+  // insurance numbers show another person. What the forms say while last
+  // year's values are entered is in the closing note, each once, naming
+  // this year's form.
   void openCarryForward1();
 
   // The steps, in the order the run takes them.
@@ -102,6 +108,13 @@ class CarryForward {
   void noteFurtherCopies(const std::string& form);
   static std::string oneCopyNote(const std::string& form, int copy);
   void setDependants();
+  // Every step after the checks, up to the closing note.
+  void carryAll();
+  // A form's message during the run, as a note (once).
+  void noteMessage(const std::string& text);
+  // This year's copy as the notes name it: the form, and its number from 1
+  // where the form takes several copies ("T776 (2)").
+  std::string thisYearsCaption(const FormData& c) const;
   void finish();
 
   // Last year's values, copy `copy` (from 1) of return n: "" when the copy
@@ -163,6 +176,10 @@ class CarryForward {
   // The fields the run entered a value into (a lowered amount the run did
   // not enter itself is named).
   std::unordered_set<const FieldData*> written_;
+  // The copy a value is being entered into, as the notes name it ("" when
+  // none is), and the forms' messages already noted.
+  std::string speaking_;
+  std::unordered_set<std::string> said_;
 };
 
 // What this year's entry check says of `value` for a field ("" when it

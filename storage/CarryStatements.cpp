@@ -1,5 +1,6 @@
 // Last year's business, professional, rental, farming and fishing statements
-// become this year's, one copy each. What each statement takes over is read
+// become this year's, one copy each, and so do the employment expenses and
+// the investment tax credit. What each statement takes over is read
 // from its carry template ("HelpFiles/<form>.car"):
 //   - lines end with CR LF; a line empty after trimming is skipped, one whose
 //     first character is "#" is a comment;
@@ -26,6 +27,7 @@
 
 #include "engine/field/FieldTypes.h"
 #include "engine/model/Engine.h"
+#include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
 #include "engine/model/Helpers.h"
 #include "engine/model/Taxpayer.h"
@@ -100,11 +102,20 @@ struct ChildPlace {
 };
 constexpr ChildPlace kChildPlaces[] = {{2, "T1175"}, {3, "MOTOR"}};
 
+// A text of last year's statement as `carried` gives it (none for a field
+// that cannot be carried), and whether the copy holds the field at all.
+struct StatementText {
+  std::optional<std::string> text;
+  bool held = false;
+};
+
 // What a template's records write, last year's texts given by `read`
-// (last year's field, this year's field whose kind converts it; none for a
-// field that cannot be carried, which is then not written) and their
-// numbers by `number` (the text, last year's field, the kind of number;
-// none when the text is none, which is then not carried).
+// (last year's field, this year's field whose kind converts it, as a
+// `StatementText`; a field that cannot be carried is then not written) and
+// their numbers by `number` (the text, last year's field, the kind of
+// number; none when the text is none, which is then not carried). A field
+// of a copied or renamed value that last year's copy does not hold is
+// written as not held: this year's field stays as the copy starts.
 template <class Read, class Number>
 std::vector<CarryWrite> carriedWrites(const std::vector<CarryRecord>& records, const Read& read,
                                       const Number& number) {
@@ -114,11 +125,12 @@ std::vector<CarryWrite> carriedWrites(const std::vector<CarryRecord>& records, c
       case 0:
       case 2: {
         const std::string& field = r.kind == 0 ? r.first : r.third;
-        if (std::optional<std::string> text = read(r.first, field)) writes.push_back({field, std::move(*text), r.first});
+        StatementText t = read(r.first, field);
+        if (t.text) writes.push_back({field, std::move(*t.text), r.first, t.held});
         break;
       }
       case 1: {
-        const std::optional<std::string> text = read(r.first, r.first);
+        const std::optional<std::string> text = read(r.first, r.first).text;
         if (!text) break;
         const std::optional<double> read1 = number(*text, r.first, kNumber);
         const double whole = std::trunc(read1.value_or(0));
@@ -133,7 +145,7 @@ std::vector<CarryWrite> carriedWrites(const std::vector<CarryRecord>& records, c
         bool any = false, readable = true;
         double sum = 0;
         for (const std::string& part : split(r.third, '+')) {
-          const std::optional<std::string> text = read(part, r.first);
+          const std::optional<std::string> text = read(part, r.first).text;
           any = any || (text && !text->empty());
           const std::optional<double> amount = text ? number(*text, part, kMoney) : std::nullopt;
           readable = readable && amount.has_value();
@@ -170,17 +182,23 @@ void CarryForward::setSelfEmployValues() {
       const std::vector<CarryWrite> writes = carriedWrites(
           records,
           [&](const std::string& field, const std::string& thisField) {
-            return carried(file_.xmlField(field, s.lastYear, j, n_, s.thisYear, thisField), {field, where});
+            const LastYearText read = file_.xmlField(field, s.lastYear, j, n_, s.thisYear, thisField);
+            return StatementText{carried(read, {field, where}), read.held};
           },
           number);
       FormData* target = placeCopy(t_, s.thisYear, writes, taken);
       if (!target) {
-        notes_.push_back(std::string("Form ") + s.thisYear + " already holds a statement of its own: " +
-                         "last year's " + s.lastYear + " statement " + std::to_string(j) +
-                         " was not carried forward.");
+        const FormBase* type = t_.form(s.thisYear);
+        if (j > 1 && type && !type->formMultiFormData)
+          notes_.push_back(oneCopyNote(s.lastYear, j));
+        else
+          notes_.push_back(std::string("Form ") + s.thisYear + " already holds a statement of its own: " +
+                           "last year's " + s.lastYear + " statement " + std::to_string(j) +
+                           " was not carried forward.");
         continue;
       }
-      for (const CarryWrite& w : writes) put(*target, w.field, w.text, fromOf(w, where));
+      for (const CarryWrite& w : writes)
+        if (w.held) put(*target, w.field, w.text, fromOf(w, where));
       for (std::size_t c = 0; c < std::size(kChildPlaces); ++c) {
         const ChildPlace& place = kChildPlaces[c];
         if (!file_.xmlHasChild(s.lastYear, j, place.slot, n_)) continue;
@@ -194,14 +212,14 @@ void CarryForward::setSelfEmployValues() {
           continue;
         }
         const auto read = [&](const std::string& field, const std::string& thisField) {
-          return carried(file_.xmlChildField(field, s.lastYear, j, place.slot, n_, place.form, thisField),
-                         {field, childWhere});
+          const LastYearText text = file_.xmlChildField(field, s.lastYear, j, place.slot, n_, place.form, thisField);
+          return StatementText{carried(text, {field, childWhere}), text.held};
         };
         const auto childNumber = [&](const std::string& text, const std::string& field, int kind) {
           return this->number(text, field, childWhere, kind, true);
         };
         for (const CarryWrite& w : carriedWrites(childRecords[c], read, childNumber))
-          put(*child, w.field, w.text, fromOf(w, childWhere));
+          if (w.held) put(*child, w.field, w.text, fromOf(w, childWhere));
       }
     }
   }

@@ -22,7 +22,7 @@ std::span<const CarriedStatement> carriedStatements() {
   static constexpr CarriedStatement kStatements[] = {
       {"T776", "T776"},   {"T1163", "T1163"}, {"T1164", "T1164"}, {"T1273", "T1273"},
       {"T1274", "T1274"}, {"T2032", "T2125"}, {"T2042", "T2042"}, {"T2121", "T2121"},
-      {"T2124", "T2125"}, {"T2125", "T2125"},
+      {"T2124", "T2125"}, {"T2125", "T2125"}, {"T777", "T777"},   {"T2038(IND)", "T2038(IND)"},
   };
   return kStatements;
 }

@@ -15,7 +15,9 @@ namespace ledger {
 const std::vector<EPSPeriodForm>& statementPeriods();
 
 // Last year's statement forms in the order carry-forward takes them, each
-// with this year's form (the older business statements become "T2125").
+// with this year's form (the older business statements become "T2125"),
+// and the forms whose closing balances open this year's as a statement's
+// do: the employment expenses' classes, the investment tax credit.
 struct CarriedStatement {
   const char* lastYear;
   const char* thisYear;

@@ -71,12 +71,19 @@ TaxFileSeparators& taxFileSeparators() {
 std::string convertSeparators(const std::string& text, const std::string& fileDecimal,
                               const std::string& fileGroup) {
   // One pass, so that no separator is converted twice whatever the two are.
+  // A blank that groups digits groups only digits: one beside a sign or at
+  // an end ("62,5 %", "1 200,50 $") is a blank, never a separator.
   const Engine& e = engine();
+  const bool blankGroups = fileGroup == " " || fileGroup == "\xC2\xA0" || fileGroup == "\xE2\x80\xAF";
+  const auto digitAt = [&](std::size_t at) {
+    return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+  };
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     if (!fileGroup.empty() && text.compare(i, fileGroup.size(), fileGroup) == 0) {
-      out += e.groupSep;
+      const bool betweenDigits = i > 0 && digitAt(i - 1) && digitAt(i + fileGroup.size());
+      out += blankGroups && !betweenDigits ? ' ' : e.groupSep;
       i += fileGroup.size();
     } else if (!fileDecimal.empty() && text.compare(i, fileDecimal.size(), fileDecimal) == 0) {
       out += e.decimalSep;

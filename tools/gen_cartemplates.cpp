@@ -1,5 +1,7 @@
 // Writes the carry templates "HelpFiles/<form>.car": for each statement form
-// of last year, the fields its statements take over into this year's form
+// of last year (and the employment expenses and the investment tax credit,
+// whose balances open this year's the same way), the fields its statements
+// take over into this year's form
 // (format in storage/CarryStatements.cpp). What a statement keeps from year
 // to year is its identity (names, address, codes, shares, partners), its
 // fiscal period moved one year on, and its closing balances as opening
@@ -191,6 +193,25 @@ Lines farmProgram(bool statementA, bool harmonized) {
   return out;
 }
 
+// The employment expenses: the vehicle, the classes of area A and the
+// vehicles of area B (class 10.1, one a row), each closing balance opening
+// this year, the lease chart, and the work-space expenses carried forward.
+Lines employmentExpenses() {
+  Lines out = same({"vehicle_model"});
+  add(out, classRows(4));
+  for (int i = 1; i <= 3; ++i) {
+    const std::string n = std::to_string(i);
+    add(out, {"partB_date" + n + "|0", "partB_cost_of_vehicle" + n + "|0",
+              "partB_end_UCC" + n + "|2|partB_start_UCC" + n});
+  }
+  add(out, leaseRows(false));
+  out.push_back("line25_6|2|line24_1");
+  return out;
+}
+
+// The investment tax credit: its balance at the end of last year.
+Lines investmentTaxCredit() { return {"col9|2|col1"}; }
+
 struct Template {
   const char* lastYearForm;
   const char* thisYearForm;
@@ -215,6 +236,8 @@ int main(int argc, char** argv) {
       {"T2121", "T2121", fishing()},
       {"T2124", "T2125", business()},
       {"T2125", "T2125", business()},
+      {"T777", "T777", employmentExpenses()},
+      {"T2038(IND)", "T2038(IND)", investmentTaxCredit()},
       // The child copies of a statement.
       {"MOTOR", "MOTOR", leaseRows(false)},
       {"T1175", "T1175", [] {

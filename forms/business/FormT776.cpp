@@ -2,11 +2,16 @@
 // with up to three properties. Gross rents, thirteen expenses less their
 // personal portions (never below 0), the partner's share, the recapture of
 // capital cost allowance on the class rows that went below 0, and the
-// allowance itself, which can not make or increase a rental loss. T1 lines
-// 12599 and 12600 sum lines 8299 and 9946 of every copy.
+// allowance itself, which can not make or increase the rental loss of all
+// the statements together: the net rental income of every copy before the
+// allowance is the limit, which the copies take in copy order and each
+// copy's class rows in row order (a partnership's statement keeps its own
+// limit, the partnership's income). T1 lines 12599 and 12600 sum lines 8299
+// and 9946 of every copy.
 #include <algorithm>
 #include <string>
 
+#include "engine/cascade/Access.h"
 #include "engine/cascade/CalcReads.h"
 #include "engine/cascade/OptionBoxes.h"
 #include "engine/field/FieldTypes.h"
@@ -33,6 +38,8 @@ inline constexpr int kPartners = 8;
 inline constexpr int kProperties = 3;
 inline constexpr capital_cost::AreasLayout kAreas{
     3, "personal_portion", "rental_portion", "Personal portion", "Rental portion", false, {3, 4, 4, 4}};
+// The class rows deduct no more than the copy's part of the rental limit.
+inline constexpr capital_cost::AllowanceLimit kRentalLimit{"CCA_limit", "your_share_of_CCA"};
 
 // The thirteen expenses, each with its personal portion ("_1").
 inline constexpr const char* kExpenses[][2] = {
@@ -109,10 +116,30 @@ class FormT776 : public BlockCalls<FormDataSFD> {
   }
   void subtotal2_cal() { store(amount("subtotal1") + amount("line9947")); }
   void subtotal3_cal() { store(amount("subtotal2") - amount("line9948")); }
-  // The allowance can not make or increase a rental loss.
-  void line9936_cal() {
-    if (amount("subtotal3") < 0) return storeWhole(0);
-    store(std::min(amount("total_CCA"), amount("subtotal3")));
+  // The allowance can not make or increase the rental loss of all the
+  // statements together.
+  void line9936_cal() { store(std::min(amount("total_CCA"), amount("CCA_limit"))); }
+  // What the copy brings to that limit: its net income before the allowance,
+  // or a partner's amount, after the allowance the partnership took itself.
+  void rental_income_before_CCA_cal() {
+    if (partnership()) return store(amount("line18") + amount("line9974") - amount("line9943"));
+    store(amount("subtotal3"));
+  }
+  // What the copy's rows ask of the limit; a partnership's statement asks
+  // nothing of it.
+  void CCA_before_limit_cal() {
+    if (partnership()) return storeWhole(0);
+    if (amount("your_share_of_CCA") != 0) return store(amount("your_share_of_CCA"));
+    store(capital_cost::allowanceOfRows(t776::kClassRows));
+  }
+  // The net rental income of every copy, less what the copies before this
+  // one ask of it; a partnership's own income is its statement's limit.
+  void CCA_limit_cal() {
+    if (partnership()) return store(atLeastZero(amount("subtotal3")));
+    double left = atLeastZero(fieldSumValue("rental_income_before_CCA", "T776"));
+    const int self = getFormIndex(parent->formDatas, this);
+    for (int c = 0; c < self; ++c) left -= fieldValueOfCopy("CCA_before_limit", "T776", c).num();
+    store(atLeastZero(left));
   }
   void line17_cal() { store(amount("subtotal3") - amount("line9936")); }
   void line9946_cal() {
@@ -131,6 +158,8 @@ class FormT776 : public BlockCalls<FormDataSFD> {
     for (const auto& e : t776::kExpenses) sum += fieldNumber(std::string(e[0]) + suffix);
     return sum;
   }
+  // A partner's share of the partnership's line 17 (or the slip's amount).
+  static bool partnership() { return lines::amount("line18") != 0; }
   // At the taxpayer's percentage of the partnership; none given: all of it.
   static double share(double amount) {
     const double fraction = lines::amount("percentage_of_partnership");
@@ -241,6 +270,9 @@ const prov::FieldList& internalFields() {
     capital_cost::addAreaAFields(l, t776::kClassRows, 3);
     l.add(money("total_CCA", 3, "Total capital cost allowance of area A"));
     l.add(money("your_share_of_CCA", 3, "Your share of the capital cost allowance (partnerships and co-owners)"));
+    l.add(money("rental_income_before_CCA", 0, "Net rental income (loss) before the capital cost allowance"));
+    l.add(money("CCA_before_limit", 0, "Capital cost allowance of the class rows before the rental limit"));
+    l.add(money("CCA_limit", 0, "Capital cost allowance the rental limit leaves this statement"));
     for (const capital_cost::Area& area : capital_cost::kAreas) capital_cost::addAreaFields(l, t776::kAreas, area);
     return l;
   }();
@@ -262,7 +294,11 @@ const Calc<F> kCalcs[] = {
     {"line9947", &F::line9947_cal, {}},  // after_UCC of the class rows, the share
     {"subtotal2", &F::subtotal2_cal, {"subtotal1", "line9947"}},
     {"subtotal3", &F::subtotal3_cal, {"subtotal2", "line9948"}},
-    {"line9936", &F::line9936_cal, {"total_CCA", "subtotal3"}},
+    {"line9936", &F::line9936_cal, {"total_CCA", "CCA_limit"}},
+    {"rental_income_before_CCA", &F::rental_income_before_CCA_cal, {"line18", "line9974", "line9943", "subtotal3"}},
+    {"CCA_before_limit", &F::CCA_before_limit_cal, {"line18", "your_share_of_CCA"}},  // and the class rows
+    {"CCA_limit", &F::CCA_limit_cal,
+     {"line18", "subtotal3", "T776+rental_income_before_CCA", "T776+CCA_before_limit"}},
     {"line17", &F::line17_cal, {"subtotal3", "line9936"}},
     {"line9946", &F::line9946_cal, {"line18", "line17", "line9974", "line9943"}},
     {"total_CCA", &F::total_CCA_cal, {"your_share_of_CCA"}},  // and CCA of the class rows
@@ -282,7 +318,7 @@ constexpr statement::CodedLine kCodedLines[] = {
 const prov::CalcList& blockCalcs() {
   static const prov::CalcList list = [] {
     prov::CalcList l;
-    capital_cost::addAreaACalcs<FormT776>(l, t776::kClassRows);
+    capital_cost::addAreaACalcs<FormT776, &t776::kRentalLimit>(l, t776::kClassRows);
     capital_cost::addAreaCalcs<FormT776, t776::kAreas>(l);
     return l;
   }();
@@ -349,6 +385,8 @@ class FormT776s : public FormTypeOf<FormT776> {
     addRowSources(*this, "line9947", "after_UCC", 1, t776::kClassRows);
     add_field_src("line9947", "percentage_of_partnership");
     addRowSources(*this, "total_CCA", "CCA", 1, t776::kClassRows);
+    for (int row = 1; row <= t776::kClassRows; ++row)
+      for (const std::string& cell : capital_cost::allowanceSources(row)) add_field_src("CCA_before_limit", cell);
     for (const char* line : kFiledLines) add_field_src("netfile", line);
     blockCalcs().declare(*this);
   }

@@ -1,5 +1,6 @@
 #include "forms/common/CapitalCost.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "engine/cascade/CalcReads.h"
@@ -57,13 +58,35 @@ void baseAmount(int row) {
 }
 
 // The claim shown decides: an empty one takes the whole allowance, an entered
-// 0 claims nothing, a larger one is held to the allowance.
-void cca(int row) {
-  const double allowance = cell("base_amount", row) * cell("rate", row);
+// 0 claims nothing, a larger one is held to the allowance. The accelerated
+// adjustment raises the base of a class written off at 100 % above what the
+// class holds: nothing deducts more than the UCC itself.
+double rowAllowance(int row) {
+  const double allowance =
+      std::min(cell("base_amount", row) * cell("rate", row), atLeastZero(cell("after_UCC", row)));
   const std::string claim = rowName("CCA_claim", row);
-  if (!fieldShownText(claim).empty() && fieldNumber(claim) <= allowance)
-    return FormData::store(fieldNumber(claim));
-  FormData::store(allowance);
+  if (!fieldShownText(claim).empty() && fieldNumber(claim) <= allowance) return fieldNumber(claim);
+  return allowance;
+}
+
+double allowanceOfRows(int rows) {
+  double sum = 0;
+  for (int row = 1; row <= rows; ++row) sum += rowAllowance(row);
+  return sum;
+}
+
+void cca(int row) { FormData::store(rowAllowance(row)); }
+
+void ccaWithin(const AllowanceLimit& limit, int row) {
+  if (fieldNumber(limit.share) != 0) return FormData::store(rowAllowance(row));
+  const double left = atLeastZero(fieldNumber(limit.limit) - allowanceOfRows(row - 1));
+  FormData::store(std::min(rowAllowance(row), left));
+}
+
+std::vector<std::string> allowanceSources(int row) {
+  std::vector<std::string> sources;
+  for (const char* stem : {"base_amount", "rate", "CCA_claim", "after_UCC"}) sources.push_back(rowName(stem, row));
+  return sources;
 }
 
 void endUCC(int row) { FormData::store(atLeastZero(cell("after_UCC", row) - cell("CCA", row))); }

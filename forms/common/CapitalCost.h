@@ -7,9 +7,16 @@
 // dispositions, the accelerated investment incentive adjustment on the
 // additions the user marks as such (AIIP), the half-year adjustment on the
 // others, the base, the CCA (the smaller of the base at the rate and an
-// entered claim, an empty claim taking the whole) and the closing UCC, never
-// below 0. A form chooses how many rows and on which page; its fields are
-// the block's cells "<prefix><row>", calculated by one method per prefix.
+// entered claim, an empty claim taking the whole, and never more than the
+// UCC the class holds) and the closing UCC, never below 0. A form chooses how
+// many rows and on which page; its fields are the block's cells
+// "<prefix><row>", calculated by one method per prefix.
+//
+// A statement whose rows together may deduct no more than a limit (the
+// rental statement: the net rental income of all its copies) names the
+// copy's field holding that limit (`AllowanceLimit`): the rows then take it
+// in row order, each its own allowance while the limit lasts, so that each
+// row's CCA is what is deducted and its closing UCC falls by that alone.
 //
 // Areas B to E: each row takes the personal part off its cost (B, C) or its
 // proceeds (D, E), never below 0; an area's total is its filing line. The
@@ -32,6 +39,15 @@ namespace ledger::capital_cost {
 // times (1 + factor) is 1), any other class at one and a half times its rate.
 double classFactor(std::string_view klass);
 
+// A limit on the allowance of the class rows together: the copy's field that
+// holds what the rows may deduct in all, and the field that, when not 0,
+// stands for the rows' total (a co-owner's or partner's share entered): the
+// rows then describe the whole property and are not cut.
+struct AllowanceLimit {
+  const char* limit;
+  const char* share;
+};
+
 // Area A, row `row` of the field being calculated.
 void afterUCC(int row);
 void aiipReduction(int row);
@@ -43,6 +59,23 @@ void endUCC(int row);
 // CCA1 + ... + CCA<rows>, declared as sources of the field being calculated.
 double totalCCA(int rows);
 
+// The allowance a row may take before any limit of the statement: the base at
+// the rate, or the smaller claim shown (an entered 0 claims nothing), never
+// more than the UCC after additions and dispositions. It reads the row's
+// `base_amount`, `rate`, `CCA_claim` and `after_UCC`.
+double rowAllowance(int row);
+// The allowances of rows 1 to `rows` together, before any limit.
+double allowanceOfRows(int rows);
+// The row's CCA within `limit`: what the rows before it left of the limit,
+// at most its own allowance; the whole allowance while the share is entered.
+void ccaWithin(const AllowanceLimit& limit, int row);
+template <const AllowanceLimit* L>
+void ccaWithinOf(int row) {
+  ccaWithin(*L, row);
+}
+// The cells a row's allowance reads ("base_amount<row>", ...).
+std::vector<std::string> allowanceSources(int row);
+
 // Declares area A's cells of rows 1 to `rows` on `page`, row by row; a form
 // whose class and rate of every row come apart (with defaults of its own)
 // leaves them out.
@@ -50,7 +83,9 @@ void addAreaAFields(prov::FieldList& out, int rows, int page, bool withClassAndR
 
 // The area A calculations of rows 1 to `rows`, each with the cells of its row
 // that it reads, bound as members of the copy class `Copy` (a BlockCalls).
-template <class Copy>
+// With a limit, each row's CCA also reads the limit, the share and the cells
+// of the rows before it.
+template <class Copy, const AllowanceLimit* Limit = nullptr>
 void addAreaACalcs(prov::CalcList& calcs, int rows) {
   struct Cell {
     const char* stem;
@@ -68,7 +103,6 @@ void addAreaACalcs(prov::CalcList& calcs, int rows) {
        {"cost_of_addition", "AIIP_addition", "proceeds_of_disposition"}},
       {"base_amount", &Copy::template blockRow<&baseAmount>, {"after_UCC", "UCC_adjustment", "adjustment"}},
       {"end_UCC", &Copy::template blockRow<&endUCC>, {"after_UCC", "CCA"}},
-      {"CCA", &Copy::template blockRow<&cca>, {"base_amount", "rate", "CCA_claim"}},
   };
   for (const Cell& c : cells)
     for (int row = 1; row <= rows; ++row) {
@@ -76,6 +110,18 @@ void addAreaACalcs(prov::CalcList& calcs, int rows) {
       for (const char* s : c.sources) sources.push_back(rowName(s, row));
       calcs.add(rowName(c.stem, row), c.stem, c.method, std::move(sources));
     }
+  for (int row = 1; row <= rows; ++row) {
+    std::vector<std::string> sources = allowanceSources(row);
+    if constexpr (Limit != nullptr) {
+      sources.push_back(Limit->limit);
+      sources.push_back(Limit->share);
+      for (int before = 1; before < row; ++before)
+        for (std::string& s : allowanceSources(before)) sources.push_back(std::move(s));
+      calcs.add(rowName("CCA", row), "CCA", &Copy::template blockRow<&ccaWithinOf<Limit>>, std::move(sources));
+    } else {
+      calcs.add(rowName("CCA", row), "CCA", &Copy::template blockRow<&cca>, std::move(sources));
+    }
+  }
 }
 
 // The Part XVII rows of the farm statements (property acquired before 1972

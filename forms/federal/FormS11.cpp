@@ -5,6 +5,7 @@
 // line 32300 reads.
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "engine/field/FieldTypes.h"
 #include "engine/field/Value.h"
@@ -15,6 +16,7 @@
 #include "engine/model/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
+#include "forms/common/TuitionTransfer.h"
 #include "forms/federal/LineReads.h"
 
 namespace ledger {
@@ -66,6 +68,9 @@ using namespace rows;
 
 constexpr double kTransferMaximum = 5000;
 
+// Initialised before the table that points at it.
+const std::string kDesignationLabel = tuition::designationLabel("32700");
+
 const FieldSpec kFields[] = {
     money("line1", 1, "1 Unused federal tuition amount from your 2018 notice of assessment"),
     wholeMoney("line32000", 1, "32000 Eligible tuition fees"),
@@ -89,7 +94,7 @@ const FieldSpec kFields[] = {
     money("line16", 1, "16 Amount from line 10"),
     money("line17", 1, "17 Maximum transferable amount: line 15 minus line 16"),
     wholeMoney("line32700", 1, "32700 Amount transferred to a spouse, parent or grandparent"),
-    box("line32700_1", 1, "32700 The transfer goes to the spouse or common-law partner"),
+    box("line32700_1", 1, kDesignationLabel.c_str()),
     money("line19", 1, "19 Unused federal amount available to carry forward: line 14 minus line 32700"),
 };
 

@@ -20,6 +20,7 @@
 #include "engine/model/Helpers.h"
 #include "forms/Registry.h"
 #include "forms/common/FieldRows.h"
+#include "forms/common/TuitionTransfer.h"
 #include "forms/federal/FederalAmounts.h"
 #include "forms/federal/FormS2.h"
 #include "forms/federal/LineReads.h"
@@ -141,11 +142,11 @@ void FormS2::line35700_cal() {
     storeWhole(0);
 }
 
-// The spouse's tuition transfer comes here only when the spouse's Schedule 11
-// says it goes to the spouse; one line 32700 also serves a transfer to a
-// parent or grandparent, which must not be claimed here as well.
+// The spouse's tuition transfer comes here unless the spouse's Schedule 11
+// designates a parent or grandparent: one line 32700 serves both, and a
+// parent's transfer must not be claimed here as well.
 void FormS2::line36000_cal() {
-  if (ticked("line32700_1", "S11"))
+  if (tuition::goesToSpouse("line32700_1", "S11"))
     store(amount("line32700", "S11"));
   else
     storeWhole(0);

@@ -15,6 +15,7 @@
 #include "forms/federal/FederalAmounts.h"
 #include "forms/federal/FormT1WS.h"
 #include "forms/federal/LineReads.h"
+#include "forms/federal/MedicalSupplement.h"
 
 namespace ledger {
 
@@ -99,7 +100,9 @@ void FormT1WS::line45200_line14_cal() {
   store(std::min(share, kMedicalSupplementMaximum));
 }
 void FormT1WS::line45200_line15_cal() { store(amount("line45200_line13") * kMedicalReductionRate); }
+// The amount for line 45200: nothing for a filer who can't claim it.
 void FormT1WS::line45200_line16_cal() {
+  if (!medical_supplement::claimable("T1")) return storeWhole(0);
   store(atLeastZero(amount("line45200_line14") - amount("line45200_line15")));
 }
 
@@ -243,7 +246,11 @@ const Calc<W> kCreditCalcs[] = {
     {"line45200_line13", &W::line45200_line13_cal, {"line45200_line11", "line45200_line12"}},
     {"line45200_line14", &W::line45200_line14_cal, {"T1+line21500", "T1+line33200"}},
     {"line45200_line15", &W::line45200_line15_cal, {"line45200_line13"}},
-    {"line45200_line16", &W::line45200_line16_cal, {"line45200_line14", "line45200_line15"}},
+    {"line45200_line16", &W::line45200_line16_cal,
+     {"line45200_line14", "line45200_line15", "T1+line21500", "T1+line33200", "ID+rate", "ID+entry_month",
+      "ID+entry_day", "ID+departure_month", "ID+departure_day", "ID+DOB_year", "T1+line10100", "T1+line10400",
+      "T4A+box107", "T1+line20700", "T1+line21200", "T1+line22900", "T1+line23100", "T1+line13500",
+      "T1+line13700", "T1+line13900", "T1+line14100", "T1+line14300"}},
 
     {"line30100_line1", &W::line30100_line1_cal, {"ID+DOB_year", "ID+rate"}},
     {"line30100_line2", &W::line30100_line2_cal, {"T1+line23600_TOSI", "S3+line52300"}},

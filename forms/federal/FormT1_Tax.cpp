@@ -15,6 +15,7 @@
 #include "forms/common/ChartCells.h"
 #include "forms/federal/FormT1.h"
 #include "forms/federal/LineReads.h"
+#include "forms/federal/MedicalSupplement.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
 
 namespace ledger {
@@ -32,7 +33,6 @@ constexpr double kLabourFundRate = 0.15;
 constexpr double kLabourFundMaximum = 750;
 constexpr double kQuebecAbatementRate = 0.165;
 constexpr double kQuebecTaxTransferShare = 0.45;
-constexpr double kMedicalSupplementEarnedIncome = 3645;
 constexpr double kSchoolSuppliesRate = 0.15;
 constexpr double kSchoolSuppliesMaximum = 1000;
 constexpr double kSmallestEiOverpayment = 1;  // 1.00 or less is not refunded
@@ -367,22 +367,11 @@ void FormT1::line45000_cal() {
     storeWhole(0);
 }
 
-// Refundable medical expense supplement: a full-year resident of 18 or more
-// with enough earned income. A newcomer or emigrant whose part-year rate the
-// 90 % rule keeps at 1 is still not resident all year.
+// Refundable medical expense supplement: the worksheet's amount, for a
+// filer who may claim it.
 void FormT1::line45200_internal_cal() {
-  if (amount("line21500") == 0 && amount("line33200") == 0) return storeWhole(0);
-  if (amount("rate", "ID") != 1 || !residentThroughoutYear()) return storeWhole(0);
-  if (amount("DOB_year", "ID") > currTaxYear - 18) return storeWhole(0);
-  const double earned = atLeastZero(amount("line10100") + amount("line10400") - total("T4A", "box107") -
-                                    amount("line20700") - amount("line21200") - amount("line22900") -
-                                    amount("line23100"));
-  const double business = atLeastZero(amount("line13500") + amount("line13700") + amount("line13900") +
-                                      amount("line14100") + amount("line14300"));
-  if (earned + business >= kMedicalSupplementEarnedIncome)
-    store(amount("line45200_line16", "T1WS"));
-  else
-    storeWhole(0);
+  if (!medical_supplement::claimable("")) return storeWhole(0);
+  store(amount("line45200_line16", "T1WS"));
 }
 
 void FormT1::line45200_cal() { store(amount("line45200_internal")); }

@@ -1,9 +1,12 @@
 // The provincial forms and credit forms of British Columbia, Ontario and
 // Manitoba, Quebec's RL-1 slips and the logging tax amounts.
+#include <cmath>
 #include <string>
 
 #include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
 #include "engine/model/Helpers.h"
+#include "forms/provincial/mb/ResidenceChart.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewClock.h"
 #include "review/core/ReviewList.h"
@@ -272,11 +275,34 @@ bool EPSMB479() {
   return true;
 }
 
+// The rent of line 61100 is the total of MB479's residence chart; a chart
+// whose rent the line does not hold (a file of an earlier entry, a line
+// typed over) leaves the education property tax credit short or wrong.
+bool EPSMB479Rent() {
+  if (province() != "MB") return true;
+  double chart = 0;
+  for (int n = 1; n <= prov::mb479::kResidences; ++n) chart += amount("MB479", prov::mb479::residenceRent(n));
+  const double line = amount("MB479", "line61100");
+  if (chart == 0 || std::round(chart) == std::round(line)) return true;
+  const std::string rent = "Rent of " + formatNumber(chart, 2) + " is entered in the residence chart on form MB479";
+  if (line == 0)
+    add_review_list(rent + ", but line 61100 is empty. The education property tax credit counts 20 % of the rent "
+                           "on line 61100 (at most $700): enter the chart's total rent on line 61100.",
+                    kReview, "line61100", "MB479");
+  else
+    add_review_list(rent + ", but line 61100 holds " + formatNumber(line, 0) +
+                        ". Line 61100 is the chart's total rent, 20 % of which counts for the education property "
+                        "tax credit (at most $700): enter the chart's total there.",
+                    kReview, "line61100", "MB479");
+  return true;
+}
+
 constexpr ReviewCheck kChecks[] = {
     {"EPSBC428", &EPSBC428},     {"EPSBC479", &EPSBC479},     {"EPST1014_1", &EPST1014_1},
     {"EPST1014_2", &EPST1014_2}, {"EPSLogging", &EPSLogging}, {"EPSBC", &EPSBC},
     {"EPSQC", &EPSQC},           {"EPSON428", &EPSON428},     {"EPSON_BEN", &EPSON_BEN},
     {"EPSON479", &EPSON479},     {"EPSMB428", &EPSMB428},     {"EPSMB479", &EPSMB479},
+    {"EPSMB479Rent", &EPSMB479Rent},
 };
 
 }  // namespace

@@ -1,9 +1,12 @@
-// The federal schedules S2, S3, S9, S11, S13 and S14, with S2 and S11 against
-// the provincial schedules of the province of residence.
+// The federal schedules S2, S3, S9 (with the donations worksheet), S11, S13
+// and S14, with S2 and S11 against the provincial schedules of the province
+// of residence.
 #include <string>
 
 #include "engine/cascade/Access.h"
 #include "engine/model/Engine.h"
+#include "engine/model/FieldAccess.h"
+#include "forms/common/TuitionTransfer.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewList.h"
 #include "review/core/ReviewReads.h"
@@ -153,6 +156,88 @@ bool EPSS11() {
   return true;
 }
 
+// The box "Transfer to spouse or common-law partner" on DONATION moves
+// nothing: the gifts move only by the transfer lines below it (held within
+// what may be transferred, and written by the donation planner too). A
+// ticked box with nothing on those lines leaves every gift on this return.
+bool EPSDonationToSpouse() {
+  if (!ticked("DONATION", "toSpouse")) return true;
+  struct Transfer {
+    const char* available;
+    const char* entered;
+  };
+  static constexpr Transfer kTransfers[] = {{"transfer1_available", "transferTo1"},
+                                            {"transfer1_available_1", "transferTo1_1"},
+                                            {"transfer2_available", "transferTo2"}};
+  const char* target = nullptr;
+  for (const Transfer& t : kTransfers) {
+    if (amount("DONATION", t.entered) != 0) return true;
+    if (!target && amount("DONATION", t.available) > 0) target = t.entered;
+  }
+  if (!target) return true;
+  add_review_list("You ticked \"Transfer to spouse or common-law partner\" on form DONATION, but the box moves "
+                  "nothing: your donations and gifts stay on this return and are claimed here.\nTo have your "
+                  "spouse or common-law partner claim them, enter the amounts to transfer on form DONATION: "
+                  "\"Canadian donations transferred to the spouse\", \"U.S. donations transferred to the spouse\" "
+                  "or \"Cultural and ecological gifts transferred to the spouse\" (at most what may be "
+                  "transferred).",
+                  kReview, target, "DONATION");
+  return true;
+}
+
+// The lines a student's tuition transfer leaves the return by, and the
+// spouse's lines that take it: the schedule 2 line the transfer arrives on
+// and the line of the spouse's return that claims it.
+struct TuitionTransfer {
+  std::string schedule, transfer, box;  // the student's schedule 11
+  std::string arrival, arrivalForm;     // the spouse's schedule 2 line
+  std::string claim, claimForm;         // the spouse's claim of schedule 2
+};
+
+// A married student's transfer goes to the spouse unless its box designates
+// a parent or grandparent. When the spouse's return in the same file takes
+// none of it, the amount has left the student's carry-forward for nothing.
+void transferReachesSpouse(const TuitionTransfer& t, const std::string& amountWords) {
+  if (amount(t.schedule, t.transfer) == 0 || !tuition::leftToSpouse(text(t.schedule, t.box))) return;
+  const int other = otherReturn();
+  if (amountIn(other, t.arrivalForm, t.arrival) != 0 && amountIn(other, t.claimForm, t.claim) != 0) return;
+  const std::string line = t.transfer.substr(4);
+  // Both transfer lines hold whole dollars.
+  add_review_list("You transferred " + formatNumber(amount(t.schedule, t.transfer), 0) + " of your " + amountWords + " on line " +
+                      line + " of " + t.schedule + " to your spouse or common-law partner, but your spouse's " +
+                      "return takes none of it (line " + t.arrival.substr(4) + " of " + t.arrivalForm + ", line " +
+                      t.claim.substr(4) + " of " + t.claimForm + "). The amount is no longer carried forward " +
+                      "on your return.\nEnter on line " + line + " only what your spouse can claim; if a parent " +
+                      "or grandparent claims it, tick the box beside line " + line + ".",
+                  kReview, t.transfer, t.schedule);
+}
+
+bool EPSTuitionToSpouse() {
+  const std::string code = province();
+  const std::string xxS11 = code + "(S11)";
+  // Ontario's and Saskatchewan's schedules have no transfer line; Quebec has
+  // no schedule here, and a multiple-jurisdiction return transfers on its own.
+  const bool provincial = code.size() == 2 && code != "ON" && code != "SK" &&
+                          text("ID", "self_employ_province") != "MJ" && findForm(xxS11, engine().currTaxpayer);
+  if (couple()) {
+    transferReachesSpouse({"S11", "line32700", "line32700_1", "line36000", "S2", "line32600", "T1"},
+                          "federal tuition amount");
+    if (provincial)
+      transferReachesSpouse(
+          {xxS11, "line59200", "line59200_1", "line59090", code + "(S2)", "line58640", code + "428"},
+          "provincial tuition amounts");
+  }
+  // Both transfers go to one person: one box ticked and the other not send
+  // them to two.
+  if (provincial && spouseStatus() && amount("S11", "line32700") != 0 && amount(xxS11, "line59200") != 0 &&
+      tuition::leftToSpouse(text("S11", "line32700_1")) != tuition::leftToSpouse(text(xxS11, "line59200_1")))
+    add_review_list("The box beside line 32700 of S11 and the box beside line 59200 of " + xxS11 +
+                        " differ: the federal and provincial transfers must go to the same person (your spouse or "
+                        "common-law partner, unless you tick both boxes for a parent or grandparent).",
+                    kReview, "line32700_1", "S11");
+  return true;
+}
+
 bool EPSS13() { return true; }
 
 bool EPSS14() {
@@ -176,8 +261,9 @@ bool EPSS14() {
 }
 
 constexpr ReviewCheck kChecks[] = {
-    {"EPSS2", &EPSS2},   {"EPSS3", &EPSS3},   {"EPSS9", &EPSS9},
-    {"EPSS11", &EPSS11}, {"EPSS13", &EPSS13}, {"EPSS14", &EPSS14},
+    {"EPSS2", &EPSS2},   {"EPSS3", &EPSS3},   {"EPSS9", &EPSS9}, {"EPSDonationToSpouse", &EPSDonationToSpouse},
+    {"EPSS11", &EPSS11}, {"EPSTuitionToSpouse", &EPSTuitionToSpouse}, {"EPSS13", &EPSS13},
+    {"EPSS14", &EPSS14},
 };
 
 }  // namespace

@@ -57,7 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Zero-emission vehicles acquired after March 18, 2019 are written
         // off in full: class 54 at 30 %, class 55 at 40 %.
         ClassRow{"class_54", "54", "", "30000", "30000", "", "30", 30000, 0, 70000, 0, 100000, 30000, 0},
-        ClassRow{"class_55", "55", "", "20000", "20000", "", "40", 20000, 0, 30000, 0, 50000, 20000, 0}),
+        ClassRow{"class_55", "55", "", "20000", "20000", "", "40", 20000, 0, 30000, 0, 50000, 20000, 0},
+        // A class written off at 100 %: the accelerated base of 9,600 still
+        // deducts no more than the 6,400 the class holds.
+        ClassRow{"class_12_aiip", "12", "", "6400", "6400", "", "100", 6400, 0, 3200, 0, 9600, 6400, 0},
+        ClassRow{"class_12_with_ucc", "12", "1000", "6400", "6400", "", "100", 7400, 0, 3200, 0, 10600, 7400, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClassFactor, OneTableOfExactTexts) {

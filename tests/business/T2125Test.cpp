@@ -265,6 +265,27 @@ TEST_F(T2125, CapitalCostAllowanceLineNeverBelowZero) {
   EXPECT_DOUBLE_EQ(line("line9936"), 0);
 }
 
+// Software of 6,400 in class 12 (100 %), accelerated investment incentive
+// property: 6,400 of allowance, not 150 % of the cost. Ontario, sales of
+// 53,900: 47,500 of net income and (47,500 - 3,500) x 10.2 % = 4,488.00 of
+// CPP contributions.
+TEST_F(T2125, HundredPercentClassDeductsNoMoreThanItsCost) {
+  province("ON");
+  born(1980);
+  t2125("part1", "X");
+  t2125("line_A", "53900");
+  t2125("areaA_class_number1", "12");
+  t2125("cost_of_addition1", "6400");
+  t2125("AIIP_addition1", "6400");
+  t2125("rate1", "100");
+  EXPECT_DOUBLE_EQ(line("CCA1"), 6400);
+  EXPECT_DOUBLE_EQ(line("end_UCC1"), 0);
+  EXPECT_DOUBLE_EQ(line("line9936"), 6400);
+  EXPECT_DOUBLE_EQ(line("line9946"), 47500);
+  EXPECT_DOUBLE_EQ(t1("line13500"), 47500);
+  EXPECT_DOUBLE_EQ(t1("line42100"), 4488.00);
+}
+
 // Motor vehicle expenses: chart A, plus form MOTOR's expenses only while the
 // statement is coupled to it.
 TEST_F(T2125, MotorVehicleExpenses) {

@@ -3,7 +3,10 @@
 // donations a carry-forward holds beyond its rows, last year's capital gains
 // reserves; a file read with its own separators; a copy recognised whatever
 // value this year refused; a single person's status leaving no spouse; an
-// impossible date named in the closing note. Every amount is worked out by
+// impossible date and a form's reminder named in the closing note; a
+// year-2000 balance converted at an assumed rate named; the employment
+// expenses' classes and work-space carry and the investment tax credit's
+// balance. Every amount is worked out by
 // hand from the values of last year's file given beside it.
 
 #include <gtest/gtest.h>
@@ -327,5 +330,151 @@ TEST_F(KeptTest, AnImpossibleDateIsNamedInTheClosingNoteAlone) {
   EXPECT_EQ(num("chart2_year", "S5A"), 2010);
   EXPECT_EQ(num("chart2_month", "S5A"), 2);
   EXPECT_EQ(disp("chart2_day", "S5A"), "");
+}
+// "62,5 %" in a file whose group separator is a blank is 62.5 per cent: the
+// blank before the sign separates no digits. Year 2000's balance of 1,250.00
+// is converted at it, 1,250 x 2 x 0.625 = 1,562.50, which LOSS shows again
+// as 1,562.50 / 1.25 = 1,250.00, whatever rate is typed after. The same
+// blank in an amount ("1 200,50 $") and the no-break blank of a file that
+// groups with it.
+TEST_F(KeptTest, ABlankBeforeASignInAFrenchFileIsNoGroupSeparator) {
+  carry(data("ir8_fr_blank_625.X18"));
+  EXPECT_EQ(num("IR", "CARRY"), 0.625);
+  expectAll(
+      {{"LOSS", "capital_amount4_1", 1562.5}, {"LOSS", "capital_amount4", 1250}, {"LOSS", "capital_total", 1250}});
+  EXPECT_FALSE(names(closingNote(), "IR")) << closingNote();
+  ASSERT_TRUE(enter("CARRY", "IR", "62.5"));
+  expectAll({{"LOSS", "capital_amount4", 1250}, {"LOSS", "capital_total", 1250}});
+
+  const std::string nbsp = "\xC2\xA0";
+  const struct {
+    const char* group;
+    std::string rate, rrsp;
+  } cases[] = {
+      {" ", "50 %", "1 200,50 $"},
+      {"\xC2\xA0", "50" + nbsp + "%", "1" + nbsp + "200,50" + nbsp + "$"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rate);
+    restart();
+    carry(file("fr.X18", std::string("<file decimalSep=\",\" groupSep=\"") + c.group +
+                             "\"><return><form name=\"CARRY\"><formData index=\"1\"><field name=\"IR\">" + c.rate +
+                             "</field><field name=\"RRSP3\">" + c.rrsp + "</field></formData></form></return></file>"));
+    EXPECT_EQ(num("IR", "CARRY"), 0.5);
+    EXPECT_EQ(num("RRSP1", "CARRY"), 1200.5);
+    EXPECT_FALSE(names(closingNote(), "Field ")) << closingNote();
+  }
+}
+
+// A rate that is not carried ("66 2/3%" is no number an entry takes, 5,000 %
+// no rate of that year, none at all) leaves CARRY's rate empty, which LOSS
+// takes as 75 %: the balance of 1,250.00 is converted at it (1,875.00) and
+// shown as 1,250.00, and the note says so and what to enter with the true
+// rate. Following it with 66.6667 % keeps 1,250.00: 1,250 x 2 x 0.666667 =
+// 1,666.67, shown as 1,666.67 / 1.333334 = 1,250.00.
+TEST_F(KeptTest, AYear2000BalanceConvertedAtAnAssumedRateIsNamed) {
+  const std::string named =
+      "Field capital_amount4 of last year's form LOSS: the balance of 1,250.00 of the year 2000 was converted at "
+      "75%, the rate form LOSS takes while field IR of form CARRY is empty";
+  carry(data("ir8_dot_fraction.X18"));
+  EXPECT_EQ(disp("IR", "CARRY"), "");
+  expectAll({{"LOSS", "capital_amount4_1", 1875}, {"LOSS", "capital_amount4", 1250}});
+  const std::string note = closingNote();
+  EXPECT_TRUE(names(note, "Field IR of last year's form CARRY: ")) << note;
+  EXPECT_TRUE(names(note, named)) << note;
+  EXPECT_TRUE(names(note, "(1,250.00 x 2 x the rate) in field capital_amount4_1 of form LOSS")) << note;
+  ASSERT_TRUE(enter("CARRY", "IR", "66.6667"));
+  ASSERT_TRUE(enter("LOSS", "capital_amount4_1", "1666.67"));
+  expectAll({{"LOSS", "capital_amount4", 1250}, {"LOSS", "capital_total", 1250}});
+
+  for (const char* carryForm : {"<form name=\"CARRY\"><formData index=\"1\"><field name=\"IR\">5000%</field>"
+                                "</formData></form>",
+                                ""}) {
+    SCOPED_TRACE(carryForm);
+    restart();
+    carry(file("rate.X18", std::string("<file><return>") + carryForm +
+                               "<form name=\"LOSS\"><formData index=\"1\"><field name=\"capital_amount4\">1,250.00"
+                               "</field></formData></form></return></file>"));
+    expectAll({{"LOSS", "capital_amount4_1", 1875}, {"LOSS", "capital_amount4", 1250}});
+    EXPECT_TRUE(names(closingNote(), named)) << closingNote();
+  }
+
+  // A rate carried, or one this year's return already holds, converts at
+  // itself: nothing is assumed.
+  restart();
+  ASSERT_TRUE(enter("CARRY", "IR", "60"));
+  carry(file("typed.X18", "<file><return><form name=\"LOSS\"><formData index=\"1\"><field name=\"capital_amount4\">"
+                          "1,250.00</field></formData></form></return></file>"));
+  expectAll({{"LOSS", "capital_amount4_1", 1500}, {"LOSS", "capital_amount4", 1250}});
+  EXPECT_FALSE(names(closingNote(), "capital_amount4")) << closingNote();
+}
+
+// notemplate8.X18: last year's T777 held class 10 at 30 % closing at
+// 8,000.00 in its first row and 640.00 of work-space expenses carried to
+// the next year; its T2038(IND) closed at 1,200.00. This year's T777 opens
+// the class at 8,000.00 on the same row (the allowance 8,000 x 30 % =
+// 2,400.00 leaves 5,600.00), the other rows keeping the form's own classes,
+// and takes the 640.00 as the amount carried forward from last year; the
+// credit's balance at the end of last year is 1,200.00, all of it available.
+TEST_F(KeptTest, TheEmploymentExpensesClassesAndTheCreditsBalanceOpenThisYear) {
+  carry(data("notemplate8.X18"));
+  ASSERT_EQ(copyCount("T777"), 1u);
+  EXPECT_EQ(disp("areaA_class_number1", "T777"), "10");
+  EXPECT_EQ(num("rate1", "T777"), 0.30);
+  expectAll({{"T777", "start_UCC1", 8000},
+             {"T777", "CCA1", 2400},
+             {"T777", "end_UCC1", 5600},
+             {"T777", "line24_1", 640},
+             {"T777", "line24", 640},
+             {"T2038(IND)", "col1", 1200},
+             {"T2038(IND)", "col5", 1200},
+             {"T2038(IND)", "col9", 1200},
+             {"CARRY", "moving1", 600}});
+  const std::pair<const char*, const char*> defaults[] = {{"10", "30%"}, {"54", "30%"}, {"55", "40%"}};
+  for (int row = 2; row <= 4; ++row) {
+    EXPECT_EQ(disp("areaA_class_number" + std::to_string(row), "T777"), defaults[row - 2].first) << row;
+    EXPECT_EQ(disp("rate" + std::to_string(row), "T777"), defaults[row - 2].second) << row;
+  }
+  for (const char* form : {"T777", "T2038(IND)"}) EXPECT_FALSE(names(closingNote(), form)) << closingNote();
+  const std::string once = snapshot();
+  carry(data("notemplate8.X18"));
+  EXPECT_EQ(snapshot(), once) << "a second carry changes nothing";
+
+  // This year's T777 takes one copy: a second of last year is named.
+  restart();
+  carry(file("two.X18", "<file><return><form name=\"T777\"><formData index=\"1\"><field name=\"end_UCC1\">"
+                        "100.00</field></formData><formData index=\"2\"><field name=\"end_UCC1\">200.00</field>"
+                        "</formData></form></return></file>"));
+  EXPECT_EQ(num("start_UCC1", "T777"), 100);
+  EXPECT_TRUE(names(closingNote(), "Last year's form T777 (2) was not carried forward: this year's form T777 has "
+                                   "one copy."))
+      << closingNote();
+}
+
+// farmprog8_noprov.X18: a Statement A without its province of main farmstead,
+// and the same of a harmonized statement. The statement's reminder to
+// designate the province is said once, in the closing note, the one message
+// of the carry; the values arrive.
+TEST_F(KeptTest, AFormsReminderDuringTheCarryIsNamedOnceInTheClosingNote) {
+  carry(data("farmprog8_noprov.X18"));
+  ASSERT_EQ(platform.alertTexts().size(), 1u) << platform.alertTexts().front();
+  const std::string note = closingNote();
+  const std::string reminder = "Form T1163: Designate your province/territory of main farmstead. If your "
+                               "province/territory of main farmstead is BC, MB, NB, NS, NL or YT, use form T1273 "
+                               "instead of T1163.";
+  EXPECT_TRUE(names(note, reminder)) << note;
+  EXPECT_EQ(note.find("Designate"), note.rfind("Designate")) << note;
+  expectAll({{"T1163", "fiscal_from_year", 2019}, {"T1163", "line9937", 3210}, {"T1163", "line9938", 1200}});
+
+  restart();
+  carry(file("t1273.X18", "<file><return><form name=\"T1273\"><formData index=\"1\">"
+                          "<field name=\"fiscal_from_year\">2018</field><field name=\"fiscal_to_year\">2018</field>"
+                          "<field name=\"line9941\">500.00</field></formData></form></return></file>"));
+  ASSERT_EQ(platform.alertTexts().size(), 1u) << platform.alertTexts().front();
+  EXPECT_TRUE(names(closingNote(), "Form T1273: Designate your province/territory of main farmstead. Otherwise, "
+                                   "you can't input inventory valuation code"))
+      << closingNote();
+  EXPECT_EQ(closingNote().find("Designate"), closingNote().rfind("Designate")) << closingNote();
+  expectAll({{"T1273", "fiscal_from_year", 2019}, {"T1273", "line9937", 500}});
 }
 }  // namespace ledger::testing

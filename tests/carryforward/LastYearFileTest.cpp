@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 
 #include "engine/field/FieldTypes.h"
 #include "engine/field/SrcFields.h"
@@ -15,6 +14,7 @@
 #include "engine/model/FormData.h"
 #include "storage/CarryTemplate.h"
 #include "storage/LastYearFile.h"
+#include "storage/StatementPeriods.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/WorkBook.h"
 #include "tests/carryforward/CarryFixture.h"
@@ -264,11 +264,8 @@ TEST(CarryTemplates, ASumTakesLastYearsAmountsJoinedByPlus) {
 }
 
 TEST_F(CarryTest, EveryTemplateNamesFieldsThisYearsFormHas) {
-  const std::map<std::string, std::string> target = {
-      {"T776", "T776"},   {"T1163", "T1163"}, {"T1164", "T1164"}, {"T1273", "T1273"},
-      {"T1274", "T1274"}, {"T2032", "T2125"}, {"T2042", "T2042"}, {"T2121", "T2121"},
-      {"T2124", "T2125"}, {"T2125", "T2125"}};
-  for (const auto& [lastYear, thisYear] : target) {
+  for (const CarriedStatement& s : carriedStatements()) {
+    const std::string lastYear = s.lastYear, thisYear = s.thisYear;
     const std::vector<CarryRecord> records = readCarryTemplate(lastYear);
     EXPECT_FALSE(records.empty()) << lastYear << ".car is missing";
     use(thisYear);

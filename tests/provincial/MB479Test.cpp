@@ -72,6 +72,33 @@ INSTANTIATE_TEST_SUITE_P(
         PropertyCase{"no_birth_year", nullptr, nullptr, "30000", "5000", "0", 0, 0, 700, 700, 700}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The rent paid in the residence chart of page 2 is the rent of line 61100:
+// 7 months at a total of 3,250 gives 20 %, 650, within the 700 maximum; a
+// second residence's 1,000 more gives 4,250 and 850, held at 700.
+TEST_F(MB479, RentEnteredInTheResidenceChartReachesLine61100) {
+  netIncome("30000");
+  EXPECT_TRUE(enter("MB479", "residence1_address1", "12 Main Street, Winnipeg"));
+  EXPECT_TRUE(enter("MB479", "residence1_num_of_month", "7"));
+  EXPECT_TRUE(enter("MB479", "residence1_rent", "3250"));
+  EXPECT_DOUBLE_EQ(mb("line61100"), 3250);
+  EXPECT_DOUBLE_EQ(mb("line61100_1"), 650);
+  EXPECT_DOUBLE_EQ(mb("line28"), 650);
+  EXPECT_DOUBLE_EQ(mb("line30"), 650);
+  EXPECT_TRUE(enter("MB479", "residence2_num_of_month", "5"));
+  EXPECT_TRUE(enter("MB479", "residence2_rent", "1000"));
+  EXPECT_DOUBLE_EQ(mb("line61100"), 4250);
+  EXPECT_DOUBLE_EQ(mb("line61100_1"), 850);
+  EXPECT_DOUBLE_EQ(mb("line28"), 700);
+  // The chart's rent taken away leaves no rent on the line.
+  EXPECT_TRUE(enter("MB479", "residence1_rent", ""));
+  EXPECT_TRUE(enter("MB479", "residence2_rent", ""));
+  EXPECT_EQ(disp("line61100", "MB479"), "");
+  EXPECT_DOUBLE_EQ(mb("line30"), 0);
+  // The line stays the filer's to type.
+  EXPECT_TRUE(enter("MB479", "line61100", "2000"));
+  EXPECT_DOUBLE_EQ(mb("line30"), 400);
+}
+
 TEST_F(MB479, SeniorsSchoolTaxRebate) {
   EXPECT_TRUE(enter("ID", "DOB_year", "1950"));
   netIncome("45000");

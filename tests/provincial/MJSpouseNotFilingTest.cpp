@@ -84,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
 // fees with the jurisdiction's education (and Nunavut's textbook) amount of
 // each full-time month, at most 5,000 transferable; the spouse's own credits
 // (the jurisdiction's basic amount) leave no room to claim any of it, so the
-// whole transferable amount goes over once the spouse designates the
-// taxpayer on Schedule 11 (line 32700 with its mark: 2,000, the federal
-// fees, since the federal tax leaves no room either).
+// whole transferable amount goes over to the taxpayer, whom the spouse's
+// Schedule 11 leaves it to (line 32700 with its box as it comes: 2,000, the
+// federal fees, since the federal tax leaves no room either).
 struct TuitionCase {
   const char* code;
   const char* tuition;  // the tuition line of XX(S2)MJ
@@ -104,7 +104,6 @@ class MJSpouseTuition : public MJSpouseReturns {
     ASSERT_TRUE(enter("T2202", "tuition1", "2000", 0, 1));
     ASSERT_TRUE(enter("T2202", "fullTime1", "4", 0, 1));
     if (designated) ASSERT_TRUE(enter("S11", "line32700", designated, 0, 1));
-    tick("S11", "line32700_1", 1);
     engine().currTaxpayer = 0;
   }
 };
@@ -137,8 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
 // 1,631, which the spouse claims of the 5,012; 5,000 - 1,631 = 3,369 may go
 // over. Line 7 counts the claim with the basic amount, 21,000, so line 8 is
 // nothing and all 3,369 is transferred. (The federal room, 21,000 - 12,069,
-// takes all 2,000 of the fees, so the federal transfer is 0: the mark alone
-// designates the taxpayer.) Without the mark the transfer goes to no one here.
+// takes all 2,000 of the fees, so the federal transfer is 0: the box of
+// line 32700 alone says whom the rest goes to.) Designated to a parent or
+// grandparent, it goes to no one here.
 TEST_F(MJSpouseTuition, TheSpouseClaimsFirstWhatTheAlbertaTaxNeeds) {
   student("AB", "21000", nullptr);
   EXPECT_DOUBLE_EQ(value("S11", "line17", 1), 0);
@@ -146,7 +146,7 @@ TEST_F(MJSpouseTuition, TheSpouseClaimsFirstWhatTheAlbertaTaxNeeds) {
   EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line7"), 21000);
   EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line8"), 0);
   EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line9"), 3369);
-  ASSERT_TRUE(enter("S11", "line32700_1", "", 0, 1));
+  ASSERT_TRUE(enter("S11", "line32700_1", "X", 0, 1));
   EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line4"), 0);
   EXPECT_DOUBLE_EQ(value("AB(S2)MJ", "line9"), 0);
 }

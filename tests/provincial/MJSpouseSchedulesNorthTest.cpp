@@ -442,7 +442,6 @@ TEST_F(MJNorthSpouseCouple, PrinceEdwardIslandFromTheSpousesFederalLines) {
   spouse("T1", "line30100", "7494");
   spouse("T1", "line31600", "8416");
   spouse("S11", "line32700", "3000");
-  EXPECT_TRUE(enter("S11", "line32700_1", "X", 0, 1));
   EXPECT_TRUE(enter("S2", "line35500", "1500"));
   spouse("T1", "line30000", "12069");
   spouse("T1", "line30800", "500");
@@ -692,8 +691,8 @@ TEST_F(MJIslandSpouseElsewhere, TheSpousesOwnFederalCredits) {
   EXPECT_DOUBLE_EQ(value("S2", "line8", 1), 13291);
 }
 
-// The spouse's federal tuition transfer (only while the spouse's schedule 11
-// marks it as going to the spouse) within the transfer on the schedule 11 of
+// The spouse's federal tuition transfer (unless the spouse's schedule 11
+// designates a parent or grandparent) within the transfer on the schedule 11 of
 // the province of residence; Quebec has none and takes the federal amount;
 // Ontario, Saskatchewan and a residence outside Canada transfer nothing.
 struct ElsewhereCase {
@@ -713,7 +712,7 @@ TEST_P(MJIslandTuitionElsewhere, TheFederalTransferWithinTheProvincialOne) {
   // The schedules 11 stand in, with no lines worked out to hold the
   // transfers within: the transfers are stored.
   set("S11", "line32700", "3000", 0, 1);
-  if (c.toSpouse) EXPECT_TRUE(enter("S11", "line32700_1", "X", 0, 1));
+  if (!c.toSpouse) EXPECT_TRUE(enter("S11", "line32700_1", "X", 0, 1));
   for (const char* s11 : {"AB(S11)", "NS(S11)"}) set(s11, "line59200", "2000", 0, 1);
   EXPECT_DOUBLE_EQ(value("PE(S2)MJ", "line4"), c.line4);
   EXPECT_DOUBLE_EQ(value("PE(S2)MJ", "line5"), c.line4);

@@ -105,6 +105,24 @@ TEST_P(ManitobaFiler, FromTheSlipToTheRefundOrBalanceOwing) {
 INSTANTIATE_TEST_SUITE_P(Manitoba, ManitobaFiler, ::testing::ValuesIn(kFilers),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A renter earning 50,000 (the second filer above) who enters 7 months and
+// 3,250 of rent in MB479's residence chart: line 61100 takes the chart's
+// rent, 20 % of it (650, within 700) is the education property tax credit
+// (line 30), and with nothing taken off it is line 80 and T1 line 47900;
+// the balance owing of 2,266.14 falls by 650 to 1,616.14.
+TEST_F(ManitobaReturn, ARentersChartRentGivesTheEducationPropertyTaxCredit) {
+  resident();
+  slip("50000", "2371.50", "810.00", "7000");
+  EXPECT_TRUE(enter("MB479", "residence1_num_of_month", "7"));
+  EXPECT_TRUE(enter("MB479", "residence1_rent", "3250"));
+  EXPECT_DOUBLE_EQ(value("MB479", "line61100"), 3250);
+  EXPECT_DOUBLE_EQ(value("MB479", "line61100_1"), 650);
+  EXPECT_DOUBLE_EQ(value("MB479", "line28"), 650);
+  EXPECT_DOUBLE_EQ(value("MB479", "line80"), 650);
+  EXPECT_DOUBLE_EQ(t1("line47900"), 650);
+  EXPECT_NEAR(t1("line48500"), 1616.14, 1e-9);
+}
+
 // A couple: the principal earns 50,000 and claims the spouse amount for a
 // spouse who earns 5,000 (CPP 76.50 of which 2.25 enhanced, EI 81, net
 // income 4,997.75).

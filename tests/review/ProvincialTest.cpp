@@ -127,6 +127,36 @@ TEST_F(ProvincialTest, ManitobaAdvanceEmptiesTheConfirmationAndRecordsIt) {
   EXPECT_EQ(rows[0].message.substr(rows[0].message.size() - 12), "in year 2019");
 }
 
+// Rent entered in MB479's residence chart is the rent of line 61100: a
+// chart whose rent the line does not hold is named, empty or typed over.
+TEST_F(ProvincialTest, ManitobaChartRentThatLine61100DoesNotHoldIsNamed) {
+  const char* rent = "Rent of 3,250.00 is entered in the residence chart on form MB479";
+  // As a file holds it: an entry carries the chart's rent to line 61100.
+  const char* asFiled = "as a file may hold it: an entry in the chart carries it to line 61100";
+  given({{"MB479", "residence1_num_of_month", "7"}, {"MB479", "residence1_rent", "3250", 0, asFiled}});
+  province("ON");
+  EXPECT_TRUE(reviewFor(rent).empty());
+  province("MB");
+  const auto rows = reviewFor(rent);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].form + "/" + rows[0].field, "MB479/line61100");
+  EXPECT_EQ(rows[0].kind, "Review");
+  EXPECT_EQ(rows[0].message,
+            "Rent of 3,250.00 is entered in the residence chart on form MB479, but line 61100 is empty. The "
+            "education property tax credit counts 20 % of the rent on line 61100 (at most $700): enter the chart's "
+            "total rent on line 61100.");
+  given({{"MB479", "line61100", "3000"}});
+  EXPECT_NE(reviewFor(rent).at(0).message.find(", but line 61100 holds 3,000. Line 61100 is the chart's total rent"),
+            std::string::npos);
+  // Two residences, and the line holding their total to the dollar.
+  given({{"MB479", "residence2_rent", "999.60", 0, asFiled}, {"MB479", "line61100", "4250"}});
+  EXPECT_TRUE(reviewFor("Rent of").empty());
+  given({{"MB479", "residence1_rent", "", 0, asFiled},
+         {"MB479", "residence2_rent", "", 0, asFiled},
+         {"MB479", "line61100", "1000"}});
+  EXPECT_TRUE(reviewFor("Rent of").empty());
+}
+
 TEST_F(ProvincialTest, NorthwestTerritoriesSpouseCreditEmptiesItsBox) {
   province("NT");
   given({{"NT479", "line62480", "80", 0, "as a file may hold it: the entry check refuses it"},

@@ -221,7 +221,7 @@ TEST_F(RunTest, EveryBuiltCheckHasOneChainPosition) {
   std::set<std::string_view> names;
   for (auto chain : {review::generalChain(), review::netfileChain(), review::refileChain()})
     for (std::string_view n : chain) EXPECT_TRUE(names.insert(n).second) << n;
-  EXPECT_EQ(review::generalChain().size(), 119u);
+  EXPECT_EQ(review::generalChain().size(), 122u);
   EXPECT_EQ(review::netfileChain().size(), 11u);
   EXPECT_EQ(review::refileChain().size(), 2u);
   // A built check whose name no chain gives would never run.

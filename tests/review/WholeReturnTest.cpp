@@ -284,6 +284,74 @@ TEST_F(WholeReturnReview, Line38100IsAskedOnlyOfAFilerTheBenefitCanBeFor) {
   }
 }
 
+// A Nova Scotia couple: she studies (a T2202 of 6,000 over 8 part-time
+// months, no income) and transfers 5,000 on Schedule 11 with its box as it
+// comes, to him; he earns 10,000. His own credits, 12,069 + 1,222 = 13,291
+// at 15 % (1,993.65), cover his federal tax of 10,000 at 15 % (1,500), so
+// his Schedule 2 claims nothing and T1 line 32600 is 0: the review of her
+// return names the 5,000 that left her carry-forward (1,000 left of 6,000).
+TEST_F(WholeReturnReview, AStudentsTransferHerSpousesReturnTakesNoneOfIsNamed) {
+  for (int ret = 0; ret < 2; ++ret) {
+    engine().currTaxpayer = ret;
+    EXPECT_TRUE(enter("ID", "DOB_year", ret == 0 ? "1980" : "1995", 0, ret));
+    EXPECT_TRUE(enter("ID", "married", "X", 0, ret));
+    province("NS", ret);
+  }
+  engine().taxpayerNumber = 2;
+  engine().currTaxpayer = 0;
+  EXPECT_TRUE(enter("T4", "box14", "10000"));
+  engine().currTaxpayer = 1;
+  EXPECT_TRUE(enter("T2202", "tuition1", "6000", 0, 1));
+  EXPECT_TRUE(enter("T2202", "partTime1", "8", 0, 1));
+  EXPECT_TRUE(enter("S11", "line32700", "5000", 0, 1));
+  EXPECT_DOUBLE_EQ(num("line19", "S11", 0, 1), 1000);
+  EXPECT_DOUBLE_EQ(num("line36000", "S2", 0, 0), 5000);
+  EXPECT_DOUBLE_EQ(num("line32600", "T1", 0, 0), 0);
+  const char* lost = "You transferred 5,000 of your federal tuition amount on line 32700 of S11";
+  EXPECT_EQ(targets(lost), (Targets{"S11/line32700#0"}));
+  // Earning 30,000 he claims it all (his tax, 4,500, above his credits):
+  // nothing to name.
+  engine().currTaxpayer = 0;
+  EXPECT_TRUE(enter("T4", "box14", "30000"));
+  EXPECT_DOUBLE_EQ(num("line32600", "T1", 0, 0), 5000);
+  engine().currTaxpayer = 1;
+  EXPECT_TRUE(reviewFor(lost).empty());
+}
+
+// An Ontario couple, each earning 60,000: she gives 1,200 and ticks
+// "Transfer to spouse or common-law partner"; he gives 800. The box moves
+// nothing, so each claims their own: 200 at 15 % and the rest at 29 %, hers
+// 30 + 1,000 x 29 % = 320, his 30 + 600 x 29 % = 204; the review of her
+// return says the gifts stay and where to move them. Moved on her
+// "Canadian donations transferred to the spouse", he claims the pooled
+// 2,000: 30 + 1,800 x 29 % = 552, and she claims nothing.
+TEST_F(WholeReturnReview, ADonationsBoxForTheSpouseSaysTheGiftsStayAndHowToMoveThem) {
+  const char* given[] = {"1200", "800"};
+  for (int ret : {1, 0}) {
+    engine().currTaxpayer = ret;
+    EXPECT_TRUE(enter("ID", "DOB_year", "1980", 0, ret));
+    EXPECT_TRUE(enter("ID", "married", "X", 0, ret));
+    province("ON", ret);
+  }
+  engine().taxpayerNumber = 2;
+  for (int ret : {1, 0}) {
+    engine().currTaxpayer = ret;
+    EXPECT_TRUE(enter("T4", "box14", "60000", 0, ret));
+    use("DONATION", ret);
+    EXPECT_TRUE(enter("DONATION", "chart01_amount2", given[ret == 1 ? 0 : 1], 0, ret));
+  }
+  engine().currTaxpayer = 1;
+  EXPECT_TRUE(enter("DONATION", "toSpouse", "X", 0, 1));
+  EXPECT_NEAR(num("line34900", "T1", 0, 1), 320, 0.005);
+  EXPECT_NEAR(num("line34900", "T1", 0, 0), 204, 0.005);
+  const char* stays = "You ticked \"Transfer to spouse or common-law partner\" on form DONATION";
+  EXPECT_EQ(targets(stays), (Targets{"DONATION/transferTo1#0"}));
+  EXPECT_TRUE(enter("DONATION", "transferTo1", "1200", 0, 1));
+  EXPECT_NEAR(num("line34900", "T1", 0, 1), 0, 0.005);
+  EXPECT_NEAR(num("line34900", "T1", 0, 0), 552, 0.005);
+  EXPECT_TRUE(reviewFor(stays).empty());
+}
+
 }  // namespace
 }  // namespace ledger::testing
 

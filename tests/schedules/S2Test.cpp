@@ -107,17 +107,17 @@ TEST_F(S2Couple, SpouseAmountsComeFromTheSpouseReturn) {
   EXPECT_DOUBLE_EQ(s2("line35200"), 7494);
   EXPECT_DOUBLE_EQ(s2("line35300"), 2230);
   EXPECT_DOUBLE_EQ(s2("line35500"), 2000);
-  // A transfer not marked as going to the spouse (a parent's, say) is not
-  // claimed here.
-  EXPECT_DOUBLE_EQ(s2("line36000"), 0);
-  EXPECT_TRUE(enter("S11", "line32700_1", "X", 0, 1));
+  // A married student's transfer is the spouse's unless designated to a
+  // parent or grandparent, which is not claimed here.
   EXPECT_DOUBLE_EQ(s2("line36000"), 4000);
+  EXPECT_TRUE(enter("S11", "line32700_1", "X", 0, 1));
+  EXPECT_DOUBLE_EQ(s2("line36000"), 0);
   // No certificate for the spouse on file: no disability amount.
   EXPECT_DOUBLE_EQ(s2("line35700"), 0);
   set("APPENDIX", "spouseT2201_spouse", "X", 0, 1);
   EXPECT_DOUBLE_EQ(s2("line35700"), 8416);
   EXPECT_TRUE(enter("S11", "line32700_1", "", 0, 1));
-  EXPECT_DOUBLE_EQ(s2("line36000"), 0);
+  EXPECT_DOUBLE_EQ(s2("line36000"), 4000);
   // The other return's schedule reads this return the same way.
   set("T1", "line31400", "1200", 0, 0);
   EXPECT_DOUBLE_EQ(s2("line35500", 1), 1200);

@@ -258,6 +258,7 @@ TEST_F(WorksheetCharts, PoliticalColumnsFollowAChangedTotal) {
 
 TEST_F(WorksheetCharts, MedicalSupplementFromTheReturnsOwnMedicalExpenses) {
   use("MEDICAL");
+  set("T1", "line10100", "30000");  // earned income, which the supplement asks for
   set("T1", "line23600", "30000");
   set("T1", "line23600_TOSI", "30000");
   set("MEDICAL", "total", "5500");
@@ -286,6 +287,7 @@ TEST_F(WorksheetCharts, MedicalSupplementCountsTheFamilyIncome) {
   EXPECT_TRUE(enter("APPENDIX", "line23200_23", "80"));
   // This return's lines; the net income amounts last, as the income lines
   // above would recalculate them.
+  set("T1", "line10100", "30000");  // earned income, which the supplement asks for
   set("T1", "line12500", "500");
   set("T1", "line21300", "60");
   set("T1", "line21500", "4000");
@@ -305,6 +307,53 @@ TEST_F(WorksheetCharts, MedicalSupplementCountsTheFamilyIncome) {
   set("T1", "line23600_TOSI", "44579");               // 44579 + 4000 - 1200 + 260 = 47639
   EXPECT_DOUBLE_EQ(ws("line45200_line16"), 0);        // 1000 - 20000 x 5%
 }
+
+// The worksheet's last line is the amount for line 45200: a filer who can't
+// claim the supplement sees 0 there too. Employment income of 30,000, medical
+// expenses of 1,580 after the 3 % threshold: (1,580 x 25 %) - (30,000 -
+// 27,639) x 5 % = 395 - 118.05 = 276.95 for a filer who may claim it.
+struct SupplementCase {
+  const char* name;
+  const char* dobYear;
+  const char* rate;
+  const char* employment;
+  const char* entry[2];
+  const char* departure[2];
+  double expected;
+};
+
+class WorksheetSupplement : public WorksheetCharts, public ::testing::WithParamInterface<SupplementCase> {};
+
+TEST_P(WorksheetSupplement, LastLineShowsZeroWhenTheFilerCantClaimIt) {
+  const SupplementCase& c = GetParam();
+  noReopenCheck("the T1's lines are set as the forms before them would work them out");
+  set("ID", "DOB_year", c.dobYear);
+  set("ID", "rate", c.rate);
+  set("ID", "entry_month", c.entry[0]);
+  set("ID", "entry_day", c.entry[1]);
+  set("ID", "departure_month", c.departure[0]);
+  set("ID", "departure_day", c.departure[1]);
+  set("T1", "line10100", c.employment);
+  set("T1", "line23600_TOSI", "30000");
+  set("T1", "line33200", "1580");
+  EXPECT_DOUBLE_EQ(ws("line45200_line14"), 395);
+  EXPECT_DOUBLE_EQ(ws("line45200_line15"), 118.05);
+  EXPECT_DOUBLE_EQ(ws("line45200_line16"), c.expected);
+  EXPECT_DOUBLE_EQ(t1("line45200"), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorksheetSupplement,
+    ::testing::Values(
+        SupplementCase{"ResidentAllYear", "1980", "1", "30000", {"", ""}, {"", ""}, 276.95},
+        // The 90 % rule keeps an emigrant's rate at 1; she was still not resident all year.
+        SupplementCase{"EmigrantOfJuly31", "1980", "1", "30000", {"", ""}, {"7", "31"}, 0},
+        SupplementCase{"NewcomerOfMarch1", "1980", "1", "30000", {"3", "1"}, {"", ""}, 0},
+        SupplementCase{"PartYearRate", "1980", "0.5", "30000", {"", ""}, {"", ""}, 0},
+        SupplementCase{"BornIn2002", "2002", "1", "30000", {"", ""}, {"", ""}, 0},
+        SupplementCase{"EarnedIncomeJustShort", "1980", "1", "3644.99", {"", ""}, {"", ""}, 0},
+        SupplementCase{"EarnedIncomeJustEnough", "1980", "1", "3645", {"", ""}, {"", ""}, 276.95}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ledger::testing

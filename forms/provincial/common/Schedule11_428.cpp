@@ -1,5 +1,6 @@
 // The shared provincial tuition and education schedule.
 #include "forms/common/LineBasics.h"
+#include "forms/common/TuitionTransfer.h"
 #include "forms/federal/LineReads.h"
 #include "forms/provincial/common/Schedule11_428.h"
 
@@ -38,7 +39,7 @@ std::string tuitionResultsHeading(const Jurisdiction428& form) {
 void addTransferRows(FieldList& out, const char* transfer, const char* mark) {
   const std::string n = std::string(transfer).substr(4);
   out.whole(transfer, 1, n + " Amount transferred to a designated individual");
-  out.text(mark, 1, "The amount on line " + n + " is not transferred to your spouse or common-law partner").tick();
+  out.text(mark, 1, tuition::designationLabel(n)).tick();
 }
 
 namespace {

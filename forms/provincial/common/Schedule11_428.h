@@ -166,8 +166,8 @@ extern const char* const kTransferHeading;   // the transfer's and carryforward'
 std::string tuitionAmounts(const Jurisdiction428& form, const char* kind = "tuition and education amounts");
 // The heading of the result lines, which stand first on the page.
 std::string tuitionResultsHeading(const Jurisdiction428& form);
-// Line 59200 and its mark of a transfer not to the spouse (or the lines a
-// multiple-jurisdiction schedule names them).
+// Line 59200 and its box designating a parent or grandparent, not the spouse
+// (or the lines a multiple-jurisdiction schedule names them).
 void addTransferRows(FieldList& out, const char* transfer = "line59200", const char* mark = "line59200_1");
 // Lines `first` to `first` + 2: the taxable income, the credits claimed
 // before the tuition amounts and the room they leave.

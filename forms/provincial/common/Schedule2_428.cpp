@@ -1,6 +1,7 @@
 // The shared provincial spouse-transfer schedule.
 #include "forms/common/LineBasics.h"
 #include "forms/common/ResidenceSource.h"
+#include "forms/common/TuitionTransfer.h"
 #include "forms/federal/LineReads.h"
 #include "forms/provincial/common/Schedule2_428.h"
 
@@ -273,12 +274,12 @@ double FormSchedule2_428::ownTuitionClaimed() const {
   return std::min(thisYearTuition(s_.mj->tuitionAmounts()), room);
 }
 
-// The spouse designates whom the unused tuition goes to on Schedule 11 (the
-// mark of line 32700); the federal amount itself is not the jurisdiction's,
-// whose amounts of this year may count the months the federal ones no
-// longer do.
+// The unused tuition goes to the taxpayer unless the spouse designates a
+// parent or grandparent on Schedule 11 (the box of line 32700); the federal
+// amount itself is not the jurisdiction's, whose amounts of this year may
+// count the months the federal ones no longer do.
 double FormSchedule2_428::ownTuitionTransfer() const {
-  if (!s_.mj->tuitionAmounts || !lines::ticked("line32700_1", "S11")) return 0;
+  if (!s_.mj->tuitionAmounts || !tuition::goesToSpouse("line32700_1", "S11")) return 0;
   const TuitionAmounts t = s_.mj->tuitionAmounts();
   return atLeastZero(std::min(thisYearTuition(t), t.transferMax) - ownTuitionClaimed());
 }
@@ -306,7 +307,8 @@ void FormSchedule2_428::line59070_cal() {
     store(amount(s_.mj->blockDisability, s_.mj->blockForm));
 }
 
-// A tuition amount the spouse transfers to someone else is not available.
+// A tuition amount the spouse designates to a parent or grandparent is not
+// available.
 void FormSchedule2_428::line59090_cal() {
   const bool resident = residentBranch();
   if (!resident && !spouseBlockOpen()) {
@@ -316,10 +318,10 @@ void FormSchedule2_428::line59090_cal() {
   const std::string s11 = resident ? s_.form.schedule11() : s_.form.code + std::string("(S11)MJ");
   const char* transfer = resident ? "line59200" : s_.mj->tuitionTransfer;
   const char* mark = resident ? "line59200_1" : s_.mj->tuitionMark;
-  if (!fieldValue(mark, s11).text().empty())
-    storeWhole(0);
-  else
+  if (tuition::goesToSpouse(mark, s11))
     store(amount(transfer, s11));
+  else
+    storeWhole(0);
 }
 
 void FormSchedule2_428::scaled_cal() {

@@ -20,10 +20,13 @@
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
+#include "forms/provincial/mb/ResidenceChart.h"
 
 namespace ledger {
 
 using namespace prov;
+using prov::mb479::kResidences;
+using prov::mb479::residenceRent;
 
 namespace {
 
@@ -78,6 +81,7 @@ class FormMB479 : public DeferredCopy<FormMB479> {
   bool form_validate(FieldData& f) override;
   void Form_Change(FieldData& f) override;
   int printNum() override { return 0; }
+  void carryChartRent();
 
   // ---- family net income
   void col1_line1_cal();
@@ -294,9 +298,23 @@ bool FormMB479::form_validate(FieldData& f) {
   return true;
 }
 
+// The rent of line 61100 is the total of the residence chart: a rent entered
+// in the chart carries the chart's total there (the filer may still type the
+// line itself; a file whose chart and line differ is named by the review).
+void FormMB479::carryChartRent() {
+  double rent = 0;
+  for (int n = 1; n <= kResidences; ++n) rent += numValueOf(field(residenceRent(n)));
+  setValueOf(field("line61100"), rent == 0 ? std::string() : format("%f", rent));
+}
+
 // The basic credit is claimed by one spouse only, unless they lived apart
 // involuntarily and the other return claims no spouse amount.
 void FormMB479::Form_Change(FieldData& f) {
+  for (int n = 1; n <= kResidences; ++n)
+    if (nameOf(f) == residenceRent(n)) {
+      carryChartRent();
+      return;
+    }
   if (nameOf(f) != "line7" || numValueOf(f) == 0 || !isCouple()) return;
   const std::string other = std::to_string(1 - (taxpayer() ? taxpayer()->index : 0));
   const bool apart = !valueOf(parentOf(f)->field("line60890")).empty() ||
@@ -356,14 +374,14 @@ FieldList FormMB479::buildFields() {
   f.money("line18_1", 1, "Family net income (line 6)").inner();
   f.money("line19", 1, "19 Personal tax credit: line 61050 minus line 18 (if negative, enter 0)");
   // ---- page 2: the residences
-  for (int n = 1; n <= 4; ++n) {
+  for (int n = 1; n <= kResidences; ++n) {
     const std::string r = "residence" + std::to_string(n);
     auto address = f.text(r + "_address1", 2, "Address of the residence");
     if (n == 1) address.under("Principal residences in Manitoba in 2019");
     address.within("Residence " + std::to_string(n));
     f.text(r + "_address2", 2, "Address of the residence (continued)");
     f.add(r + "_num_of_month", kNumber, nullptr, 2, nullptr, "Number of months you lived there in 2019");
-    f.money(r + "_rent", 2, "Rent paid");
+    f.money(residenceRent(n), 2, "Rent paid");
     f.text(r + "_individual", 2, "Name of the person who paid the rent or the property taxes");
     f.text(r + "_landlord", 2, "Name of landlord (if you rented)");
     f.text(r + "_roll_number", 2, "Roll number of the property (if you owned it)");

@@ -18,6 +18,7 @@
 #include "engine/model/FormBase.h"
 #include "engine/model/FormFrame.h"
 #include "forms/Registry.h"
+#include "forms/common/TuitionTransfer.h"
 #include "forms/federal/FormS2.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"
@@ -84,8 +85,8 @@ class FormPE_S2_MJ : public DeferredCopy<FormPE_S2_MJ, PrinceEdwardIslandS2> {
     return c;
   }
 
-  // Off the island, the spouse's federal transfer (only while the spouse's
-  // schedule 11 marks it as going to the spouse), within the provincial
+  // Off the island, the spouse's federal transfer (unless the spouse's
+  // schedule 11 designates a parent or grandparent), within the provincial
   // transfer of the schedule 11 of the province of residence; a resident of
   // Quebec has no such schedule here and takes the federal amount, and a
   // residence with no schedule 11 to read transfers nothing.
@@ -99,7 +100,7 @@ class FormPE_S2_MJ : public DeferredCopy<FormPE_S2_MJ, PrinceEdwardIslandS2> {
       storeWhole(0);
       return;
     }
-    const double federal = fieldValue("line32700_1", "S11").text().empty() ? 0 : amount("line32700", "S11");
+    const double federal = tuition::goesToSpouse("line32700_1", "S11") ? amount("line32700", "S11") : 0;
     if (province == "QC") {
       store(federal);
       return;
@@ -108,7 +109,7 @@ class FormPE_S2_MJ : public DeferredCopy<FormPE_S2_MJ, PrinceEdwardIslandS2> {
     if (std::find_if(kWithSchedule11.begin(), kWithSchedule11.end(),
                      [&](const char* code) { return province == code; }) != kWithSchedule11.end()) {
       const std::string s11 = province + "(S11)";
-      if (fieldValue("line59200_1", s11).text().empty()) provincial = amount("line59200", s11);
+      if (tuition::goesToSpouse("line59200_1", s11)) provincial = amount("line59200", s11);
     }
     store(std::min(provincial, federal));
   }
