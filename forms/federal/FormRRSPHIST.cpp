@@ -18,11 +18,12 @@ class FormRRSPHIST : public FormData {
 
 namespace {
 
+using rows::date;
 using rows::money;
 
 // The seven cells of one row, in order.
 constexpr FieldSpec kRow[] = {
-    {"taxYear", kYear, 0, nullptr, 1, nullptr, "Year"},
+    date("taxYear", kYear, 1, "Year"),
     money("undeducted", 1, "Undeducted contributions carried into the year"),
     money("currYear", 1, "Contributions made for the year"),
     money("totalAvailable", 1, "Contributions available for deduction"),

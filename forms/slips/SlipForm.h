@@ -23,6 +23,7 @@
 #include "engine/field/MethodTable.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
+#include "forms/common/FieldRows.h"
 
 namespace ledger {
 
@@ -115,13 +116,13 @@ inline constexpr Choice kRecipientType[] = {
 namespace slipRows {
 // `label` leads with the box number where the slip numbers the box ("12 ...").
 constexpr FieldSpec sinCopy(const char* name, const char* label = "Social insurance number") {
-  return {name, kSIN, 0, nullptr, 1, nullptr, label};
+  return rows::sin(name, 1, label);
 }
 constexpr FieldSpec yearText(int page = 1) {
-  return {"year", kText, 0, nullptr, page, nullptr, "Year"};
+  return rows::text("year", page, "Year");
 }
 constexpr FieldSpec yearNumber(int page = 1) {
-  return {"year", kYear, 0, nullptr, page, nullptr, "Year"};
+  return rows::date("year", kYear, page, "Year");
 }
 }  // namespace slipRows
 
