@@ -185,7 +185,7 @@ void addFarmIdentification(prov::FieldList& out, int page) {
   using namespace rows;
   out.add(text("farm_name", page, "Name of the farming operation")).under("Farming operation");
   out.add(text("business_number", page, "Business number"));
-  out.add(rows::street("address", page, "Address of the farming operation"));
+  out.add(FieldSpec{"address", kText, kStreet, nullptr, page, nullptr, "Address of the farming operation"});
   out.add(postalCode("postal_code", page, "Postal code"));
   out.add(text("sole_proprietorship", page, "Type of operation: sole proprietorship")).tick();
   out.add(text("partnership", page, "Type of operation: partnership")).tick();
@@ -193,7 +193,7 @@ void addFarmIdentification(prov::FieldList& out, int page) {
   out.add(date("fiscal_from_year", kYear, page, "Fiscal period from: year"));
   out.add(date("fiscal_from_month", kMonth, page, "Fiscal period from: month"));
   out.add(date("fiscal_from_day", kDay, page, "Fiscal period from: day"));
-  out.add(rows::date("fiscal_to_year", kYear, page, "Fiscal period to: year", "2019"));
+  out.add(FieldSpec{"fiscal_to_year", kYear, 0, nullptr, page, "2019", "Fiscal period to: year"});
   out.add(text("member_of_feeder_association", page, "Member of a feeder association")).tick();
   out.add(text("corp_share_landlord", page, "Crop share: landlord")).tick();
   out.add(text("corp_share_tenant", page, "Crop share: tenant")).tick();

@@ -35,7 +35,7 @@ void addProgramInformation(prov::FieldList& out) {
                                                                       : "Telephone number (evening)";
     out.add(phone, kPhone, nullptr, 1, nullptr, label);
   }
-  out.add(rows::email("email_address", 1, "Email address"));
+  out.add(FieldSpec{"email_address", kText, kEmail, nullptr, 1, nullptr, "Email address"});
   out.add(name("first_name", 1, "First name"));
   out.add(name("last_name", 1, "Last name"));
   out.add(sin("SIN", 1, "Social insurance number"));
@@ -43,10 +43,10 @@ void addProgramInformation(prov::FieldList& out) {
   out.add(name("contact_first_name", 1, "Contact person: first name"));
   out.add(name("contact_last_name", 1, "Contact person: last name"));
   out.add(text("contact_business_name", 1, "Contact person: business name"));
-  out.add(rows::street("contact_address", 1, "Contact person: address"));
-  out.add(rows::street("contact_address1", 1, "Contact person: address, line 1"));
-  out.add(rows::street("contact_address2", 1, "Contact person: address, line 2"));
-  out.add(rows::city("contact_city", 1, "Contact person: city"));
+  out.add(FieldSpec{"contact_address", kText, kStreet, nullptr, 1, nullptr, "Contact person: address"});
+  out.add(FieldSpec{"contact_address1", kText, kStreet, nullptr, 1, nullptr, "Contact person: address, line 1"});
+  out.add(FieldSpec{"contact_address2", kText, kStreet, nullptr, 1, nullptr, "Contact person: address, line 2"});
+  out.add(FieldSpec{"contact_city", kText, kCity, nullptr, 1, nullptr, "Contact person: city"});
   out.add(text("contact_province", 1, "Contact person: province or territory")).among(provinceChoices());
   out.add(postalCode("contact_postal_code", 1, "Contact person: postal code"));
   out.add("contact_telephone_day", kPhone, nullptr, 1, nullptr, "Contact person: telephone number");

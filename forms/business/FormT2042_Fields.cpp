@@ -49,7 +49,7 @@ void addIdentification(prov::FieldList& out) {
   out.add(text("last_year_farming_yes", 1, "Was 2019 the last year of the farming business: yes").tick());
   out.add(text("last_year_farming_no", 1, "Was 2019 the last year of the farming business: no").tick());
   out.add(text("farm_name", 1, "Name of the farm"));
-  out.add(rows::street("farm_address", 1, "Farm address"));
+  out.add(FieldSpec{"farm_address", kText, kStreet, nullptr, 1, nullptr, "Farm address"});
   out.add(text("industry_code", 1, "Industry code"));
   out.add(text("main_product", 1, "Main product"));
   out.add(text("township", 1, "City, town or township"));

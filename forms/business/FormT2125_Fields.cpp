@@ -62,7 +62,7 @@ void addIdentification(prov::FieldList& out) {
   out.add(sin("SIN", 1, "Your social insurance number"));
   out.add(text("business_name", 1, "Name of the business"));
   out.add(FieldSpec{"business_number", kBusinessNumber, 0, nullptr, 1, nullptr, "Business number"});
-  out.add(rows::street("business_address", 1, "Business address"));
+  out.add(FieldSpec{"business_address", kText, kStreet, nullptr, 1, nullptr, "Business address"});
   out.add(text("city", 1, "City"));
   out.add(postalCode("postal_code", 1, "Postal code"));
   out.add(date("fiscal_from_year", kYear, 1, "Fiscal period from: year"));

@@ -189,8 +189,8 @@ void addIdentification(prov::FieldList& out) {
   out.add(date("from_month", kMonth, 1, "Fiscal period from: month"));
   out.add(date("from_day", kDay, 1, "Fiscal period from: day"));
   out.add(date("to_year", kYear, 1, "Fiscal period to: year"));
-  out.add(rows::date("to_month", kMonth, 1, "Fiscal period to: month", "12"));
-  out.add(rows::date("to_day", kDay, 1, "Fiscal period to: day", "31"));
+  out.add(FieldSpec{"to_month", kMonth, 0, nullptr, 1, "12", "Fiscal period to: month"});
+  out.add(FieldSpec{"to_day", kDay, 0, nullptr, 1, "31", "Fiscal period to: day"});
   out.add(text("final_year_operation_yes", 1, "Was 2019 the final year of the rental operation: yes").tick());
   out.add(text("final_year_operation_no", 1, "Was 2019 the final year of the rental operation: no").tick());
   out.add(text("accounting_method_cash", 1, "Accounting method: cash").tick());
@@ -198,9 +198,10 @@ void addIdentification(prov::FieldList& out) {
   out.add(FieldSpec{"partnership_id_number", kPartnership, 0, nullptr, 1, nullptr, "Partnership business number"});
   out.add(text("person_preparing_form", 1, "Name of the person or firm preparing this form"));
   out.add(postalCode("postal_code", 1, "Your postal code"));
-  out.add(rows::street("business_address", 1, "Your address"));
+  out.add(FieldSpec{"business_address", kText, kStreet, nullptr, 1, nullptr, "Your address"});
   out.add(postalCode("postal_code1", 1, "Postal code of the person or firm preparing this form"));
-  out.add(rows::street("address_of_person_preparing_form", 1, "Address of the person or firm preparing this form"));
+  out.add(FieldSpec{"address_of_person_preparing_form", kText, kStreet, nullptr, 1, nullptr,
+                    "Address of the person or firm preparing this form"});
   out.add(FieldSpec{"tax_shelter_id_number", kTaxShelter, 0, nullptr, 1, nullptr, "Tax shelter identification number"});
   out.add(text("account_number", 1, "Account number"));
   out.add(FieldSpec{"business_number", kBusinessNumber, 0, nullptr, 1, nullptr, "Business number"});

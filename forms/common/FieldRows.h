@@ -10,13 +10,6 @@
 //   text         free text of one short line; freeText a longer description
 //   box          a tick box ("X" or nothing)
 //   name, sin, postalCode  a person's name, social insurance number, postal code
-//   spouseName   the spouse's first name, as the identification form asks it
-//   street, city, careOf   the lines of an address
-//   zipCode, anyPostalCode a United States ZIP code; a postal or ZIP code
-//   phone        a telephone number, any country's
-//   email        an email address
-//   province     a jurisdiction code, or "NR" outside the country;
-//                provinceOrMJ the same, or "MJ" for more than one
 //   date         one part of a date: its type is kYear, kMonth or kDay
 //   dateText     a whole date as one text, "yyyy-mm-dd"
 // and two marks on any row: spouse(...) for a field whose sources are read in
@@ -67,39 +60,8 @@ constexpr FieldSpec sin(const char* name, int page, const char* label = nullptr)
 constexpr FieldSpec postalCode(const char* name, int page, const char* label = nullptr) {
   return {name, kText, kPostalCode, nullptr, page, nullptr, label};
 }
-constexpr FieldSpec spouseName(const char* field, int page, const char* label = nullptr) {
-  return {field, kText, kSpouseName, nullptr, page, nullptr, label};
-}
-constexpr FieldSpec street(const char* name, int page, const char* label = nullptr) {
-  return {name, kText, kStreet, nullptr, page, nullptr, label};
-}
-constexpr FieldSpec city(const char* name, int page, const char* label = nullptr) {
-  return {name, kText, kCity, nullptr, page, nullptr, label};
-}
-constexpr FieldSpec careOf(const char* name, int page, const char* label = nullptr) {
-  return {name, kText, kCareOf, nullptr, page, nullptr, label};
-}
-constexpr FieldSpec zipCode(const char* name, int page, const char* label = nullptr) {
-  return {name, kText, kZipCode, nullptr, page, nullptr, label};
-}
-constexpr FieldSpec anyPostalCode(const char* name, int page, const char* label = nullptr) {
-  return {name, kText, kIntlPostalCode, nullptr, page, nullptr, label};
-}
-constexpr FieldSpec phone(const char* name, int page, const char* label = nullptr) {
-  return {name, kText, kIntlPhone, nullptr, page, nullptr, label};
-}
-constexpr FieldSpec email(const char* name, int page, const char* label = nullptr) {
-  return {name, kText, kEmail, nullptr, page, nullptr, label};
-}
-constexpr FieldSpec province(const char* name, int page, const char* label = nullptr) {
-  return {name, kText, kProvinceCode, nullptr, page, nullptr, label};
-}
-constexpr FieldSpec provinceOrMJ(const char* name, int page, const char* label = nullptr) {
-  return {name, kText, kProvinceOrMJ, nullptr, page, nullptr, label};
-}
-constexpr FieldSpec date(const char* name, int part, int page, const char* label = nullptr,
-                         const char* def = nullptr) {
-  return {name, part, 0, nullptr, page, def, label};
+constexpr FieldSpec date(const char* name, int part, int page, const char* label = nullptr) {
+  return {name, part, 0, nullptr, page, nullptr, label};
 }
 
 constexpr FieldSpec dateText(const char* name, int page, const char* label = nullptr) {

@@ -69,14 +69,15 @@ class FormAPPENDIX : public FormData {
 
 namespace {
 
-using rows::box;
-using rows::careOf;
-using rows::date;
 using rows::money;
-using rows::number;
 using rows::signedMoney;
-using rows::spouse;
+using rows::number;
 using rows::text;
+using rows::box;
+using rows::date;
+using rows::spouse;
+
+constexpr bool kSpouse = true;
 
 // The foreign pension amounts, each with five country columns.
 constexpr const char* kPensions[] = {"line11500_1", "line11500_1_1"};
@@ -86,7 +87,7 @@ const FieldRun kFields[] = {
     {number("line57730", 0)},
     {number("line55220", 0)},
     {number("line55220_1", 0)},
-    {spouse(text("spouseT2201_spouse", 0))},
+    {{"spouseT2201_spouse", kText, 0, nullptr, 0, nullptr, nullptr, false, kSpouse}},
     {number("bankruptRate", 0, "Proration factor of credits in the year of bankruptcy", "10", "0")},
     {box("preBankrupt", 0, "Return for the period before the bankruptcy")},
     {date("bankrupt_year", kYear, 0, "Date of bankruptcy: year")},
@@ -103,7 +104,7 @@ const FieldRun kFields[] = {
 
     {box("firstTime_yes", 1, "First return filed: yes")},
     {box("firstTime_no", 1, "First return filed: no")},
-    {careOf("care_of_line", 1, "Care of")},
+    {{"care_of_line", kText, kCareOf, nullptr, 1, nullptr, "Care of"}},
     {box("priorYear", 1, "Return filed for the prior year")},
     {box("NoPriorYear", 1, "No return filed for the prior year")},
     {box("marriageChange", 1, "Marital status changed in the year")},

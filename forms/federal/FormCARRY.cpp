@@ -56,9 +56,7 @@ class FormCARRY : public FormData {
 
 namespace {
 
-using rows::date;
 using rows::money;
-using rows::percent;
 using rows::text;
 
 const FieldRun kFields[] = {
@@ -96,11 +94,11 @@ const FieldRun kFields[] = {
     {money("CNIL2", 1, "Cumulative net investment loss at the end of the year")},
     {money("CNIL3", 1, "Second cumulative net investment loss balance of previous years")},
     {money("CNIL4", 1, "Second balance at the end of the year")},
-    {percent("IR", 1, "4", "Rate carried from last year")},
+    {rows::percent("IR", 1, "4", "Rate carried from last year")},
     {money("AMT1", 1, "Minimum tax carry-over from previous years")},
     {money("AMT2", 1, "Minimum tax carry-over applied this year")},
     {money("AMT3", 1, "Minimum tax carry-over to next year")},
-    {date("unfiledYear", kYear, 1, "Year not filed"), 1, 20},
+    {{"unfiledYear", kYear, 0, nullptr, 1, nullptr, "Year not filed"}, 1, 20},
 };
 
 // The schedule 11 lines of each province that hold the unused amounts of

@@ -56,7 +56,6 @@ class FormRPP : public FormData {
 namespace {
 
 using rows::money;
-using rows::number;
 
 const FieldSpec kFields[] = {
     money("line1_1", 1, "Other RPP contributions"),
@@ -68,7 +67,7 @@ const FieldSpec kFields[] = {
     money("line6", 1, "6 Line 4 minus line 5"),
     money("line7", 1, "7 Yearly limit", "0"),
     money("line8", 1, "8 Number of years x $3,500"),
-    number("line8_1", 1, "Number of years before 1990"),
+    {"line8_1", kNumber, 0, nullptr, 1, nullptr, "Number of years before 1990"},
     money("line9", 1, "9 Amount from line 5"),
     money("line10", 1, "10 Line 8 minus line 9 (if negative, enter 0)"),
     money("line11", 1, "11 The least of lines 6, 7 and 10"),

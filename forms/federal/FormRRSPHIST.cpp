@@ -18,12 +18,11 @@ class FormRRSPHIST : public FormData {
 
 namespace {
 
-using rows::date;
 using rows::money;
 
 // The seven cells of one row, in order.
 constexpr FieldSpec kRow[] = {
-    date("taxYear", kYear, 1, "Year"),
+    {"taxYear", kYear, 0, nullptr, 1, nullptr, "Year"},
     money("undeducted", 1, "Undeducted contributions carried into the year"),
     money("currYear", 1, "Contributions made for the year"),
     money("totalAvailable", 1, "Contributions available for deduction"),

@@ -78,7 +78,7 @@ const FieldSpec kFields[] = {
     money("line60100", 2, "60100 Basic amount"),
     money("line60101", 2, "60101 Amount for a spouse or common-law partner"),
     money("line60102", 2, "60102 Amount for a qualified dependant"),
-    rows::number("line60103", 2, "60103 Number of children"),
+    {"line60103", kNumber, 0, nullptr, 2, nullptr, "60103 Number of children"},
     money("line60103_1", 2, "Amount for the children"),
     money("line5", 2, "5 Add lines 60100 to 60103"),
     box("line60104_yes", 2, "60104 Resident of a small and rural community: yes"),

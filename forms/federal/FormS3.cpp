@@ -84,13 +84,13 @@ class FormS3 : public FormData {
 
 namespace {
 
-using rows::date;
-using rows::dateText;
 using rows::money;
-using rows::number;
-using rows::signedMoney;
-using rows::text;
 using rows::wholeMoney;
+using rows::signedMoney;
+using rows::number;
+using rows::text;
+using rows::dateText;
+using rows::date;
 
 // Line 17900: at most one of its three boxes, kept so by the form.
 constexpr BoxGroup kPrincipalResidence{
@@ -99,7 +99,7 @@ constexpr BoxGroup kPrincipalResidence{
 
 const FieldSpec kInternal[] = {
     wholeMoney("line52300", 0, "52300 Taxable capital gains eligible for the deduction"),
-    number("capital_property_gift", 0),
+    {"capital_property_gift", kNumber, 0, nullptr, 0},
     money("capital_property_donation", 0),
     money("capital_property_gain", 0),
 };

@@ -54,8 +54,8 @@ constexpr BoxGroup kSpouseDisability{
     "Is your eligible spouse or common-law partner also entitled to the disability tax credit?"};
 
 const FieldSpec kFields[] = {
-    rows::number("forceSave", 0, nullptr, nullptr, "1"),
-    rows::number("eligible", 0),
+    {"forceSave", kNumber, 0, nullptr, 0, "1"},
+    {"eligible", kNumber, 0, nullptr, 0},
     spouse(text("spouse_line38101_yes", 0)),
     text("spouseNonEligible", 0),
     spouse(text("spouse_spouseNonEligible", 0)),

@@ -27,10 +27,10 @@ constexpr double kExemption = 3500;
 constexpr double kCppRate = 0.051;
 constexpr double kQppRate = 0.0555;
 
-using rows::date;
 using rows::money;
+
+using rows::date;
 using rows::number;
-using rows::percent;
 
 const FieldSpec kFields[] = {
     // On no page: the part-year factors, the months and the maximums the trigger writes.
@@ -38,7 +38,7 @@ const FieldSpec kFields[] = {
     number("CPPStartRate", 0, nullptr, "10", "1"),
     number("prorate", 0, nullptr, "10"),
     number("prorate_selfEmploy", 0, nullptr, "10"),
-    money("CPPContributionLimit", 0, nullptr, "57400"),
+    {"CPPContributionLimit", kMoney, 0, nullptr, 0, "57400"},
     money("nonQCEmploymentIncome", 0),
     number("month", 0),
     number("monthQPP", 0),
@@ -100,7 +100,7 @@ const FieldSpec kFields[] = {
         .under("Part 3 - QPP contributions on self-employment and other earnings only").quebec(),
     money("QCpart3_line4", 3, "4 Basic exemption").quebec(),
     money("QCpart3_line5", 3, "5 Earnings subject to contributions: line 3 minus line 4 (if negative, enter 0)").quebec(),
-    percent("QCpart3_line6", 3, "1", "6 Contribution rate", "11.1").quebec(),
+    FieldSpec{"QCpart3_line6", kPercent, 0, "1", 3, "11.1", "6 Contribution rate"}.quebec(),
     money("QCpart3_line7", 3, "7 QPP contributions payable: line 5 x line 6").quebec(),
     money("QCpart3_line8", 3, "8 Base contributions: line 7 x 97.2973%").inner().quebec(),
     money("QCpart3_line9", 3, "9 Enhanced contributions: line 7 minus line 8").inner().quebec(),
@@ -113,7 +113,7 @@ const FieldSpec kFields[] = {
     money("part4_line3", 4, "3 Line 1 plus line 50373 (maximum for the months of contributions)"),
     money("part4_line4", 4, "4 Basic exemption"),
     money("part4_line5", 4, "5 Earnings subject to contributions: line 3 minus line 4 (if negative, enter 0)"),
-    percent("part4_line6", 4, "1", "6 Contribution rate", "10.2"),
+    {"part4_line6", kPercent, 0, "1", 4, "10.2", "6 Contribution rate"},
     money("part4_line7", 4, "7 CPP contributions payable: line 5 x line 6"),
     money("part4_line8", 4, "8 Base contributions: line 7 x 97.0588%").inner(),
     money("part4_line9", 4, "9 Enhanced contributions: line 7 minus line 8").inner(),

@@ -22,13 +22,13 @@ namespace ledger {
 
 namespace {
 
-using rows::dateText;
 using rows::money;
+using rows::wholeMoney;
 using rows::number;
 using rows::percent;
-using rows::spouse;
 using rows::text;
-using rows::wholeMoney;
+using rows::dateText;
+using rows::spouse;
 
 // The fee question: its two boxes are kept exclusive by the form.
 constexpr BoxGroup kFee{"49000 Were you charged a fee for the preparation of this return?"};
@@ -54,7 +54,7 @@ const FieldSpec kFields[] = {
     money("line23400_TOSI", 0),
     money("line23600_TOSI", 0),
     money("foreignCreditEntitle", 0),
-    number("disability_child", 0),
+    {"disability_child", kNumber, 0, nullptr, 0},
     spouse(text("spouse_claim30300", 0)),
     money("line1", 0),
     spouse(money("spouse_lineG_T1032", 0)),

@@ -112,16 +112,15 @@ class FormT1032 : public FormData {
 
 namespace {
 
-using rows::date;
 using rows::money;
-using rows::name;
-using rows::number;
-using rows::percent;
-using rows::postalCode;
-using rows::sin;
-using rows::spouse;
-using rows::text;
 using rows::wholeMoney;
+using rows::percent;
+using rows::number;
+using rows::text;
+using rows::name;
+using rows::sin;
+using rows::postalCode;
+using rows::spouse;
 
 // Always present: what other forms read.
 const FieldSpec kReadFields[] = {
@@ -162,7 +161,7 @@ const FieldSpec kFields[] = {
     money("line68026_3", 1, "Line 68026 plus the amount above"),
     money("line68026_4", 1, "$105,895 minus line A (if negative, enter 0)"),
     money("lineB", 1, "B The lesser of the two amounts above"),
-    date("line68030", kMonth, 2, "68030 Number of months counted, when fewer than 12"),
+    {"line68030", kMonth, 0, nullptr, 2, nullptr, "68030 Number of months counted, when fewer than 12"},
     money("lineC_1", 2, "Amount from line C"),
     money("lineD", 2, "D Line C x line 68030 / 12"),
     money("lineE", 2, "E Line C, or line D when line 68030 is entered"),

@@ -196,24 +196,24 @@ const prov::FieldList& internalFields() {
     l.add(rows::box("partnership_code3", 1, "Partnership code 3")).tick();
     l.add({"partnership_number", kPartnership, 0, nullptr, 1, nullptr, "Partnership's account number"});
     l.text("street_number", 1, "Street number").under("Reporting entity's mailing address");
-    l.add(rows::street("street", 1, "Street name"));
-    l.add(rows::city("city", 1, "City"));
+    l.add({"street", kText, kStreet, nullptr, 1, nullptr, "Street name"});
+    l.add({"city", kText, kCity, nullptr, 1, nullptr, "City"});
     l.text("province_CAN", 1, "Province or territory (Canada)");
     l.text("province_USA", 1, "State (United States)");
     l.text("province_OTH", 1, "Province or state (other country)");
     l.text("province_prt", 1, "Province, territory or state");
     l.add(rows::postalCode("postal_code_CAN", 1, "Postal code (Canada)"));
-    l.add(rows::zipCode("zip_code_USA", 1, "ZIP code (United States)"));
+    l.add({"zip_code_USA", kText, kZipCode, nullptr, 1, nullptr, "ZIP code (United States)"});
     l.text("postal_code_OTH", 1, "Postal code (other country)");
     l.text("postal_code_prt", 1, "Postal or ZIP code");
     l.text("country_code", 1, "Country code");
     const std::string year = std::to_string(currTaxYear);
-    l.add(rows::date("from_year", kYear, 1, "Tax year from: year", year.c_str())).under("Tax year");
-    l.add(rows::date("from_month", kMonth, 1, "Tax year from: month"));
-    l.add(rows::date("from_day", kDay, 1, "Tax year from: day"));
-    l.add(rows::date("to_year", kYear, 1, "Tax year to: year", year.c_str()));
-    l.add(rows::date("to_month", kMonth, 1, "Tax year to: month"));
-    l.add(rows::date("to_day", kDay, 1, "Tax year to: day"));
+    l.add({"from_year", kYear, 0, nullptr, 1, year.c_str(), "Tax year from: year"}).under("Tax year");
+    l.add({"from_month", kMonth, 0, nullptr, 1, nullptr, "Tax year from: month"});
+    l.add({"from_day", kDay, 0, nullptr, 1, nullptr, "Tax year from: day"});
+    l.add({"to_year", kYear, 0, nullptr, 1, year.c_str(), "Tax year to: year"});
+    l.add({"to_month", kMonth, 0, nullptr, 1, nullptr, "Tax year to: month"});
+    l.add({"to_day", kDay, 0, nullptr, 1, nullptr, "Tax year to: day"});
 
     for (const Category& c : t1135::categories()) {
       const std::string title = std::string(c.title) + ", first line: ";
@@ -229,16 +229,16 @@ const prov::FieldList& internalFields() {
 
     l.text("certifier_name", 3, "Certifier's name").under("Certification");
     l.text("certifier_position", 3, "Position or title");
-    l.add(rows::phone("certifier_telephone", 3, "Telephone number"));
+    l.add({"certifier_telephone", kText, kIntlPhone, nullptr, 3, nullptr, "Telephone number"});
     l.add(rows::date("certifier_year", kYear, 3, "Date: year"));
     l.add(rows::date("certifier_month", kMonth, 3, "Date: month"));
     l.add(rows::date("certifier_day", kDay, 3, "Date: day"));
     l.text("preparer_name", 3, "Preparer's name").under("Preparer");
-    l.add(rows::street("preparer_address1", 3, "Address, line 1"));
-    l.add(rows::street("preparer_address2", 3, "Address, line 2"));
-    l.add(rows::street("preparer_address3", 3, "Address, line 3"));
-    l.add(rows::anyPostalCode("preparer_postal_code", 3, "Postal or ZIP code"));
-    l.add(rows::phone("preparer_telephone", 3, "Telephone number"));
+    l.add({"preparer_address1", kText, kStreet, nullptr, 3, nullptr, "Address, line 1"});
+    l.add({"preparer_address2", kText, kStreet, nullptr, 3, nullptr, "Address, line 2"});
+    l.add({"preparer_address3", kText, kStreet, nullptr, 3, nullptr, "Address, line 3"});
+    l.add({"preparer_postal_code", kText, kIntlPostalCode, nullptr, 3, nullptr, "Postal or ZIP code"});
+    l.add({"preparer_telephone", kText, kIntlPhone, nullptr, 3, nullptr, "Telephone number"});
     return l;
   }();
   return list;

@@ -46,12 +46,11 @@ class FormT1223 : public FormData {
 
 namespace {
 
-using rows::dateText;
-using rows::freeText;
 using rows::money;
 using rows::number;
-using rows::sin;
 using rows::text;
+using rows::dateText;
+using rows::freeText;
 
 const FieldSpec kReadFields[] = {money("line23100", 0, "23100 Clergy residence deduction")};
 
@@ -59,7 +58,7 @@ const FieldSpec kFields[] = {
     text("last_name", 1, "Last name"),
     text("first_name", 1, "First name"),
     text("taxation_year", 1, "Tax year", "2019"),
-    sin("SIN", 1, "Social insurance number"),
+    {"SIN", kSIN, 0, nullptr, 1, nullptr, "Social insurance number"},
     text("home_adress1", 1, "Home address"),
     text("home_adress2", 1, "Home address (continued)"),
     text("address_of_residence1", 1, "Address of the residence"),

@@ -139,15 +139,13 @@ class FormT1A : public FormData {
 
 namespace {
 
-using rows::date;
 using rows::money;
-using rows::sin;
-using rows::text;
 using rows::wholeMoney;
+using rows::text;
 
 const FieldRun kFields[] = {
     {text("name", 1, "Name")},
-    {sin("SIN", 1, "Social insurance number")},
+    {{"SIN", kSIN, 0, nullptr, 1, nullptr, "Social insurance number"}},
     {text("address", 1, "Address")},
     {text("city", 1, "City")},
     {text("prov", 1, "Province")},
@@ -202,9 +200,9 @@ const FieldRun kFields[] = {
     {money("lineP_1", 2, "Total listed personal property loss carried back")},
     {money("lineP", 2, "P Total listed personal property loss carried back")},
     {money("sectionIV_result", 2, "Listed personal property loss to carry forward")},
-    {date("line66550_year", kYear, 2, "66550 Date: year")},
-    {date("line66550_month", kMonth, 2, "66550 Date: month")},
-    {date("line66550_day", kDay, 2, "66550 Date: day")},
+    {{"line66550_year", kYear, 0, nullptr, 2, nullptr, "66550 Date: year"}},
+    {{"line66550_month", kMonth, 0, nullptr, 2, nullptr, "66550 Date: month"}},
+    {{"line66550_day", kDay, 0, nullptr, 2, nullptr, "66550 Date: day"}},
     {text("first_name", 2, "First name")},
     {text("last_name", 2, "Last name")},
     {text("telephone", 2, "Telephone")},

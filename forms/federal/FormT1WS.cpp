@@ -23,10 +23,9 @@ using namespace lines;
 
 namespace {
 
-using rows::dateText;
 using rows::money;
 using rows::text;
-using rows::wholeMoney;
+using rows::dateText;
 
 // The old age security repayment takes this share of the adjusted net income
 // above the base amount of line 16.
@@ -67,7 +66,7 @@ const FieldSpec kForeignInterestDesc[] = {
 
 const FieldSpec kInterestAndCharges[] = {
     money("foreign_interest", 1, "Foreign interest and investment income").inner(),
-    wholeMoney("line12100", 1, "12100 Interest and other investment income"),
+    {"line12100", kMoney, 0, "0", 1, nullptr, "12100 Interest and other investment income"},
     text("carrying_charge_desc1", 1, "Carrying charges: description").under("Line 22100 - Carrying charges, interest expenses and other expenses"),
     text("carrying_charge_desc2", 1, "Carrying charges: description"),
     text("interest_expenses_desc", 1, "Interest expenses: description"),

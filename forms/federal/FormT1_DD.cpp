@@ -12,7 +12,6 @@
 #include "engine/model/FormFrame.h"
 #include "engine/model/Helpers.h"
 #include "forms/Registry.h"
-#include "forms/common/FieldRows.h"
 
 namespace ledger {
 
@@ -41,49 +40,46 @@ constexpr BoxGroup kNewAddress{"Is this a new address?"};
 constexpr BoxGroup kChildBenefit{"Canada child benefit: which account?"};
 constexpr BoxGroup kOtherPayments{"Other payments: which account?"};
 
-using rows::box;
-using rows::sin;
-using rows::text;
-
 const FieldSpec kFields[] = {
-    text("first_name", 1, "First name and initial").under("Identification"),
-    text("last_name", 1, "Last name"),
-    sin("SIN", 1, "Social insurance number"),
-    text("address", 1, "Mailing address: apartment, street number and name")
+    FieldSpec{"first_name", kText, 0, nullptr, 1, nullptr, "First name and initial"}.under("Identification"),
+    {"last_name", kText, 0, nullptr, 1, nullptr, "Last name"},
+    {"SIN", kSIN, 0, nullptr, 1, nullptr, "Social insurance number"},
+    FieldSpec{"address", kText, 0, nullptr, 1, nullptr, "Mailing address: apartment, street number and name"}
         .within("Address"),
-    box("new_address_yes", 1, "New address: yes").answers(kNewAddress, "Yes"),
-    box("new_address_no", 1, "New address: no").answers(kNewAddress, "No"),
-    text("PObox", 1, "PO Box"),
-    text("RR", 1, "Rural route (RR)"),
-    text("city", 1, "City"),
-    text("prov", 1, "Province or territory").among(provinceChoices()),
-    text("postal_code", 1, "Postal code"),
-    text("move_year", 1, "Date of move: year"),
-    text("move_month", 1, "Date of move: month"),
-    text("move_day", 1, "Date of move: day"),
-    text("income_tax_gst", 1, "Income tax refund and GST/HST credit")
+    FieldSpec{"new_address_yes", kText, kTickBox, nullptr, 1, nullptr, "New address: yes"}.answers(kNewAddress, "Yes"),
+    FieldSpec{"new_address_no", kText, kTickBox, nullptr, 1, nullptr, "New address: no"}.answers(kNewAddress, "No"),
+    {"PObox", kText, 0, nullptr, 1, nullptr, "PO Box"},
+    {"RR", kText, 0, nullptr, 1, nullptr, "Rural route (RR)"},
+    {"city", kText, 0, nullptr, 1, nullptr, "City"},
+    FieldSpec{"prov", kText, 0, nullptr, 1, nullptr, "Province or territory"}.among(provinceChoices()),
+    {"postal_code", kText, 0, nullptr, 1, nullptr, "Postal code"},
+    {"move_year", kText, 0, nullptr, 1, nullptr, "Date of move: year"},
+    {"move_month", kText, 0, nullptr, 1, nullptr, "Date of move: month"},
+    {"move_day", kText, 0, nullptr, 1, nullptr, "Date of move: day"},
+    FieldSpec{"income_tax_gst", kText, 0, nullptr, 1, nullptr,
+              "Income tax refund and GST/HST credit"}
         .under("Income tax refund and GST/HST credit"),
-    text("line460", 1, "460 Branch number (5 digits)"),
-    text("line461", 1, "461 Institution number (3 digits)"),
-    text("line462", 1, "462 Account number (maximum 12 digits)"),
-    text("line463_same_account", 1, "463 Same account for the Canada child benefit")
+    {"line460", kText, 0, nullptr, 1, nullptr, "460 Branch number (5 digits)"},
+    {"line461", kText, 0, nullptr, 1, nullptr, "461 Institution number (3 digits)"},
+    {"line462", kText, 0, nullptr, 1, nullptr, "462 Account number (maximum 12 digits)"},
+    FieldSpec{"line463_same_account", kText, 0, nullptr, 1, nullptr, "463 Same account for the Canada child benefit"}
         .under("Canada child benefit")
         .answers(kChildBenefit, "The same account as for the income tax refund"),
-    text("line463_diff_account", 1, "463 Different account for the Canada child benefit")
+    FieldSpec{"line463_diff_account", kText, 0, nullptr, 1, nullptr, "463 Different account for the Canada child benefit"}
         .answers(kChildBenefit, "A different account"),
-    text("line471", 1, "471 Branch number (5 digits)"),
-    text("line472", 1, "472 Institution number (3 digits)"),
-    text("line473", 1, "473 Account number (maximum 12 digits)"),
-    text("line491_same_GST_account", 1, "491 Same account as for the GST/HST credit")
+    {"line471", kText, 0, nullptr, 1, nullptr, "471 Branch number (5 digits)"},
+    {"line472", kText, 0, nullptr, 1, nullptr, "472 Institution number (3 digits)"},
+    {"line473", kText, 0, nullptr, 1, nullptr, "473 Account number (maximum 12 digits)"},
+    FieldSpec{"line491_same_GST_account", kText, 0, nullptr, 1, nullptr, "491 Same account as for the GST/HST credit"}
         .under("Other payments")
         .answers(kOtherPayments, "491 The same account as for the GST/HST credit"),
-    text("line492_same_CCTB_account", 1, "492 Same account as for the Canada child benefit")
+    FieldSpec{"line492_same_CCTB_account", kText, 0, nullptr, 1, nullptr, "492 Same account as for the Canada child benefit"}
         .answers(kOtherPayments, "492 The same account as for the Canada child benefit"),
-    text("line492_diff_account", 1, "492 Different account")
+    FieldSpec{"line492_diff_account", kText, 0, nullptr, 1, nullptr, "492 Different account"}
         .answers(kOtherPayments, "492 A different account"),
-    text("line493", 1, "493 Branch number (5 digits)"),
-    text("line494", 1, "494 Institution number (3 digits)"),
-    text("line495", 1, "495 Account number (maximum 12 digits)"),
+    {"line493", kText, 0, nullptr, 1, nullptr, "493 Branch number (5 digits)"},
+    {"line494", kText, 0, nullptr, 1, nullptr, "494 Institution number (3 digits)"},
+    {"line495", kText, 0, nullptr, 1, nullptr, "495 Account number (maximum 12 digits)"},
 };
 
 const Calc<FormT1_DD> kCalcs[] = {

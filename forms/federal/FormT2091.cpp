@@ -233,7 +233,6 @@ namespace {
 
 using rows::money;
 using rows::number;
-using rows::sin;
 using rows::text;
 using F = FormT2091_IND_;
 
@@ -265,7 +264,7 @@ const Row kRows[] = {
     both(money("line9954", 1, "9954 Proceeds of disposition (or deemed proceeds)")),
     both(text("rep_name", 1, "Name of the legal representative")),
     both(text("name", 1, "Name of the owner")),
-    both(sin("SIN", 1, "Social insurance number")),
+    both(FieldSpec{"SIN", kSIN, 0, nullptr, 1, nullptr, "Social insurance number"}),
     both(number("line1", 1, "Line 1 Number of tax years after 1971 designated as principal residence")),
     both(number("line2", 1, "Line 2 Number of tax years designated after 1981 (property of a family member)")),
     both(number("line9956", 1, "9956 Number of tax years designated (line 1 plus line 2)")),

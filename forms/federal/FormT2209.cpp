@@ -145,7 +145,6 @@ class FormT2209 : public FormData {
 namespace {
 
 using rows::money;
-using rows::number;
 using rows::text;
 
 constexpr int kSlots = FormT2209::kSlots;
@@ -180,7 +179,7 @@ const FieldRun kFields[] = {
     {money("Mline10", 0)}, {money("Mline10_1", 0)}, {money("Mline11", 0)}, {money("Mline12", 0)},
     {money("line2_2MJ", 0)},
     {text("foreign_country_name", 1, "Name of the foreign country")},
-    {number("foreign_country", 1, "Foreign country (0 to 4)")},
+    {{"foreign_country", kNumber, 0, nullptr, 1, nullptr, "Foreign country (0 to 4)"}},
     {money("foreign_tax_not_from_slips", 1,
            "Non-business income tax paid on employment, pension or other income, not on slips")},
     {money("foreign_employment_income_not_from_slips", 1, "Foreign employment income, not on slips")},

@@ -110,13 +110,12 @@ class FormT777 : public BlockCalls<FormDataSFD> {
 
 namespace {
 
-using rows::chart;
-using rows::dateText;
 using rows::money;
-using rows::number;
-using rows::percent;
-using rows::text;
 using rows::wholeMoney;
+using rows::percent;
+using rows::number;
+using rows::text;
+using rows::chart;
 
 constexpr int kAreaARows = FormT777::kAreaARows;
 constexpr int kAreaBRows = FormT777::kAreaBRows;
@@ -194,18 +193,18 @@ const FieldSpec kPage2[] = {
 
 // Area A: the class and rate of each row first, with their defaults.
 const FieldSpec kAreaAClasses[] = {
-    chart(text("areaA_class_number1", 3, "Class", "8")),
-    chart(text("areaA_class_number2", 3, "Class", "10")),
-    chart(text("areaA_class_number3", 3, "Class", "54")),
-    chart(text("areaA_class_number4", 3, "Class", "55")),
-    chart(percent("rate1", 3, nullptr, "Rate", "20")),
-    chart(percent("rate2", 3, nullptr, "Rate", "30")),
-    chart(percent("rate3", 3, nullptr, "Rate", "30")),
-    chart(percent("rate4", 3, nullptr, "Rate", "40")),
+    {"areaA_class_number1", kText, 0, nullptr, 3, "8", "Class", true},
+    {"areaA_class_number2", kText, 0, nullptr, 3, "10", "Class", true},
+    {"areaA_class_number3", kText, 0, nullptr, 3, "54", "Class", true},
+    {"areaA_class_number4", kText, 0, nullptr, 3, "55", "Class", true},
+    {"rate1", kPercent, 0, nullptr, 3, "20", "Rate", true},
+    {"rate2", kPercent, 0, nullptr, 3, "30", "Rate", true},
+    {"rate3", kPercent, 0, nullptr, 3, "30", "Rate", true},
+    {"rate4", kPercent, 0, nullptr, 3, "40", "Rate", true},
 };
 
 const FieldSpec kAreaBRow[] = {
-    chart(dateText("partB_date", 3, "Date acquired")),
+    {"partB_date", kText, kDateText, nullptr, 3, nullptr, "Date acquired", true},
     chart(money("partB_cost_of_vehicle", 3, "Cost of the vehicle")),
     chart(money("partB_start_UCC", 3, "Undepreciated capital cost at the start of the year")),
     chart(money("partB_cost_of_acquisition", 3, "Cost of acquisition")),

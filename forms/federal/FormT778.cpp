@@ -110,13 +110,12 @@ class FormT778 : public FormData {
 
 namespace {
 
-using rows::chart;
-using rows::date;
 using rows::money;
-using rows::number;
-using rows::sin;
-using rows::text;
 using rows::wholeMoney;
+using rows::number;
+using rows::text;
+using rows::date;
+using rows::chart;
 
 constexpr int kChildren = FormT778::kChildren;
 
@@ -162,7 +161,7 @@ const FieldRun kFields[] = {
     {money("line8", 1, "8 Amount deducted from line 7")},
     {money("line9_1", 1, "Upper limit for line 9 (0: none)")},
     {text("partC_name", 2, "Other person's name")},
-    {sin("partC_SIN", 2, "Other person's social insurance number")},
+    {{"partC_SIN", kSIN, 0, nullptr, 2, nullptr, "Other person's social insurance number"}},
     {money("partC_net_income", 2, "Other person's net income")},
     {text("partC_situation_a", 2, "a Attending school")},
     {text("partC_situation_b", 2, "b Infirm and unable to care for the children")},

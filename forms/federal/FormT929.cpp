@@ -48,10 +48,9 @@ class FormT929 : public FormData {
 
 namespace {
 
-using rows::chart;
 using rows::money;
-using rows::number;
 using rows::text;
+using rows::chart;
 
 constexpr int kRows = FormT929::kRows;
 
@@ -72,7 +71,7 @@ const FieldSpec kLines[] = {
     money("line5", 1, "5 Net income before this deduction"),
     money("line6", 1, "6 Amount from line 4"),
     money("line7", 1, "7 Line 5 minus line 6 (if negative, enter 0)"),
-    number("line8_1", 1, "Number of weeks of attendance at school"),
+    {"line8_1", kNumber, 0, nullptr, 1, nullptr, "Number of weeks of attendance at school"},
     money("line8", 1, "8 Amount per week", "375"),
     money("line9", 1, "9 Weeks x amount per week"),
     money("line10", 1, "10 The least of line 7, line 9 and $15,000"),

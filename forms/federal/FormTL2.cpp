@@ -68,11 +68,10 @@ class FormTL2 : public FormDataSFD {
 
 namespace {
 
-using rows::date;
 using rows::money;
+using rows::wholeMoney;
 using rows::number;
 using rows::text;
-using rows::wholeMoney;
 
 constexpr int kRows = FormTL2::kRows;
 
@@ -86,10 +85,10 @@ const FieldSpec kHeader[] = {
     text("first_name", 1, "First name"),
     text("SIN", 1, "Social insurance number"),
     text("employment_year", 1, "Year of employment"),
-    date("from_year", kYear, 1, "From: year"),
-    date("to_year", kYear, 1, "To: year"),
-    date("from_month", kMonth, 1, "From: month"),
-    date("to_month", kMonth, 1, "To: month"),
+    {"from_year", kYear, 0, nullptr, 1, nullptr, "From: year"},
+    {"to_year", kYear, 0, nullptr, 1, nullptr, "To: year"},
+    {"from_month", kMonth, 0, nullptr, 1, nullptr, "From: month"},
+    {"to_month", kMonth, 0, nullptr, 1, nullptr, "To: month"},
     text("method_detailed", 1, "Detailed method"),
     text("method_simplified", 1, "Simplified method"),
     text("method_batching", 1, "Batching method"),

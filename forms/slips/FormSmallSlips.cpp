@@ -14,7 +14,6 @@ namespace ledger {
 
 using namespace lines;
 using rows::money;
-using rows::number;
 using rows::text;
 
 // A slip that works out nothing beyond the frame's SIN copy.
@@ -52,7 +51,7 @@ namespace {
 const FieldSpec kRC62Page0[] = {
     money("line11700", 0),
     money("line11701", 0),
-    number("qualify", 0),
+    {"qualify", kNumber, 0, nullptr, 0},
 };
 const FieldSpec kRC62Page1[] = {
     text("designation", 1, "Tick if the benefit is designated to a dependant")

@@ -49,8 +49,6 @@ class FormT3 : public SharedSlip {
 
 namespace {
 
-using rows::money;
-using rows::number;
 using rows::text;
 
 const FieldSpec kPage1[] = {
@@ -88,7 +86,8 @@ const FieldSpec kPage1AfterPairs[] = {
     text("trust_name8", 1, "Trust's name and address (line 8)"),
     text("trust_name9", 1, "Trust's name and address (line 9)"),
     text("recipient_name", 1, "Recipient's name and address"),
-    number("foreign_country", 1, "Foreign country number of boxes 24, 25, 33 and 34 on form T2209 (0 to 4)")
+    FieldSpec{"foreign_country", kNumber, 0, nullptr, 1, nullptr,
+              "Foreign country number of boxes 24, 25, 33 and 34 on form T2209 (0 to 4)"}
         .under("About this slip"),
     share::enteredRow(),
     text("box30isfarm", 1, "Tick if box 30 is from qualified farm or fishing property").tick(),
@@ -98,11 +97,11 @@ const FieldSpec kPage1AfterPairs[] = {
 };
 
 const FieldSpec kPage0[] = {
-    money("line13000", 0),
-    money("line17600", 0),
-    money("line10700", 0),
-    money("line11000", 0),
-    money("trigger1", 0),
+    rows::money("line13000", 0),
+    rows::money("line17600", 0),
+    rows::money("line10700", 0),
+    rows::money("line11000", 0),
+    rows::money("trigger1", 0),
     share::appliedRow(),
 };
 

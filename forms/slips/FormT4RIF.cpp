@@ -61,8 +61,6 @@ class FormT4RIF : public PensionSlip {
 namespace {
 
 using rows::money;
-using rows::signedMoney;
-using rows::sin;
 using rows::text;
 
 const FieldSpec kPage0[] = {
@@ -83,7 +81,7 @@ const FieldSpec kPage1[] = {
     money("box16", 1, "16 Taxable amounts").under("Amounts"),
     money("box18", 1, "18 Amounts deemed received by the annuitant - deceased"),
     money("box20", 1, "20 Excess amount"),
-    signedMoney("box22", 1, "22 Other income or deductions"),
+    {"box22", kMoney, kSigned, nullptr, 1, nullptr, "22 Other income or deductions"},
     money("box24", 1, "24 Excess amount or transfer to spouse"),
     text("box26", 1, "26 Spouse or common-law partner annuitant").tick(),
     money("box28", 1, "28 Income tax deducted"),
@@ -91,7 +89,7 @@ const FieldSpec kPage1[] = {
     text("box30_month", 1, "30 Date: month"),
     text("box30_day", 1, "30 Date: day"),
     money("box35", 1, "35 Transfers on breakdown of marriage or common-law partnership"),
-    sin("box32", 1, "32 Social insurance number of box 32"),
+    {"box32", kSIN, 0, nullptr, 1, nullptr, "32 Social insurance number of box 32"},
     slipRows::sinCopy("box12", "12 Social insurance number").under("Recipient"),
     text("box14", 1, "14 Contract number"),
     text("box60", 1, "60 Name of payer").under("Payer"),

@@ -45,8 +45,6 @@ class FormT4RSP : public PensionSlip {
 namespace {
 
 using rows::money;
-using rows::signedMoney;
-using rows::sin;
 using rows::text;
 
 const FieldSpec kPage0[] = {
@@ -65,7 +63,7 @@ const FieldSpec kPage1[] = {
     money("box22", 1, "22 Withdrawal and commutation payments"),
     money("box25", 1, "25 LLP withdrawal"),
     money("box26", 1, "26 Amounts deemed received on deregistration"),
-    signedMoney("box28", 1, "28 Other income or deductions"),
+    {"box28", kMoney, kSigned, nullptr, 1, nullptr, "28 Other income or deductions"},
     money("box30", 1, "30 Income tax deducted"),
     money("box34", 1, "34 Amounts deemed received on death"),
     money("box27", 1, "27 HBP withdrawal"),
@@ -74,7 +72,7 @@ const FieldSpec kPage1[] = {
         .answers(kSpouseContributor, "Yes"),
     text("box24_no", 1, "24 Spouse or common-law partner contributor: no")
         .answers(kSpouseContributor, "No"),
-    sin("box36", 1, "36 Spouse's or common-law partner's SIN"),
+    {"box36", kSIN, 0, nullptr, 1, nullptr, "36 Spouse's or common-law partner's SIN"},
     text("recipient_last_name", 1, "Recipient's last name").under("Recipient"),
     text("recipient_first_name", 1, "Recipient's first name"),
     text("recipient_initials", 1, "Initials"),

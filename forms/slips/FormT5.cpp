@@ -46,8 +46,6 @@ class FormT5 : public SharedSlip {
 
 namespace {
 
-using rows::money;
-using rows::number;
 using rows::text;
 
 const FieldSpec kPage1[] = {
@@ -93,13 +91,14 @@ const FieldSpec kPage1AfterPairs[] = {
          "Tick if box 19 was received because of the death of your spouse or common-law partner")
         .tick()
         .under("About this slip"),
-    number("foreign_country", 1, "Foreign country number of boxes 15 and 16 on form T2209 (0 to 4)"),
+    FieldSpec{"foreign_country", kNumber, 0, nullptr, 1, nullptr,
+              "Foreign country number of boxes 15 and 16 on form T2209 (0 to 4)"},
     share::enteredRow(),
 };
 
 const FieldSpec kPage0[] = {
-    money("line17400", 0),
-    money("trigger1", 0),
+    rows::money("line17400", 0),
+    rows::money("trigger1", 0),
     share::appliedRow(),
 };
 

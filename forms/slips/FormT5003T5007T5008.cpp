@@ -19,9 +19,6 @@ namespace ledger {
 
 using namespace lines;
 using rows::money;
-using rows::number;
-using rows::percent;
-using rows::signedMoney;
 using rows::text;
 
 // ---------------------------------------------------------------- T5003
@@ -53,7 +50,7 @@ const FieldSpec kT5003Page1[] = {
     slipRows::yearNumber().under("Slip"),
     text("box1", 1, "1 Tax shelter identification number"),
     slipRows::sinCopy("box2", "2 Social insurance number"),
-    number("box3", 1, "3 Number of units acquired")
+    FieldSpec{"box3", kNumber, 0, nullptr, 1, nullptr, "3 Number of units acquired"}
         .under("Amounts"),
     money("box4", 1, "4 Cost per unit"),
     money("box5", 1, "5 Total cost of units"),
@@ -140,7 +137,7 @@ const FieldSpec kT5007Page1[] = {
     money("box11", 1, "11 Social assistance payments"),
     slipRows::sinCopy("box12", "12 Social insurance number").under("Recipient"),
     text("box13", 1, "13 Recipient number"),
-    percent("box14", 1, "2", "14 Percentage of the benefit"),
+    rows::percent("box14", 1, "2", "14 Percentage of the benefit"),
     text("recipient_last_name", 1, "Recipient's last name"),
     text("recipient_first_name", 1, "Recipient's first name"),
     text("recipient_initials", 1, "Initials"),
@@ -208,14 +205,14 @@ const FieldSpec kT5008Page1[] = {
     text("box13", 1, "13 Foreign currency"),
     text("box14", 1, "14 Identification of securities").under("Securities"),
     text("box15", 1, "15 Type of security"),
-    number("box16", 1, "16 Quantity of securities"),
+    {"box16", kNumber, 0, nullptr, 1, nullptr, "16 Quantity of securities"},
     text("box17", 1, "17 ISIN or CUSIP number"),
     text("box18", 1, "18 Description of securities"),
     money("box19", 1, "19 Face amount").under("Amounts"),
     money("box20", 1, "20 Cost or book value"),
-    signedMoney("box21", 1, "21 Proceeds of disposition or settlement amount"),
+    {"box21", kMoney, kSigned, nullptr, 1, nullptr, "21 Proceeds of disposition or settlement amount"},
     text("box22", 1, "22 Recipient account number").under("Account"),
-    number("box23", 1, "23 Payer's business number"),
+    {"box23", kNumber, 0, nullptr, 1, nullptr, "23 Payer's business number"},
     text("box24", 1, "24 Date of settlement"),
 };
 

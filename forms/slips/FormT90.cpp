@@ -37,7 +37,6 @@ class FormT90 : public SlipForm {
 namespace {
 
 using rows::money;
-using rows::signedMoney;
 
 const FieldSpec kLines[] = {
     money("line1", 1, "1 Exempt employment income from T4 slips (box 71)")
@@ -52,7 +51,7 @@ const FieldSpec kLines[] = {
     money("line7", 1, "7 Exempt EI benefits (T4E slips, box 18)"),
     money("line10019", 1, "10019 Amount reported"),
     money("line9", 1, "9 Other exempt income"),
-    signedMoney("line10", 1, "10 Other exempt income or loss"),
+    {"line10", kMoney, kSigned, nullptr, 1, nullptr, "10 Other exempt income or loss"},
     money("line11", 1, "11 Amount subtracted"),
     money("line12", 1, "12 Other exempt income"),
     money("line13_1", 1, "Exempt income not on T5007 slips"),

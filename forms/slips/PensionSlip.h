@@ -8,7 +8,6 @@
 // A calculation that routes an amount declares the sources the route reads:
 // "death_of_spouse" and "T1WS+line30100_line1" (not 0 from 65 on), or
 // "spouse_line30100_line1" for the spouse's side.
-#include "forms/common/FieldRows.h"
 #include "forms/slips/SlipForm.h"
 
 namespace ledger {
@@ -40,6 +39,10 @@ class PensionSlip : public SlipForm {
 };
 
 // The page-0 row of the spouse's age test.
-constexpr FieldSpec spouseAgeTestRow() { return rows::spouse(rows::money("spouse_line30100_line1", 0)); }
+constexpr FieldSpec spouseAgeTestRow() {
+  FieldSpec s{"spouse_line30100_line1", kMoney, 0, nullptr, 0};
+  s.spouse = true;
+  return s;
+}
 
 }  // namespace ledger

@@ -23,7 +23,6 @@
 #include "engine/field/MethodTable.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
-#include "forms/common/FieldRows.h"
 
 namespace ledger {
 
@@ -116,13 +115,13 @@ inline constexpr Choice kRecipientType[] = {
 namespace slipRows {
 // `label` leads with the box number where the slip numbers the box ("12 ...").
 constexpr FieldSpec sinCopy(const char* name, const char* label = "Social insurance number") {
-  return rows::sin(name, 1, label);
+  return {name, kSIN, 0, nullptr, 1, nullptr, label};
 }
 constexpr FieldSpec yearText(int page = 1) {
-  return rows::text("year", page, "Year");
+  return {"year", kText, 0, nullptr, page, nullptr, "Year"};
 }
 constexpr FieldSpec yearNumber(int page = 1) {
-  return rows::date("year", kYear, page, "Year");
+  return {"year", kYear, 0, nullptr, page, nullptr, "Year"};
 }
 }  // namespace slipRows
 
