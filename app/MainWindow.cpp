@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,6 +29,7 @@
 #include "app/ViewInterview.h"
 #include "app/ViewNavigate.h"
 #include "app/ViewQuickJump.h"
+#include "app/WindowFit.h"
 #include "app/core/InterviewPane.h"
 #include "app/planner/ViewChart.h"
 #include "app/planner/ViewCouple.h"
@@ -41,21 +43,15 @@
 namespace ledger {
 
 namespace {
-constexpr int kTabWidth = 49;
 constexpr int kInterviewStretch = 2;
 constexpr int kEditorStretch = 3;
+// The least a panel beside the editor keeps when it gives up room to the page.
+constexpr int kLeastPanelWidth = 120;
 
 // A part of the window whose controls need more room than a small screen
-// (or a large scale) leaves scrolls inside it, so that the window itself
-// can always shrink to the screen. The pages of the editor and the
-// interview scroll on their own and take whatever room there is.
-QScrollArea* scrolling(QWidget* content) {
-  auto* area = new QScrollArea;
-  area->setFrameShape(QFrame::NoFrame);
-  area->setWidgetResizable(true);
-  area->setWidget(content);
-  return area;
-}
+// (or a large scale) leaves scrolls inside it (`scrolling`), so that the
+// window itself can always shrink to the screen. The pages of the editor
+// and the interview scroll on their own and take whatever room there is.
 
 // The zoom steps as the zoom box shows them: "+2", "0", "-3".
 class ZoomBox : public QSpinBox {
@@ -94,28 +90,38 @@ MainWindow::MainWindow() {
   row->addWidget(lblPage);
   row->addStretch(1);
 
-  pageArrowLeft = new QToolButton(bar);
+  // The arrows and tabs give way in a narrow window (they scroll to the
+  // tab that takes the focus); the zoom box beside them stays in view.
+  auto* tabs = new QWidget;
+  auto* tabRow = new QHBoxLayout(tabs);
+  tabRow->setContentsMargins(0, 0, 0, 0);
+  pageArrowLeft = new QToolButton(tabs);
   pageArrowLeft->setArrowType(Qt::LeftArrow);
-  row->addWidget(pageArrowLeft);
+  pageArrowLeft->setAccessibleName(tr("Earlier pages"));
+  tabRow->addWidget(pageArrowLeft);
   tabGroup = new QButtonGroup(bar);
   tabGroup->setExclusive(true);
   for (int k = 0; k < kTabs; ++k) {
-    auto* b = new QToolButton(bar);
+    // As wide as its text in the font of the desktop, whatever its size.
+    auto* b = new QToolButton(tabs);
     b->setCheckable(true);
-    b->setFixedWidth(kTabWidth);
     b->setText(QStringLiteral("Page%1").arg(k + 1));
     tabGroup->addButton(b, k);
-    row->addWidget(b);
+    tabRow->addWidget(b);
     tabPage[static_cast<std::size_t>(k)] = b;
   }
-  pageArrowRight = new QToolButton(bar);
+  pageArrowRight = new QToolButton(tabs);
   pageArrowRight->setArrowType(Qt::RightArrow);
-  row->addWidget(pageArrowRight);
+  pageArrowRight->setAccessibleName(tr("Later pages"));
+  tabRow->addWidget(pageArrowRight);
+  row->addWidget(strip(tabs));
 
   row->addSpacing(16);
-  row->addWidget(new QLabel(tr("Zoom"), bar));
+  auto* zoomLabel = new QLabel(tr("Zoom"), bar);
+  row->addWidget(zoomLabel);
   zoomBox = new ZoomBox(bar);
   zoomBox->setRange(-5, 5);
+  zoomLabel->setBuddy(zoomBox);
   row->addWidget(zoomBox);
   editorColumn->addWidget(bar);
 
@@ -133,6 +139,7 @@ MainWindow::MainWindow() {
   viewNavigate_ = new ViewNavigate(*viewEdit_, dock);
   dock->setWidget(scrolling(viewNavigate_));
   addDockWidget(Qt::LeftDockWidgetArea, dock);
+  navigatorDock_ = dock;
   viewEdit_->setNavigator(viewNavigate_);
   auto* summary = new QDockWidget(tr("Summary"), this);
   summary->setObjectName("summary");
@@ -150,8 +157,10 @@ MainWindow::MainWindow() {
   auto* help = new QShortcut(QKeySequence::HelpContents, this);
   connect(help, &QShortcut::activated, this, [this] { viewEdit_->showHelpOfFocusedField(); });
   qApp->installEventFilter(this);
+  keepFitted(*this);
   viewQuickJump_ = new ViewQuickJump(*viewEdit_, this);
   addDockWidget(Qt::RightDockWidgetArea, viewQuickJump_);
+  connect(viewQuickJump_, &QDockWidget::visibilityChanged, this, [this] { roomForPageLater(); });
   connect(pageArrowLeft, &QToolButton::clicked, this, [this] { viewEdit_->leftPageButton_Click(); });
   connect(pageArrowRight, &QToolButton::clicked, this, [this] { viewEdit_->rightPageButton_Click(); });
   connect(tabGroup, &QButtonGroup::idClicked, this, [this](int id) { viewEdit_->tabPage_Click(id); });
@@ -190,30 +199,46 @@ void MainWindow::interviewCollapsed(bool collapsed) {
   column_->setStretchFactor(viewInterview_, collapsed ? 0 : kInterviewStretch);
 }
 
-void MainWindow::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (fitted_) return;
-  fitted_ = true;
-  fitScreen();
-  // Moved to another screen, or the screen's scale changed: fit that.
-  if (QWindow* handle = windowHandle()) {
-    connect(handle, &QWindow::screenChanged, this, [this](QScreen* screen) {
-      if (screen) connect(screen, &QScreen::availableGeometryChanged, this, [this] { fitScreen(); }, Qt::UniqueConnection);
-      fitScreen();
-    });
-    if (QScreen* screen = handle->screen())
-      connect(screen, &QScreen::availableGeometryChanged, this, [this] { fitScreen(); }, Qt::UniqueConnection);
-  }
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  roomForPageLater();
 }
 
-void MainWindow::fitScreen() {
-  QScreen* shown = screen();
-  if (!shown) return;
-  // The frame the window system draws counts against the screen too.
-  const QSize frame = frameGeometry().size() - geometry().size();
-  const QSize room = shown->availableGeometry().size() - frame;
-  if (width() > room.width() || height() > room.height())
-    resize(std::min(width(), room.width()), std::min(height(), room.height()));
+void MainWindow::fitPage(int pageWidth) {
+  pageWidth_ = pageWidth;
+  roomForPageLater();
+}
+
+void MainWindow::roomForPageLater() {
+  if (roomPending_) return;
+  roomPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    roomPending_ = false;
+    roomForPage();
+  });
+}
+
+void MainWindow::roomForPage() {
+  if (pageWidth_ <= 0) return;
+  auto* area = qobject_cast<QScrollArea*>(centralWidget());
+  int have = area ? area->viewport()->width() : centralWidget()->width();
+  // The page's own scroll bar and a pixel or two of rounding beside it.
+  const int need = pageWidth_ + webView->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+  int deficit = need - have;
+  // The drawer of visited pages first, then the navigator's column.
+  for (QDockWidget* dock : {static_cast<QDockWidget*>(viewQuickJump_), navigatorDock_}) {
+    if (deficit <= 0) break;
+    if (!dock || !dock->isVisible() || dock->isFloating()) continue;
+    const int least = std::max(dock->minimumSizeHint().width(), kLeastPanelWidth);
+    const int give = std::min(deficit, dock->width() - least);
+    if (give <= 0) continue;
+    resizeDocks({dock}, {dock->width() - give}, Qt::Horizontal);
+    have += give;
+    deficit -= give;
+  }
+  const int room = have - (need - pageWidth_);
+  viewEdit_->setFitRate(deficit > 0 && pageWidth_ > 0 ? static_cast<double>(room) / pageWidth_ : 1.0);
 }
 
 void MainWindow::startInterview(const std::string& interviewDir) {
@@ -226,7 +251,40 @@ void MainWindow::setScrZoom(int steps) {
   zoomBox->setValue(steps);
 }
 
+bool MainWindow::pageTabKey(QToolButton* tab, QKeyEvent* key) {
+  int step = 0;
+  if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Up) step = -1;
+  if (key->key() == Qt::Key_Right || key->key() == Qt::Key_Down) step = 1;
+  if (step == 0 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  // The arrows open the tab they move to, so that the tab checked is
+  // always the page shown.
+  const int at = tabGroup->id(tab);
+  for (int k = at + step; k >= 0 && k < kTabs; k += step) {
+    QToolButton* next = tabPage[static_cast<std::size_t>(k)];
+    if (!next->isVisible()) continue;
+    next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    viewEdit_->tabPage_Click(k);
+    break;
+  }
+  return true;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Every window and dialog of the program, the alerts too, fits the screen.
+  if (event->type() == QEvent::Show && watched->isWidgetType()) {
+    auto* shown = static_cast<QWidget*>(watched);
+    const Qt::WindowType type = shown->windowType();
+    const bool transient = type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen ||
+                           type == Qt::Desktop || type == Qt::ForeignWindow;
+    if (shown->isWindow() && !transient) {
+      keepFitted(*shown);
+      fitToScreen(*shown);
+    }
+  }
+  if (event->type() == QEvent::KeyPress) {
+    if (auto* tab = qobject_cast<QToolButton*>(watched); tab && tabGroup && tabGroup->id(tab) >= 0)
+      if (pageTabKey(tab, static_cast<QKeyEvent*>(event))) return true;
+  }
   // A web page asks to keep every plain key while an input has the focus;
   // F1 is left to the window's help shortcut.
   if (event->type() == QEvent::ShortcutOverride) {

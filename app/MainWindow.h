@@ -10,6 +10,8 @@
 #include <string>
 
 class QButtonGroup;
+class QDockWidget;
+class QKeyEvent;
 class QVBoxLayout;
 class QLabel;
 class QSpinBox;
@@ -70,6 +72,10 @@ class MainWindow : public QMainWindow {
 
   // Shows the zoom steps in the zoom box without sending them back.
   void setScrZoom(int steps);
+  // The page shown needs this many pixels of width at its zoom: the panels
+  // beside the editor give up room down to a least width, and a page that
+  // still has not room enough is made smaller to fit it.
+  void fitPage(int pageWidth);
 
  protected:
   // Closing the window first commits the entry being edited (a refused one
@@ -77,7 +83,7 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   // A window made small while an entry is refused comes back at once.
   void changeEvent(QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   // The page being typed in would keep F1 as a key; it is the help key.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -96,9 +102,14 @@ class MainWindow : public QMainWindow {
   ViewDonation* viewDonation_ = nullptr;
   QWidget* editorPane_ = nullptr;
   QVBoxLayout* column_ = nullptr;
-  // The window is no larger than its screen's free area, at any scale.
-  void fitScreen();
-  bool fitted_ = false;
+  // The arrows on a page tab: open the tab they move to.
+  bool pageTabKey(QToolButton* tab, QKeyEvent* key);
+  // Makes room for the page (`fitPage`) once the window's layout settled.
+  void roomForPage();
+  void roomForPageLater();
+  QDockWidget* navigatorDock_ = nullptr;
+  int pageWidth_ = 0;
+  bool roomPending_ = false;
 };
 
 }  // namespace ledger

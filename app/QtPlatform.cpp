@@ -11,7 +11,9 @@
 #include <QStatusBar>
 #include <QUrl>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <syslog.h>
 
 #include <cstdio>
@@ -79,8 +81,9 @@ AlertAnswer QtPlatform::alert(const std::string& title, const std::string& text,
       box.setEscapeButton(QMessageBox::No);
       break;
     case AlertButtons::YesNoCancel:
+    case AlertButtons::YesNoCancelDefaultNo:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-      box.setDefaultButton(QMessageBox::Yes);
+      box.setDefaultButton(buttons == AlertButtons::YesNoCancel ? QMessageBox::Yes : QMessageBox::No);
       box.setEscapeButton(QMessageBox::Cancel);
       break;
   }
@@ -130,9 +133,35 @@ std::unique_ptr<QSettings> programSettings() {
 
 }  // namespace
 
+namespace {
+
+// The dialogs' state file in the program's private folder, a file the
+// program names itself: Qt writes a settings file through a link standing
+// at its name, so whatever is planted there (a link to the filer's letter)
+// is removed first and Qt writes a file of its own.
+QString dialogStateFile(const QString& folder) { return folder + QStringLiteral("/QtProject.conf"); }
+
+void clearWhatIsNoFileAt(const QString& file) {
+  const QByteArray name = QFile::encodeName(file);
+  struct stat st {};
+  if (::lstat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) ::unlink(name.constData());
+}
+
+// Makes the file at `file` its owner's only, never what a link there leads to.
+void keepPrivate(const QString& file) {
+  const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, 0600);
+  ::close(fd);
+}
+
+}  // namespace
+
 PrivateDialogState::PrivateDialogState() {
   const std::string dir = userDataDir("dialogs");
   if (dir.empty()) return;
+  clearWhatIsNoFileAt(dialogStateFile(QString::fromStdString(dir)));
   programSettingsFile() = QSettings().fileName();
   // <user settings folder>/<organisation>/<application>.conf
   userFolder_ = QFileInfo(QFileInfo(programSettingsFile()).absolutePath()).absolutePath();
@@ -142,7 +171,7 @@ PrivateDialogState::PrivateDialogState() {
 
 PrivateDialogState::~PrivateDialogState() {
   if (privateFolder_.isEmpty()) return;
-  ::chmod(QFile::encodeName(privateFolder_ + "/QtProject.conf").constData(), 0600);
+  keepPrivate(dialogStateFile(privateFolder_));
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userFolder_);
   programSettingsFile().clear();
 }

@@ -31,7 +31,6 @@ SourceSheet::SourceSheet(ViewEdit& editor, QWidget* parent) : QDialog(parent), e
   column->addWidget(lblSource);
   List1 = new QListWidget(this);
   List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  List1->setMinimumSize(420, 260);
   column->addWidget(List1, 1);
   auto* row = new QHBoxLayout;
   cmdHelp = new QPushButton(tr("Help"), this);
@@ -48,6 +47,9 @@ SourceSheet::SourceSheet(ViewEdit& editor, QWidget* parent) : QDialog(parent), e
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
   connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
   connect(List1, &QListWidget::itemActivated, this, [this] { cmdOK_Click(); });
+  // Roomy where the screen has room; on a smaller one it is made to fit and
+  // the list scrolls.
+  resize(460, 360);
 }
 
 void SourceSheet::showSources(FieldData& field) {

@@ -32,6 +32,7 @@
 #include "app/ViewHelp.h"
 #include "app/ViewInterview.h"
 #include "app/ViewNavigate.h"
+#include "app/WindowFit.h"
 #include "app/core/CoreStartup.h"
 #include "app/core/FieldSources.h"
 #include "app/core/PageNames.h"
@@ -187,7 +188,28 @@ void ViewEdit::chartSetValues() { refreshChart(); }
 void ViewEdit::readZoomRate() { zoom_.readFile(installDir_ + "zoom.lst"); }
 
 void ViewEdit::applyZoom(int steps) {
-  view().setZoomFactor(std::pow(kZoomStep, steps));
+  view().setZoomFactor(std::pow(kZoomStep, steps) * fitRate_);
+}
+
+void ViewEdit::setFitRate(double rate) {
+  rate = std::clamp(rate, 0.25, 1.0);
+  if (std::abs(rate - fitRate_) < 0.01) return;
+  fitRate_ = rate;
+  applyZoom(currZoomRate_);
+}
+
+void ViewEdit::measurePageWidth() {
+  // The page's least width: its width when the body is given none, in the
+  // page's own pixels; the window learns it at the page's zoom.
+  const int serial = loadSerial_;
+  page_->runJavaScript(QStringLiteral("(function () { var b = document.body; if (!b) return 0;"
+                                      " var kept = b.style.width; b.style.width = '0px';"
+                                      " var w = document.documentElement.scrollWidth; b.style.width = kept;"
+                                      " return w; })()"),
+                       [this, serial](const QVariant& width) {
+                         if (serial != loadSerial_) return;
+                         window_.fitPage(static_cast<int>(std::ceil(width.toDouble() * std::pow(kZoomStep, currZoomRate_))));
+                       });
 }
 
 void ViewEdit::setScrRate() {
@@ -217,6 +239,13 @@ std::string ViewEdit::idFormName(const std::string& form, int page) const {
 }
 
 void ViewEdit::loadPageFile(const std::string& path) {
+  // The page of the copy shown loaded again (the province chosen shows its
+  // own page of form ID): the field the filer is in keeps the focus, so
+  // that the arrows go on stepping through its list.
+  const Engine& e = engine();
+  keepFocus_.clear();
+  if (editForward_->isReady() && shownForm_ == e.currForm && shownCopyIndex_ == e.currCopy && holdsFocus(view()))
+    keepFocus_ = editForward_->focusedName;
   ++loadSerial_;
   editForward_->pageLoading();
   page_->load(QUrl::fromLocalFile(qs(path)));
@@ -319,6 +348,7 @@ void ViewEdit::pageInitDone(const QVariant& result, const QString& pageName) {
                                                                  : EditForward::kInput);
   }
   editForward_->pageReady(std::move(elements));
+  measurePageWidth();
   restoreValue();
   showFormNumber();
   chartSetValues();
@@ -334,8 +364,33 @@ void ViewEdit::pageInitDone(const QVariant& result, const QString& pageName) {
     showField(formDelay, fieldDelay, colorDelay);
     showFieldDelay = false;
   }
+  shownForm_ = e.currForm;
+  shownCopyIndex_ = e.currCopy;
+  if (focusFirstOnLoad_ == loadSerial_) {
+    focusFirstOnLoad_ = -1;
+    keepFocus_.clear();
+    focusForm();
+  } else if (!keepFocus_.empty()) {
+    const bool onPage = std::any_of(editForward_->elements().begin(), editForward_->elements().end(),
+                                    [&](const auto& el) { return el.first == keepFocus_; });
+    if (onPage && holdsFocus(view())) callPage("setInputElementFocus", {qs(keepFocus_)});
+    keepFocus_.clear();
+  }
   showAFRMessage();
   emit pageShown(pageName);
+}
+
+void ViewEdit::loadFormFocused(const std::string& form, int copy, int page) {
+  const int before = loadSerial_;
+  loadForm(form, copy, page);
+  if (loadSerial_ != before) focusFirstOnLoad_ = loadSerial_;
+}
+
+void ViewEdit::focusForm() {
+  // Given while a dialog is still in front, the focus waits in the window
+  // and is there when the window comes back to the front.
+  view().setFocus(Qt::OtherFocusReason);
+  if (editForward_->isReady()) callPage("focusFirstField", {});
 }
 
 void ViewEdit::showAFRMessage() {
@@ -582,10 +637,19 @@ void ViewEdit::tabPage_Click(int segment) {
     return;
   }
   const int chosen = segment + 1 + pageBase_;
-  if (chosen == currPageIndex_) return;
-  currPageIndex_ = chosen;
+  if (chosen == currPageIndex_) {
+    relabelTabs();
+    return;
+  }
+  // The page index is the load's to set: a load refused leaves the tabs
+  // showing the page that stays.
   freezePageBase_ = true;
+  const int before = loadSerial_;
   loadForm(engine().currForm, engine().currCopy, chosen);
+  if (loadSerial_ == before) {
+    freezePageBase_ = false;
+    relabelTabs();
+  }
 }
 
 // ------------------------------------------------------------ wait panel

@@ -49,6 +49,11 @@ class ViewEdit : public QObject {
 
   // ---- choosing and loading pages
   void loadForm(const std::string& form, int copy = 0, int page = 0);
+  // Loads a form the filer asked for by name; once shown it takes the
+  // focus, at its first field.
+  void loadFormFocused(const std::string& form, int copy = 0, int page = 0);
+  // The form shown takes the focus at its first field.
+  void focusForm();
   void loadUrl(const std::string& path);
   void loadID();
   std::string idFormName(const std::string& form, int page = 0) const;
@@ -106,6 +111,9 @@ class ViewEdit : public QObject {
   int zoomIndex(const std::string& formName) const { return zoom_.zoomIndex(formName); }
   void setScrRate();
   void setScrRate1(int steps);
+  // The page is shown this much smaller than its zoom (at most 1) so that
+  // it fits the room the window has for it.
+  void setFitRate(double rate);
   void setPrtRate() {}
   int currZoomRate() const { return currZoomRate_; }
   ZoomTable& zoomTable() { return zoom_; }
@@ -189,10 +197,21 @@ class ViewEdit : public QObject {
 
   ZoomTable zoom_;
   int currZoomRate_ = 0;
+  double fitRate_ = 1.0;
+  // Tells the window how wide the page shown is at its least.
+  void measurePageWidth();
   int currPageIndex_ = 1;
   int pageBase_ = 0;
   bool freezePageBase_ = false;
   int loadSerial_ = 0;
+  // The load whose page takes the focus at its first field once shown.
+  int focusFirstOnLoad_ = -1;
+  // The field that had the focus when the page shown was loaded again (a
+  // choice that shows another page of the same copy): it takes it back.
+  std::string keepFocus_;
+  // The form and copy of the page last shown.
+  std::string shownForm_;
+  int shownCopyIndex_ = -1;
 };
 
 }  // namespace ledger

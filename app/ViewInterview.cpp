@@ -26,6 +26,7 @@
 #include "app/ViewEdit.h"
 #include "app/ViewNavigate.h"
 #include "app/ViewQuickJump.h"
+#include "app/WindowFit.h"
 #include "engine/field/Limits.h"
 #include "engine/model/Helpers.h"
 #include "interview/model/InterviewSession.h"
@@ -128,23 +129,30 @@ ViewInterview::ViewInterview(MainWindow& window, QWidget* parent)
   lblTitle->setFont(bold);
   row->addWidget(lblTitle);
   row->addStretch(1);
+  // The section tab gives way in a narrow window rather than widen it.
+  auto* sections = new QWidget;
+  auto* segmentRow = new QHBoxLayout(sections);
+  segmentRow->setContentsMargins(0, 0, 0, 0);
   tbsInterview = new QButtonGroup(titleRow);
   tbsInterview->setExclusive(true);
   for (int k = 0; k < kSections; ++k) {
-    auto* b = new QToolButton(titleRow);
+    auto* b = new QToolButton(sections);
     b->setCheckable(true);
     b->setText(tr(kSectionNames[k]));
     tbsInterview->addButton(b, k);
-    row->addWidget(b);
+    segmentRow->addWidget(b);
     segments[static_cast<std::size_t>(k)] = b;
   }
+  row->addWidget(strip(sections), 0);
   row->addStretch(1);
   cmbUp = new QToolButton(titleRow);
   cmbUp->setArrowType(Qt::UpArrow);
   cmbUp->setToolTip(tr("Give the room to the form editor"));
+  cmbUp->setAccessibleName(tr("Collapse the interview"));
   cmbDown = new QToolButton(titleRow);
   cmbDown->setArrowType(Qt::DownArrow);
   cmbDown->setToolTip(tr("Show the interview again"));
+  cmbDown->setAccessibleName(tr("Expand the interview"));
   cmbDown->hide();
   row->addWidget(cmbUp);
   row->addWidget(cmbDown);
@@ -244,6 +252,18 @@ void ViewInterview::hidePopups() { callPage(QStringLiteral("hidePopups")); }
 void ViewInterview::registerEventHandler() {
   callPage(QStringLiteral("registerEventHandler"));
   forward_->setListening(true);
+  // A page reached from the interview itself (its Next or Back, a link)
+  // takes the focus at its first field, or its first link when it has no
+  // field, so that a keyboard user goes on from there; a page refreshed or
+  // loaded while the filer works elsewhere leaves the focus where it is.
+  if (loading_ != filled_ && holdsFocus(*viewInterview))
+    page_->runJavaScript(QStringLiteral(
+        "(function () { var shown = function (e) { return !e.disabled && e.tabIndex >= 0 &&"
+        " e.type !== 'hidden' && e.getClientRects().length > 0; };"
+        " var list = Array.prototype.filter.call(document.querySelectorAll('input, select, textarea'), shown);"
+        " if (!list.length) list = Array.prototype.filter.call(document.querySelectorAll('a[href]'), shown);"
+        " if (list.length) list[0].focus(); })()"));
+  filled_ = loading_;
   ++fills_;
   emit pageFilled(qs(loading_));
 }

@@ -98,6 +98,7 @@ class ViewInterview : public QWidget, public interview::PaneHost {
   QWebChannel* channel_;
   std::string interviewDir_;
   std::string loading_;  // the page name of the load under way
+  std::string filled_;   // the page name last filled
   int serial_ = 0;
   int fills_ = 0;
 };

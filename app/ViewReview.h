@@ -10,6 +10,7 @@
 #include "review/core/ReviewList.h"
 
 class QAction;
+class QKeyEvent;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
@@ -40,8 +41,14 @@ class ViewReview : public QWidget, public review::ReviewView {
 
  protected:
   void changeEvent(QEvent* event) override;
+  // The table's keys: Return, Enter, Space and F2 jump to a row's field.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The text area's colours, from the window's palette.
+  void paintText();
+  bool ctrlTab(const QKeyEvent& key);
   MainWindow& main_;
   bool filling_ = false;  // redrawing: cell changes are not the user's
 };

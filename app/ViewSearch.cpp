@@ -39,7 +39,9 @@ ViewSearch::ViewSearch(ViewEdit& editor, QWidget* parent) : QDialog(parent), edi
   ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-  ListView1->setMinimumSize(560, 360);
+  ListView1->setAccessibleName(tr("Forms"));
+  // Return on a row opens its form, as a double click does.
+  ListView1->installEventFilter(this);
   column->addWidget(ListView1, 1);
   auto* close = new QPushButton(tr("Close"), this);
   auto* buttons = new QHBoxLayout;
@@ -52,9 +54,25 @@ ViewSearch::ViewSearch(ViewEdit& editor, QWidget* parent) : QDialog(parent), edi
   connect(Text1, &QLineEdit::returnPressed, this, [this] {
     ListView1_dblClick(ListView1->currentRow() >= 0 ? ListView1->currentRow() : 0);
   });
+  // The double click alone opens the form: the list's activation, which a
+  // double click also sends, would open it a second time.
   connect(ListView1, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { ListView1_dblClick(r); });
-  connect(ListView1, &QTableWidget::cellActivated, this, [this](int r, int) { ListView1_dblClick(r); });
   connect(close, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+  // The list keeps a useful size where the screen has room; on a smaller
+  // one the dialog is made to fit it and the list scrolls.
+  resize(600, 460);
+}
+
+bool ViewSearch::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ListView1 && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      ListView1_dblClick(ListView1->currentRow());
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void ViewSearch::showSearch() {
@@ -79,8 +97,10 @@ void ViewSearch::ListView1_dblClick(int row) {
   if (checkID()) {
     const OpenForm open = selector(rows_[static_cast<std::size_t>(row)].first);
     if (open.load) {
-      editor_.loadForm(open.form, 0, 1);
+      editor_.loadFormFocused(open.form, 0, 1);
       if (editor_.navigator()) editor_.navigator()->idForm(open.form);
+    } else {
+      editor_.focusForm();  // the form asked for is the one shown
     }
   }
   hide();

@@ -32,6 +32,9 @@ class ViewSearch : public QDialog {
   QTableWidget* ListView1 = nullptr;
   const std::vector<std::pair<std::string, std::string>>& rows() const { return rows_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   ViewEdit& editor_;
   std::vector<std::pair<std::string, std::string>> rows_;

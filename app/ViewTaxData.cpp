@@ -90,12 +90,8 @@ const char* termsPage(int afrMethod) {
 // A page made for the user, written afresh in the user's folder (the folder
 // 0700, the file 0600); its path, or "" after `failure`.
 std::string userPage(const char* sub, const char* name, const std::string& page, const char* failure) {
-  const std::string dir = userDataDir(sub);
-  const std::string path = dir + "/" + name;
-  if (dir.empty() || !writeFileAtomically(path, page)) {
-    MsgBox(failure);
-    return {};
-  }
+  const std::string path = writeUserPage(sub, name, page);
+  if (path.empty()) MsgBox(failure);
   return path;
 }
 
@@ -442,13 +438,8 @@ void TaxDataWindows::showHelpPage(const std::string& page, const std::string& te
   };
   put("<!--en-->", textEn);
   put("<!--fr-->", textFr);
-  const std::string dir = userDataDir("enoa");
-  const std::string path = dir + "/enoaResult.html";
-  if (dir.empty() || !writeFileAtomically(path, text)) {
-    MsgBox("Failed to write the notice's page.");
-    return;
-  }
-  window_.viewHelp().showPage(path);
+  const std::string path = userPage("enoa", "enoaResult.html", text, "Failed to write the notice's page.");
+  if (!path.empty()) window_.viewHelp().showPage(path);
 }
 
 void TaxDataWindows::showAFRMessage() {

@@ -90,6 +90,15 @@ void BM_OpenCoupleFile(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenCoupleFile)->Unit(benchmark::kMillisecond);
 
+// File > Open as the filer takes it: the open and the stamp of what it read,
+// which a later save compares with the file.
+void BM_OpenCommandCoupleFile(benchmark::State& state) {
+  CoupleFile& f = coupleFile();
+  for (auto _ : state) benchmark::DoNotOptimize(thisWorkBook().openPanelDidEnd(f.path));
+  if (!platform.alerts.empty()) state.SkipWithError(platform.alerts.front().text.c_str());
+}
+BENCHMARK(BM_OpenCommandCoupleFile)->Unit(benchmark::kMillisecond);
+
 // Hostile files: each is refused (or opened) in well under a second, within
 // a small multiple of its size in memory.
 std::string hostileFile(const std::string& body) {

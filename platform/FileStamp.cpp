@@ -54,6 +54,17 @@ FileStamp stampOfBytes(const std::string& path, std::string_view bytes) {
   return stamp;
 }
 
+bool stillStands(const std::string& file, const FileStamp& expected, std::size_t maxBytes) {
+  if (file != expected.file) return false;
+  // The rename replaces what stands at the name, never what a link there
+  // leads to: a link that took the file's place holds nothing to lose.
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0) return errno == ENOENT;
+  if (S_ISLNK(st.st_mode)) return true;
+  const FileStamp now = stampOf(file, maxBytes);
+  return !now.present || now == expected;
+}
+
 bool isReadOnlyFile(const std::string& path) {
   std::string file;
   if (!fileBehindLinks(path, file)) return false;

@@ -26,6 +26,13 @@ FileStamp stampOf(const std::string& path, std::size_t maxBytes);
 // The stamp of `bytes` as the file `path` leads to, just written with them.
 FileStamp stampOfBytes(const std::string& path, std::string_view bytes);
 
+// Whether `file` (a whole path through the real path of its folder) may now
+// be replaced by a save agreed over `expected` (stamped with `maxBytes`): it
+// is the file the save was agreed over (the links of the name saved led
+// there when the writer followed them), and it holds what it held, or
+// nothing stands there to lose (no file, or a link that took its place).
+bool stillStands(const std::string& file, const FileStamp& expected, std::size_t maxBytes);
+
 // `path` leads to a file that may not be written: nobody has the right to
 // write it (its write permissions were taken away), or this user has not.
 bool isReadOnlyFile(const std::string& path);

@@ -7,10 +7,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <string_view>
 
+#include "platform/LockWait.h"
 #include "platform/SavesRecord.h"
 
 namespace ledger {
@@ -22,7 +26,15 @@ namespace {
 int openRegular(const std::string& path, std::size_t maxBytes, struct stat& st, FileRefusal& why) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
-    why = errno == EISDIR ? FileRefusal::Folder : FileRefusal::Unreadable;
+    const int error = errno;
+    // What stands there tells more than the open's error: a socket is
+    // refused as "no such device", a folder or a pipe of another user as
+    // no permission.
+    struct stat named {};
+    const bool stands = ::stat(path.c_str(), &named) == 0;
+    if (error == EISDIR || (stands && S_ISDIR(named.st_mode))) why = FileRefusal::Folder;
+    else if (stands && !S_ISREG(named.st_mode)) why = FileRefusal::NotRegular;
+    else why = error == EACCES || error == EPERM ? FileRefusal::NoPermission : FileRefusal::Unreadable;
     return -1;
   }
   why = FileRefusal::None;
@@ -118,9 +130,42 @@ std::string namedFile(const std::string& path, const std::string& file) {
 }
 
 enum class Links { Follow, Replace };
+// Whether the write is a save of the returns, which alone may replace a
+// tax file.
+enum class Writes { Returns, Other };
+
+// The file being replaced gives the temporary its permissions and its group
+// before the rename, so that a return kept in a folder a couple shares (its
+// group's, 0660) stays theirs whoever saves it. The group is kept where this
+// user may set it; where not, the group's permissions go, since they would
+// then be another group's. A new file keeps the temporary's 0600.
+void keepModeAndGroup(int fd, const std::string& target) {
+  struct stat old {};
+  struct stat mine {};
+  if (::lstat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode) || ::fstat(fd, &mine) != 0) return;
+  mode_t mode = old.st_mode & 0777;
+  if (old.st_gid != mine.st_gid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) mode &= ~mode_t{070};
+  ::fchmod(fd, mode);
+}
+
+// What refuses a write over a file that holds a tax return ("" when none).
+std::string taxFileRefusal(const std::string& path, const std::string& target) {
+  switch (holdsTaxFile(target)) {
+    case TaxFileLook::No:
+      return {};
+    case TaxFileLook::Yes:
+      return namedFile(path, target) +
+             " holds a tax return, which this would replace: only File > Save writes over a return. Choose "
+             "another name.";
+    case TaxFileLook::Unknown:
+      break;
+  }
+  return namedFile(path, target) +
+         " cannot be read here, so it may hold a tax return, which this would replace. Choose another name.";
+}
 
 bool writeAtomically(const std::string& path, const std::string& bytes, std::string* reason, bool* replaced,
-                     const WriteCheck& check, Links links) {
+                     const WriteCheck& check, Links links, Writes writes, Replacing* replacing = nullptr) {
   if (replaced) *replaced = false;
   auto fail = [&](const std::string& why) {
     if (reason) *reason = why;
@@ -145,18 +190,34 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
     return fail("Last year's tax file " + namedFile(path, target) +
                 " is not written over: it is what File > Start from Last Year's Return reads. Choose another name.");
   struct stat st {};
-  if ((links == Links::Follow ? ::stat(target.c_str(), &st) : ::lstat(target.c_str(), &st)) == 0 &&
-      S_ISDIR(st.st_mode))
-    return fail("The name chosen is that of a folder; choose a file name.");
+  const bool stands = (links == Links::Follow ? ::stat(target.c_str(), &st) : ::lstat(target.c_str(), &st)) == 0;
+  if (stands && S_ISDIR(st.st_mode)) return fail("The name chosen is that of a folder; choose a file name.");
+  // A pipe, a socket or a device at the name chosen would be replaced by a
+  // regular file without a word; one planted at a name of the program's own
+  // is replaced, as a link there is.
+  if (stands && links == Links::Follow && !S_ISREG(st.st_mode)) return fail("It is not a regular file.");
+  if (stands && S_ISREG(st.st_mode) && writes == Writes::Other)
+    if (std::string refusal = taxFileRefusal(path, target); !refusal.empty()) return fail(refusal);
   // The temporary's name is the file's own with its mark.
   const long nameMax = ::pathconf(folderOf(target).c_str(), _PC_NAME_MAX);
   if (lastPartOf(target).size() + kTemporaryNameExtra > static_cast<std::size_t>(nameMax > 0 ? nameMax : NAME_MAX))
     return fail("The file name is too long to save under; choose a shorter name.");
   if (checkedHook) checkedHook(target);
   std::string why;
-  const TemporaryUnderWay temp(target, why);
+  TemporaryUnderWay temp(target, why);
   if (temp.fd() < 0) return fail(why);
-  return finishAtomicWrite(temp.fd(), temp.path(), temp.target(), bytes, reason, replaced, fileSync, folderSync);
+  keepModeAndGroup(temp.fd(), temp.target());
+  if (!replacing) return temp.finish(bytes, reason, replaced, fileSync, folderSync);
+  // The file the links led to when they were followed here must be the one
+  // the save was agreed over, and hold what it held then.
+  bool renamed = false;
+  const bool whole = temp.finish(bytes, reason, &renamed, fileSync, folderSync, [&] {
+    return stillStands(temp.target(), replacing->expected, replacing->maxBytes);
+  });
+  replacing->changed = temp.gaveUp();
+  if (renamed) replacing->file = temp.target();
+  if (replaced) *replaced = renamed;
+  return whole;
 }
 
 }  // namespace
@@ -165,38 +226,273 @@ void setFolderSyncForTesting(FolderSync sync) { folderSync = sync; }
 void setFileSyncForTesting(FileSync sync) { fileSync = sync; }
 void setCheckedHookForTesting(CheckedHook hook) { checkedHook = hook; }
 
+namespace {
+
+constexpr int kReplaceWaitMs = 10000;
+
+// Holds the lock of the file standing at `file` (flock), which every copy
+// of the program takes for the last look at a file it replaces and the
+// rename over it, waiting a bounded time; taken again on the file that
+// stands there when the one locked was replaced meanwhile. Nothing is
+// locked where nothing stands (`nothingThere`), nor where the file cannot
+// be opened or its disk takes no locks: the last look is made all the same.
+class ReplaceLock {
+ public:
+  ReplaceLock(const std::string& file, std::string& problem) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kReplaceWaitMs);
+    for (;;) {
+      fd_ = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+      if (fd_ < 0) {
+        nothingThere_ = errno == ENOENT;
+        return;
+      }
+      struct stat held {};
+      if (::fstat(fd_, &held) != 0 || !S_ISREG(held.st_mode)) {
+        release();
+        return;
+      }
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      const int error = lockExclusiveWithin(fd_, static_cast<int>(std::max<std::int64_t>(left, 0)));
+      if (error == EWOULDBLOCK) {
+        problem = lastPartOf(file) + " is kept locked by another program for more than " +
+                  std::to_string(kReplaceWaitMs / 1000) +
+                  " seconds. Close the other copy of the program, or try again; the file is unchanged.";
+        release();
+        return;
+      }
+      if (error != 0) {
+        release();
+        return;
+      }
+      struct stat named {};
+      if (::lstat(file.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev) return;
+      release();
+      if (Clock::now() >= deadline) {
+        problem = lastPartOf(file) + " keeps being replaced; the file is unchanged. Try again.";
+        return;
+      }
+    }
+  }
+  ~ReplaceLock() { release(); }
+  ReplaceLock(const ReplaceLock&) = delete;
+  ReplaceLock& operator=(const ReplaceLock&) = delete;
+  bool nothingThere() const { return nothingThere_; }
+
+ private:
+  void release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+  int fd_ = -1;
+  bool nothingThere_ = false;
+};
+
+// A rename that fails where a file stands at `target` (another copy's save
+// that came meanwhile); a plain rename where the disk cannot tell.
+int renameOntoNothing(const std::string& temp, const std::string& target) {
+  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return -1;
+  return ::rename(temp.c_str(), target.c_str());
+}
+
+// The rename of a write that asks `stillSo` at the last moment, under the
+// lock of what stands at the target.
+bool renameIfStillSo(const std::string& temp, const std::string& target, AtomicEnd& end, std::string& problem) {
+  for (int round = 0;; ++round) {
+    const ReplaceLock lock(target, problem);
+    if (!problem.empty()) return false;
+    if (!end.stillSo()) {
+      end.gaveUp = true;
+      return false;
+    }
+    if ((lock.nothingThere() ? renameOntoNothing(temp, target) : ::rename(temp.c_str(), target.c_str())) == 0)
+      return true;
+    // A file came where none stood: its lock and its look are taken.
+    if (errno != EEXIST || round == 3) {
+      end.error = errno;
+      return false;
+    }
+  }
+}
+
+}  // namespace
+
 bool finishAtomicWrite(int fd, const std::string& temp, const std::string& target, const std::string& bytes,
-                       std::string* reason, bool* replaced, int (*syncFile)(int), int (*syncFolder)(int)) {
+                       std::string* reason, bool* replaced, int (*syncFile)(int), int (*syncFolder)(int),
+                       AtomicEnd* end) {
   if (replaced) *replaced = false;
-  auto fail = [&](const char* why) {
+  AtomicEnd none;
+  AtomicEnd& steps = end ? *end : none;
+  auto fail = [&](const std::string& why) {
     if (reason) *reason = why;
     return false;
   };
+  const auto letGoOfTemporary = [&] {
+    if (steps.heldLock && *steps.heldLock >= 0) ::close(*steps.heldLock);
+    if (steps.heldLock) *steps.heldLock = -1;
+  };
   bool ok = writeAll(fd, bytes) && (syncFile ? syncFile(fd) : ::fsync(fd)) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) steps.error = errno;
+  if (::close(fd) != 0 && ok) {
+    steps.error = errno;
+    ok = false;
+  }
+  std::string problem;
+  if (ok && steps.stillSo) {
+    ok = renameIfStillSo(temp, target, steps, problem);
+  } else if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+    steps.error = errno;
+    ok = false;
+  }
   if (!ok) {
     ::unlink(temp.c_str());
+    letGoOfTemporary();
+    if (steps.gaveUp) return fail("The file was changed on the disk while it was being written; it is unchanged.");
+    if (!problem.empty()) return fail(problem);
     return fail("The file could not be written whole; the file that was there is unchanged.");
   }
+  letGoOfTemporary();
   if (replaced) *replaced = true;
   // The rename itself reaches the disk with the folder; a folder that does
   // not take fsync at all (EINVAL) has nothing to flush.
   const int dir = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return fail("The folder could not be written to the disk.");
-  const bool synced = (syncFolder ? syncFolder(dir) : ::fsync(dir)) == 0 || errno == EINVAL;
-  ::close(dir);
-  if (!synced) return fail("The folder could not be written to the disk.");
+  const bool synced = dir >= 0 && ((syncFolder ? syncFolder(dir) : ::fsync(dir)) == 0 || errno == EINVAL);
+  if (!synced) steps.error = errno;
+  if (dir >= 0) ::close(dir);
+  if (!synced) {
+    steps.unflushedFolder = true;
+    return fail("The folder could not be written to the disk.");
+  }
   return true;
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string* reason, bool* replaced,
                          const WriteCheck& check) {
-  return writeAtomically(path, bytes, reason, replaced, check, Links::Follow);
+  return writeAtomically(path, bytes, reason, replaced, check, Links::Follow, Writes::Other);
+}
+
+bool writeTaxFileAtomically(const std::string& path, const std::string& bytes, std::string* reason,
+                            bool* replaced, const WriteCheck& check, Replacing* replacing) {
+  return writeAtomically(path, bytes, reason, replaced, check, Links::Follow, Writes::Returns, replacing);
 }
 
 bool writeOwnFileAtomically(const std::string& path, const std::string& bytes, std::string* reason) {
-  return writeAtomically(path, bytes, reason, nullptr, {}, Links::Replace);
+  return writeAtomically(path, bytes, reason, nullptr, {}, Links::Replace, Writes::Other);
+}
+
+namespace {
+
+// How far into a file its head is looked at: the program's own document
+// type takes a few kilobytes.
+constexpr std::size_t kTaxFileHeadBytes = 1u << 20;
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The end of the markup opened at `i` that ends with `close`, npos when the
+// head ends first.
+std::size_t pastEnd(std::string_view b, std::size_t i, std::string_view close) {
+  const std::size_t end = b.find(close, i);
+  return end == std::string_view::npos ? end : end + close.size();
+}
+
+// The end of the document type declaration opened at `i`: its internal
+// subset, quoted strings and comments are passed over as XML reads them.
+std::size_t pastDoctype(std::string_view b, std::size_t i) {
+  bool subset = false;
+  for (i += 9; i < b.size(); ++i) {
+    const char c = b[i];
+    if (c == '"' || c == '\'') {
+      const std::size_t close = b.find(c, i + 1);
+      if (close == std::string_view::npos) return close;
+      i = close;
+    } else if (b.compare(i, 4, "<!--") == 0) {
+      const std::size_t end = pastEnd(b, i + 4, "-->");
+      if (end == std::string_view::npos) return end;
+      i = end - 1;
+    } else if (c == '[') {
+      subset = true;
+    } else if (c == ']') {
+      subset = false;
+    } else if (c == '>' && !subset) {
+      return i + 1;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// The name of the element or document type that starts at `i`.
+std::string_view nameAt(std::string_view b, std::size_t i) {
+  std::size_t k = i;
+  while (k < b.size() && !isBlank(b[k]) && b[k] != '/' && b[k] != '>' && b[k] != '[') ++k;
+  return b.substr(i, k - i);
+}
+
+// Whether the head `b` of a file begins as a tax file; none when it ends
+// in the prolog and more of the file may follow (`whole`: nothing does).
+std::optional<bool> beginsAsTaxFile(std::string_view b, bool whole) {
+  std::size_t i = b.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  std::string_view doctype;
+  // A head that ends in its prolog: a tax file by its document type.
+  const auto endsInProlog = [&]() -> std::optional<bool> {
+    if (!whole) return std::nullopt;
+    return doctype == "file";
+  };
+  for (;;) {
+    while (i < b.size() && isBlank(b[i])) ++i;
+    if (i >= b.size()) return endsInProlog();
+    if (b[i] != '<') return false;
+    // Markup begun at the end of the head, its keyword or name cut.
+    if (!whole && b.size() - i < 16) return std::nullopt;
+    std::size_t next;
+    if (b.compare(i, 4, "<!--") == 0) {
+      next = pastEnd(b, i + 4, "-->");
+    } else if (b.compare(i, 2, "<?") == 0) {
+      next = pastEnd(b, i + 2, "?>");
+    } else if (b.compare(i, 9, "<!DOCTYPE") == 0) {
+      std::size_t k = i + 9;
+      while (k < b.size() && isBlank(b[k])) ++k;
+      doctype = nameAt(b, k);
+      next = pastDoctype(b, i);
+    } else {
+      return nameAt(b, i + 1) == "file";
+    }
+    if (next == std::string_view::npos) return endsInProlog();
+    i = next;
+  }
+}
+
+}  // namespace
+
+TaxFileLook holdsTaxFile(const std::string& file) {
+  struct stat st {};
+  FileRefusal why = FileRefusal::None;
+  const int fd = openRegular(file, SIZE_MAX, st, why);
+  if (fd < 0) {
+    struct stat named {};
+    return ::stat(file.c_str(), &named) != 0 && errno == ENOENT ? TaxFileLook::No
+           : why == FileRefusal::Folder || why == FileRefusal::NotRegular ? TaxFileLook::No
+                                                                          : TaxFileLook::Unknown;
+  }
+  // Read a piece at a time: most files tell at their first bytes.
+  constexpr std::size_t kPiece = 16384;
+  std::string head;
+  std::optional<bool> begins;
+  while (!begins) {
+    const std::size_t have = head.size();
+    head.resize(have + kPiece);
+    const ssize_t n = ::read(fd, head.data() + have, kPiece);
+    if (n < 0 && errno == EINTR) {
+      head.resize(have);
+      continue;
+    }
+    if (n < 0) break;
+    head.resize(have + static_cast<std::size_t>(n));
+    begins = beginsAsTaxFile(head, n == 0 || head.size() >= kTaxFileHeadBytes);
+  }
+  ::close(fd);
+  if (!begins) return TaxFileLook::Unknown;
+  return *begins ? TaxFileLook::Yes : TaxFileLook::No;
 }
 
 FileRefusal checkRegularFile(const std::string& path, std::size_t maxBytes) {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/FileStamp.h"
+
 namespace ledger {
 
 // Last year's tax files: no write of this year's program replaces one, since
@@ -17,7 +19,8 @@ inline constexpr const char* kLastYearsTaxFileType = "X18";
 
 enum class FileRefusal {
   None,
-  Unreadable,   // missing, no permission, or a read that failed
+  Unreadable,   // missing, or a read that failed
+  NoPermission, // this user may not read it
   Folder,       // a folder, not a file
   NotRegular,   // a pipe, a device, a socket
   TooLarge,     // more than the caller's limit
@@ -50,7 +53,14 @@ bool fileBehindLinks(const std::string& path, std::string& file);
 // and the link kept: the links are followed once, and the file they lead to
 // then is the one checked, the one the temporary is made beside and the one
 // renamed onto, whatever a link leads to later. Every write is refused over
-// last year's tax file (".X18", whatever the road to it). `check`, when
+// last year's tax file (".X18", whatever the road to it), over a name that
+// is not a regular file (a pipe, a socket, a device: "It is not a regular
+// file.") and over any file that holds a tax return of either year,
+// whatever its name (`holdsTaxFile`): an export, a downloaded file or a PDF
+// written there would leave the return shown here its only copy. A file
+// replaced keeps its permissions and its group where this user may set
+// them (a return shared in a group's folder stays the group's); a new file
+// is this user's only. `check`, when
 // given, is asked first with the file the links lead to (empty when they
 // cannot be followed to an end): what it returns, when not empty, refuses
 // the write with that reason. What interrupted saves of the same file left
@@ -60,13 +70,40 @@ bool fileBehindLinks(const std::string& path, std::string& file);
 // `replaced` tells whether the new file took the old one's place, which it
 // may have done although a later step (flushing the folder) failed.
 using WriteCheck = std::function<std::string(const std::string& file)>;
+struct Replacing;
 bool writeFileAtomically(const std::string& path, const std::string& bytes,
                          std::string* reason = nullptr, bool* replaced = nullptr,
                          const WriteCheck& check = {});
+// The same write for a save of the returns, the one write that may replace
+// a tax file (of this year: `check` says which). `replacing`, when given,
+// makes it a save that replaces only what it was agreed to replace: see
+// `Replacing`.
+bool writeTaxFileAtomically(const std::string& path, const std::string& bytes, std::string* reason,
+                            bool* replaced, const WriteCheck& check, Replacing* replacing = nullptr);
+
+// Whether `file` holds a tax file of either year, whatever its name: after
+// its XML declaration, comments and document type, its first element is the
+// tax file's "file" (a file cut short in its document type counts by the
+// type's name). Unknown when it stands but cannot be read.
+enum class TaxFileLook { No, Yes, Unknown };
+TaxFileLook holdsTaxFile(const std::string& file);
+// What a save may replace: what `path` led to when the save was agreed. The
+// last look at the file and the rename over it are one step among the
+// program's copies (each holds the file's lock from that look to its
+// rename), so that another copy's save that landed while this one wrote
+// its temporary, or a link pointed elsewhere meanwhile, is seen: then
+// nothing is written, `changed` is set, and the caller asks.
+struct Replacing {
+  FileStamp expected;         // what the save was agreed over (none present: nothing stood there)
+  std::size_t maxBytes = 0;   // the limit `expected` was stamped with
+  bool changed = false;       // no longer so at the last moment: nothing was written
+  std::string file;           // the file the save was renamed onto
+};
 
 // The same write of a file the program names itself (in its own data
 // folder): a link standing at the name is replaced by the file, never
-// followed, so that a link planted there cannot send the write elsewhere.
+// followed, so that a link planted there cannot send the write elsewhere
+// (nor a pipe or device planted there hold the write up).
 bool writeOwnFileAtomically(const std::string& path, const std::string& bytes, std::string* reason = nullptr);
 
 // Tests stand in for the flush of the temporary before the rename and of the

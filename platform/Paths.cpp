@@ -41,6 +41,17 @@ std::string userDataDir(const std::string& sub) {
   return dir;
 }
 
+std::string writeUserPage(const std::string& sub, const std::string& name, const std::string& bytes,
+                          std::string* reason) {
+  const std::string dir = userDataDir(sub);
+  if (dir.empty()) {
+    if (reason) *reason = "The program's data folder cannot be made.";
+    return {};
+  }
+  const std::string path = dir + "/" + name;
+  return writeOwnFileAtomically(path, bytes, reason) ? path : std::string();
+}
+
 std::string homeFolder() {
   const char* home = std::getenv("HOME");
   return home && *home ? home : "/";

@@ -13,6 +13,13 @@ class Platform;
 // sub-folder `sub` is created inside it when given. Empty when it can't be made.
 std::string userDataDir(const std::string& sub = {});
 
+// Writes a page the program names itself, `name` in the sub-folder `sub`
+// of the user's data folder, as itself (`writeOwnFileAtomically`: a link or
+// anything else planted at its name is replaced, never written through).
+// Its path; "" when it could not be written, with the reason in `reason`.
+std::string writeUserPage(const std::string& sub, const std::string& name, const std::string& bytes,
+                          std::string* reason = nullptr);
+
 // The user's home folder, where the save panels start ("/" without one).
 std::string homeFolder();
 

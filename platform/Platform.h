@@ -15,8 +15,10 @@ namespace ledger {
 class FieldData;
 
 // YesNoDefaultNo: a question whose Yes loses something (deleting a copy):
-// Enter and closing the alert answer No.
-enum class AlertButtons { Ok, YesNo, YesNoCancel, YesNoDefaultNo };
+// Enter and closing the alert answer No. YesNoCancelDefaultNo: the same
+// with Cancel (saving over another copy's work at close): Enter answers No,
+// closing the alert Cancel.
+enum class AlertButtons { Ok, YesNo, YesNoCancel, YesNoDefaultNo, YesNoCancelDefaultNo };
 enum class AlertAnswer { Ok, Yes, No, Cancel };
 
 class Platform {

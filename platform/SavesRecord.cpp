@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <set>
 #include <utility>
@@ -59,6 +60,17 @@ std::string failedCall(const std::string& path, const char* call, int error) {
   return cannotKeep(path + " cannot be " + call + " (" + std::strerror(error) + ")");
 }
 
+// A data folder on a full disk, or one this user may not write: the record
+// cannot be kept there, which only keeps it from helping a later start.
+bool unwritable(int error) {
+  return error == ENOSPC || error == EDQUOT || error == EROFS || error == EACCES || error == EPERM;
+}
+std::string unwritableFolder(const std::string& folder, int error) {
+  if (error == ENOSPC || error == EDQUOT) return cannotKeep("the disk that holds " + folder + " is full");
+  if (error == EROFS) return cannotKeep(folder + " is on a disk that cannot be written");
+  return cannotKeep(folder + " cannot be written by this user");
+}
+
 // A file the record may stand in: a regular file of this user. Empty when
 // it is one; else what it is.
 std::string refusedKind(const struct stat& st, const std::string& path) {
@@ -82,7 +94,9 @@ class RecordLock {
       fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
       if (fd_ < 0) {
         const int error = errno;
-        if (error == ELOOP) problem = oddFile(path_, "is a symbolic link");
+        error_ = error;
+        if (unwritable(error)) problem = unwritableFolder(folderOf(path_), error);
+        else if (error == ELOOP) problem = oddFile(path_, "is a symbolic link");
         else if (error == EISDIR) problem = oddFile(path_, "is a folder, not a file");
         else problem = failedCall(path_, "opened", error);
         return;
@@ -123,6 +137,8 @@ class RecordLock {
   RecordLock(const RecordLock&) = delete;
   RecordLock& operator=(const RecordLock&) = delete;
   bool held() const { return fd_ >= 0; }
+  // The error that kept the lock file from being opened, 0 for another cause.
+  int error() const { return error_; }
   // Called while the lock is held, when the record is gone.
   void removeLockFile() { ::unlink(path_.c_str()); }
 
@@ -133,6 +149,7 @@ class RecordLock {
   }
   std::string path_;
   int fd_ = -1;
+  int error_ = 0;
 };
 
 // A line of the record. A line names the temporary by the whole path of
@@ -374,25 +391,39 @@ enum class Flush { ToDisk, DataOnly };
 int noSync(int) { return 0; }
 int (*recordSync)(int) = nullptr;
 
+// `error`, when given, gets the error of the step that failed (0 when the
+// record stands but its folder could not be flushed).
 bool keepRecord(const std::string& record, RecordLock& lock, const std::vector<Line>& lines, std::string& problem,
-                Flush flush = Flush::ToDisk) {
+                Flush flush = Flush::ToDisk, int* error = nullptr) {
   std::string text;
   for (const Line& l : lines) text += lineText(l) + "\n";
+  removeRecordTemporaries(record);
   if (text.empty()) {
     ::unlink(record.c_str());
     lock.removeLockFile();
     return true;
   }
-  removeRecordTemporaries(record);
   std::string temp = temporaryName(record, "XXXXXX");
   const int fd = ::mkstemp(temp.data());
+  AtomicEnd end;
   bool replaced = false;
-  if (fd >= 0)
+  if (fd < 0)
+    end.error = errno;
+  else
     finishAtomicWrite(fd, temp, record, text, nullptr, &replaced, recordSync,
-                      flush == Flush::ToDisk ? recordSync : noSync);
-  // Once renamed, the record stands, even if the folder's flush failed.
-  if (!replaced) problem = cannotKeep(record + " cannot be written");
-  return replaced;
+                      flush == Flush::ToDisk ? recordSync : noSync, &end);
+  if (error) *error = replaced ? 0 : end.error;
+  if (!replaced) {
+    problem = unwritable(end.error) ? unwritableFolder(folderOf(record), end.error)
+                                    : cannotKeep(record + " cannot be written");
+    return false;
+  }
+  // A line that must be on the disk is not, while the folder's flush fails.
+  if (flush == Flush::ToDisk && end.unflushedFolder) {
+    problem = cannotKeep(folderOf(record) + " could not be written to the disk (" + std::strerror(end.error) + ")");
+    return false;
+  }
+  return true;
 }
 
 // Whether the write a line lists is still being made: its process runs and
@@ -401,7 +432,8 @@ bool keepRecord(const std::string& record, RecordLock& lock, const std::vector<L
 // earlier form bears the number alone: a line of this process is a former
 // run's at start, and a write of this run after it.
 bool running(const Line& l, bool thisProcessToo) {
-  if (l.pid <= 0) return false;
+  // A number no process can bear is no running write's.
+  if (l.pid <= 0 || l.pid > std::numeric_limits<pid_t>::max()) return false;
   const bool mine = l.pid == static_cast<long>(::getpid());
   if (!l.identity.empty() && l.identity != kUnknownIdentity && !thisProcessIdentity().empty()) {
     if (mine) return l.identity == thisProcessIdentity();
@@ -427,6 +459,22 @@ bool ourRegularFile(const std::string& path, FileId* id = nullptr) {
 // Whether a line names a temporary this copy may act on: one of a file it
 // can find, by the six letters or digits of that temporary.
 bool actionable(const Line& l) { return l.known && !l.forget && !l.suffix.empty(); }
+
+// Whether the write of a line's temporary is still being made, whatever its
+// process number says here: a write holds its temporary's lock until the
+// temporary is renamed or removed, and a copy in another PID namespace (or
+// on another machine sharing the folder) lists a number that names no
+// process here, or another one.
+bool heldByItsWriter(const Line& l) {
+  if (!actionable(l)) return false;
+  const int fd = ::open(l.temporary().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return false;
+  const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return held;
+}
+
+bool live(const Line& l, bool thisProcessToo) { return running(l, thisProcessToo) || heldByItsWriter(l); }
 
 // The temporaries the running writes make: compared as files, not names, so
 // that two names of one folder are the same temporary.
@@ -457,7 +505,7 @@ bool namesFile(const Line& l, const std::string& whole) {
 std::vector<Line> endedWritesOf(const std::string& target, const std::vector<Line>& lines) {
   std::vector<Line> out;
   for (const Line& l : lines)
-    if (actionable(l) && lastPartOf(l.target) == lastPartOf(target) && namesFile(l, target) && !running(l, true))
+    if (actionable(l) && lastPartOf(l.target) == lastPartOf(target) && namesFile(l, target) && !live(l, true))
       out.push_back(l);
   return out;
 }
@@ -469,7 +517,7 @@ bool removeEndedWritesOf(const std::string& target, std::vector<Line>& lines) {
   if (ended.empty()) return false;
   std::vector<Line> others;
   for (const Line& l : lines)
-    if (lastPartOf(l.target) == lastPartOf(target) && running(l, true)) others.push_back(l);
+    if (lastPartOf(l.target) == lastPartOf(target) && live(l, true)) others.push_back(l);
   const std::set<FileId> kept = temporariesOf(others);
   for (const Line& l : ended) removeNamed(l, kept);
   std::erase_if(lines, [&](const Line& l) {
@@ -481,7 +529,7 @@ bool removeEndedWritesOf(const std::string& target, std::vector<Line>& lines) {
 std::vector<Line> runningOnly(const std::vector<Line>& lines, bool thisProcessToo) {
   std::vector<Line> out;
   for (const Line& l : lines)
-    if (running(l, thisProcessToo)) out.push_back(l);
+    if (live(l, thisProcessToo)) out.push_back(l);
   return out;
 }
 
@@ -547,23 +595,47 @@ std::string temporaryName(const std::string& target, const std::string& suffix) 
 void setSavesRecordWaitForTesting(int ms) { waitMs = ms > 0 ? ms : kDefaultWaitMs; }
 void setRecordSyncForTesting(int (*sync)(int)) { recordSync = sync; }
 
+namespace {
+
+// The temporary's own lock, taken as it is made (while the record's lock is
+// held, so that no start sees it unlocked); -1 where its disk takes none.
+int lockTemporary(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+  if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
 TemporaryUnderWay::TemporaryUnderWay(const std::string& target, std::string& reason) : target_(wholePath(target)) {
   if (target_.empty()) {
     reason = "The folder cannot be written to.";
     return;
   }
   std::string suffix;
-  const std::string record = recordPath();
-  if (record.empty()) {
-    // No private folder to keep the record in: the write goes unrecorded,
-    // and nothing beside the file is removed, since no record names it.
-    if (!chooseSuffix(target_, {}, suffix, reason)) return;
+  // No private folder to keep the record in, or one on a full disk or that
+  // this user may not write: the write goes unrecorded, and nothing beside
+  // the file is removed, since no record names it.
+  const auto unrecorded = [&](const std::vector<Line>& lines) {
+    if (!chooseSuffix(target_, lines, suffix, reason)) return;
     path_ = temporaryName(target_, suffix);
     fd_ = openTemporary(path_, reason);
+    if (fd_ >= 0) lock_ = lockTemporary(path_);
+  };
+  const std::string record = recordPath();
+  if (record.empty()) {
+    unrecorded({});
     return;
   }
   std::string problem;
   RecordLock lock(record, problem);
+  if (!lock.held() && unwritable(lock.error())) {
+    unrecorded({});
+    return;
+  }
   std::vector<Line> lines;
   if (!lock.held() || !readRecord(record, lines, problem)) {
     reason = problem + kNothingWritten;
@@ -581,7 +653,15 @@ TemporaryUnderWay::TemporaryUnderWay(const std::string& target, std::string& rea
   mine.marked = true;
   mine.real = true;
   lines.push_back(mine);
-  if (!keepRecord(record, lock, lines, problem)) {
+  int error = 0;
+  if (!keepRecord(record, lock, lines, problem, Flush::ToDisk, &error)) {
+    lines.pop_back();
+    if (unwritable(error)) {
+      unrecorded(lines);
+      return;
+    }
+    // The line may stand, though not surely on the disk: it goes again.
+    if (error == 0) keepRecord(record, lock, lines, problem, Flush::DataOnly);
     reason = problem + kNothingWritten;
     return;
   }
@@ -593,10 +673,23 @@ TemporaryUnderWay::TemporaryUnderWay(const std::string& target, std::string& rea
     return;
   }
   fd_ = fd;
+  lock_ = lockTemporary(path_);
   suffix_ = suffix;
 }
 
+bool TemporaryUnderWay::finish(const std::string& bytes, std::string* reason, bool* replaced, int (*fileSync)(int),
+                               int (*folderSync)(int), const std::function<bool()>& stillSo) {
+  AtomicEnd end;
+  end.stillSo = stillSo;
+  end.heldLock = &lock_;
+  const bool whole = finishAtomicWrite(fd_, path_, target_, bytes, reason, replaced, fileSync, folderSync, &end);
+  fd_ = -1;
+  gaveUp_ = end.gaveUp;
+  return whole;
+}
+
 TemporaryUnderWay::~TemporaryUnderWay() {
+  if (lock_ >= 0) ::close(lock_);
   if (suffix_.empty()) return;
   const std::string record = recordPath();
   std::string problem;
@@ -627,11 +720,21 @@ void removeLeftTemporaries(const std::string& target) {
 std::string removeInterruptedSaves() {
   const std::string record = recordPath();
   if (record.empty()) return {};
+  const std::string notRemoved = "What killed saves left beside their files was not removed. ";
   std::string problem;
   RecordLock lock(record, problem);
   std::vector<Line> lines;
-  if (!lock.held() || !readRecord(record, lines, problem))
-    return "What killed saves left beside their files was not removed. " + problem;
+  if (!lock.held() && unwritable(lock.error())) {
+    // No record can stand in a data folder no copy could write (nor one
+    // this user may not look into): nothing was left that it names.
+    struct stat st {};
+    if (::lstat(record.c_str(), &st) != 0 && (errno == ENOENT || errno == EACCES)) return {};
+    return notRemoved + problem;
+  }
+  if (!lock.held() || !readRecord(record, lines, problem)) return notRemoved + problem;
+  // Only the holder of the lock writes the record: a temporary of its own
+  // is a killed rewrite's, which lists saves with their paths.
+  removeRecordTemporaries(record);
   // A line naming no folder this copy can find, or no temporary of ours (a
   // saved file, a path a NUL cuts short), is forgotten, and nothing is
   // removed on its account.
@@ -639,8 +742,10 @@ std::string removeInterruptedSaves() {
   std::erase_if(kept, [](const Line& l) { return l.forget; });
   const std::set<FileId> keptTemporaries = temporariesOf(kept);
   for (const Line& l : lines)
-    if (!running(l, false)) removeNamed(l, keptTemporaries);
-  if (!keepRecord(record, lock, kept, problem)) return "What killed saves left beside their files was not removed. " + problem;
+    if (!live(l, false)) removeNamed(l, keptTemporaries);
+  // Only forgetting lines: a record the system loses comes back with lines
+  // the next start forgets.
+  if (!keepRecord(record, lock, kept, problem, Flush::DataOnly)) return notRemoved + problem;
   return {};
 }
 

@@ -25,9 +25,18 @@
 // file ("saves-under-way.lock", flock), which it waits for a bounded time,
 // woken as soon as the holder lets go. A lock file or record that is not a
 // regular file of this user is refused, with a message, rather than gone on
-// without: a write is not made unrecorded.
+// without. A data folder on a full disk, or one this user may not write,
+// only keeps the record from helping a later start: the write goes on
+// unrecorded, as it does where there is no data folder.
+//
+// A process number alone cannot tell that a write has ended: a copy in
+// another PID namespace (a container's desktop sharing the home) lists its
+// write under a number that names no process here, or another one. So each
+// write holds the lock (flock) of its temporary until the temporary is
+// renamed or removed, and nothing is removed while its lock is held.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace ledger {
@@ -43,12 +52,15 @@ std::string temporaryName(const std::string& target, const std::string& suffix);
 
 // At start, before this process writes anything: removes the temporaries
 // listed for processes that no longer run (a line whose number now names
-// another process is a killed write's) and forgets them, leaving alone the
-// writes of the copies still running. A line that names no temporary this
+// another process, or no process at all, is a killed write's) and forgets
+// them, leaving alone the writes of the copies still running (whose
+// temporaries' locks are held), and removes what a killed rewrite of the
+// record itself left. A line that names no temporary this
 // copy can find (one of an earlier form naming its file from the folder its
 // copy ran in, or the saved file rather than a temporary, or a path a NUL
 // would cut short) is forgotten, and nothing is removed on its account. Empty when done; otherwise the message saying why
-// nothing could be removed (the record is locked too long, or refused).
+// nothing could be removed (the record is locked too long, or refused, or
+// its disk is full).
 std::string removeInterruptedSaves();
 
 // How long a copy waits for the record's lock before it gives up with a
@@ -60,9 +72,10 @@ void setSavesRecordWaitForTesting(int ms);
 void setRecordSyncForTesting(int (*sync)(int fd));
 
 // A marked temporary beside `target`, listed in the record for as long as
-// this object stands; the line reaches the disk before the temporary is
-// made. Making it first removes the temporaries the record names of ended
-// writes of `target`. On a failure `fd()` is negative and `reason` says why.
+// this object stands, and locked; the line reaches the disk before the
+// temporary is made. Making it first removes the temporaries the record
+// names of ended writes of `target`. On a failure `fd()` is negative and
+// `reason` says why.
 class TemporaryUnderWay {
  public:
   TemporaryUnderWay(const std::string& target, std::string& reason);
@@ -76,11 +89,22 @@ class TemporaryUnderWay {
   // temporary stands in that folder, and the rename goes onto this path.
   const std::string& target() const { return target_; }
 
+  // The steps of finishAtomicWrite on this temporary. When `stillSo` is
+  // given, the rename is made only while the file at the target is locked
+  // against the program's other copies' renames onto it (each takes that
+  // lock for this step) and `stillSo` says what stands there may still be
+  // replaced; when it says no, nothing is written (`gaveUp`).
+  bool finish(const std::string& bytes, std::string* reason, bool* replaced, int (*fileSync)(int),
+              int (*folderSync)(int), const std::function<bool()>& stillSo = {});
+  bool gaveUp() const { return gaveUp_; }
+
  private:
   std::string target_;
   std::string suffix_;
   std::string path_;
   int fd_ = -1;
+  int lock_ = -1;  // the temporary's lock, held until it is renamed or removed
+  bool gaveUp_ = false;
 };
 
 // Removes the temporaries the record names of writes of `target` that have
@@ -92,8 +116,19 @@ void removeLeftTemporaries(const std::string& target);
 // the bytes written and flushed (`fileSync`, nullptr for the system's), the
 // temporary closed and renamed over `target`, the folder flushed
 // (`folderSync`). Before the rename, a failure removes the temporary.
-// `replaced` tells whether the rename took place.
+// `replaced` tells whether the rename took place. `end`, when given, adds
+// to the steps and tells what failed.
+struct AtomicEnd {
+  // Asked just before the rename, with the file at the target locked (see
+  // TemporaryUnderWay::finish); false gives the write up.
+  std::function<bool()> stillSo;
+  int* heldLock = nullptr;  // a lock of the temporary's, let go once it is renamed or removed
+  int error = 0;            // the error of the step that failed
+  bool gaveUp = false;      // `stillSo` said no
+  bool unflushedFolder = false;  // renamed, but the folder's flush failed
+};
 bool finishAtomicWrite(int fd, const std::string& temp, const std::string& target, const std::string& bytes,
-                       std::string* reason, bool* replaced, int (*fileSync)(int), int (*folderSync)(int));
+                       std::string* reason, bool* replaced, int (*fileSync)(int), int (*folderSync)(int),
+                       AtomicEnd* end = nullptr);
 
 }  // namespace ledger

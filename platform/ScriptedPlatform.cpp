@@ -12,7 +12,9 @@ AlertAnswer ScriptedPlatform::alert(const std::string& title, const std::string&
     a = answers.front();
     answers.pop_front();
   } else {
-    a = buttons == AlertButtons::Ok ? AlertAnswer::Ok : AlertAnswer::Yes;
+    a = buttons == AlertButtons::Ok                     ? AlertAnswer::Ok
+        : buttons == AlertButtons::YesNoCancelDefaultNo ? AlertAnswer::No
+                                                        : AlertAnswer::Yes;
   }
   alerts.push_back({title, text, buttons, a});
   return a;

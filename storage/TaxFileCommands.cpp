@@ -73,14 +73,14 @@ void WorkBook::changeFileName(const std::string& name) {
 }
 
 bool WorkBook::checkSaved() {
-  if (saved && replacedSinceSaved()) {
-    // Another copy of the program (or another program) has saved over the
-    // file since this copy did: what is shown here is no longer in it.
+  if (const LostOnDisk lost = saved ? lostOnDisk() : LostOnDisk{}; !lost.question.empty()) {
+    // What is shown here is no longer in the file: another copy of the
+    // program (or another program) has saved over it, or it is gone. Yes
+    // writes over what stands there now, another copy's work perhaps: No is
+    // the default then, as for Save.
     saved = false;
     const FileStamp now = stampOf(taxFileName, kMaxTaxFileBytes);
-    switch (getMsgBox1(taxFileName + " has been changed on the disk since you saved it here: another copy of the "
-                       "program, or another program, saved it, and the return shown here is no longer in it. Do you "
-                       "want to save the return shown here over it?")) {
+    switch (lost.replaces ? getMsgBox1DefaultNo(lost.question) : getMsgBox1(lost.question)) {
       case 0:
         saved = true;  // the return shown is given up
         return true;
@@ -150,12 +150,12 @@ bool WorkBook::openPanelDidEnd(const std::optional<std::string>& chosen) {
   if (!chosen || chosen->empty()) return false;
   const std::string path = *chosen;
   rememberFolderOf(ui(), path);
-  // What the file holds is taken before it is read: a change made meanwhile
-  // is then one a later save asks about.
-  const FileStamp stamp = stampOf(path, kMaxTaxFileBytes);
+  // What the file holds is stamped from the bytes read, not read again: a
+  // change made since is then one a later save asks about.
+  FileStamp stamp;
   // The whole file is read and checked before the returns are cleared: a
   // bad file leaves the work in progress as it was.
-  if (!loadXML(path)) return false;
+  if (!loadXML(path, &stamp)) return false;
   rememberOnDisk(stamp, false);
   tellNewOrOpenListeners();
   Engine& e = engine();
@@ -252,16 +252,29 @@ bool WorkBook::saveTaxFileLocal(const std::string& path) {
     MsgBox(refusal);
     return false;
   }
-  if (!mayReplace(path)) return false;
-  // The writer asks again of the file it replaces: a link changed since
-  // sends the save nowhere it was not checked for.
-  // What this copy wrote is what it notes: another copy's save landing just
-  // after the rename is then seen as a change, not taken for this one's.
-  std::string written;
-  if (!writeXML(path, [&path](const std::string& file) { return saveRefusalOf(path, file); }, &written))
-    return false;
-  rememberOnDisk(stampOfBytes(path, written), true);
-  return true;
+  // What the save may replace is agreed first (asking when the file changed
+  // since this copy read or wrote it); the writer looks again at the last
+  // moment, under the file's lock, and another copy's save that landed
+  // meanwhile (or a link pointed elsewhere) is asked about in turn.
+  FileStamp agreed;
+  for (bool whileSaving = false;; whileSaving = true) {
+    if (!mayReplace(path, agreed, whileSaving)) return false;
+    Replacing replacing;
+    replacing.expected = agreed;
+    replacing.maxBytes = kMaxTaxFileBytes;
+    // The writer asks again of the file it replaces: a link changed since
+    // sends the save nowhere it was not checked for.
+    // What this copy wrote is what it notes, of the file it wrote: another
+    // copy's save landing just after the rename is then seen as a change,
+    // not taken for this one's.
+    std::string written;
+    const bool done =
+        writeXML(path, [&path](const std::string& file) { return saveRefusalOf(path, file); }, &written, &replacing);
+    if (replacing.changed) continue;
+    if (!done) return false;
+    rememberOnDisk(stampOfBytes(replacing.file.empty() ? path : replacing.file, written), true);
+    return true;
+  }
 }
 
 void WorkBook::saveTDDFile(int method, const std::string& document) {

@@ -245,7 +245,8 @@ XmlDocPtr createXMLDocumentFromMemory(const std::string& bytes, const std::strin
   // checks.
   OutsideXml read = readOutsideXml(bytes, nullptr, false);
   if (!read.doc) {
-    message = (read.refusal == OutsideXml::Refusal::NotXml ? parseFailed : invalid) + read.reason;
+    message = read.refusal == OutsideXml::Refusal::NotXml ? parseFailed + parseFailureOf(bytes, read.reason)
+                                                          : invalid + read.reason;
     return nullptr;
   }
   XmlDocPtr doc = std::move(read.doc);
@@ -281,6 +282,24 @@ XmlDocPtr createXMLDocumentFromMemory(const std::string& bytes, const std::strin
   return doc;
 }
 
+std::string failedToOpen(const std::string& path) { return "Failed to open " + path + "\n"; }
+
+std::string noPermissionToRead(const std::string& path) {
+  return "You do not have permission to read " + lastPartOf(path) + ".";
+}
+
+std::string parseFailureOf(std::string_view bytes, std::string why) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  std::size_t begin = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  while (begin < bytes.size() && blank(bytes[begin])) ++begin;
+  std::size_t end = bytes.size();
+  while (end > begin && blank(bytes[end - 1])) --end;
+  const std::string_view kept = bytes.substr(begin, end - begin);
+  if (kept.empty() || kept.front() != '<' || kept.ends_with("</file>")) return why;
+  return "The file is damaged or incomplete: it stops before the end of the return (it may have been cut short "
+         "while it was copied, downloaded or saved). Open a whole copy of it, a backup for example.";
+}
+
 namespace {
 
 // Why a file could not be read, in words a person can act on: no file of
@@ -288,7 +307,9 @@ namespace {
 std::string unreadable(const std::string& path) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0)
-    return errno == ENOENT || errno == ENOTDIR ? "There is no file of that name." : "The file cannot be read.";
+    return errno == ENOENT || errno == ENOTDIR ? "There is no file of that name."
+           : errno == EACCES                   ? noPermissionToRead(path)
+                                               : "The file cannot be read.";
   std::string file;
   if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0 && errno == ENOENT && fileBehindLinks(path, file))
     return lastPartOf(path) + " is a link to " + lastPartOf(file) + ", which does not exist.";
@@ -298,10 +319,14 @@ std::string unreadable(const std::string& path) {
 }  // namespace
 
 bool readFileBytes(const std::string& path, std::string& bytes, std::string& message) {
-  const std::string failed = "Failed to parse " + path + "\n";
+  // Nothing was parsed: the file could not be opened or read.
+  const std::string failed = failedToOpen(path);
   switch (readRegularFile(path, kMaxTaxFileBytes, bytes)) {
     case FileRefusal::None:
       return true;
+    case FileRefusal::NoPermission:
+      message = failed + noPermissionToRead(path);
+      break;
     case FileRefusal::Folder:
       message = failed + "It is a folder, not a tax file.";
       break;
@@ -523,7 +548,7 @@ bool streamTaxFile(const std::string& bytes, const std::string& name,
   Markup markup;
   bool formFailure = false;
   if (std::string why = precheckMarkup(bytes, markup, formFailure); !why.empty()) {
-    message = (formFailure ? parseFailed : invalid) + why;
+    message = formFailure ? parseFailed + parseFailureOf(bytes, why) : invalid + why;
     return false;
   }
   if (markup.rootName != "file") {
@@ -596,11 +621,11 @@ bool streamTaxFile(const std::string& bytes, const std::string& name,
     return false;
   }
   if (!errors.first.empty()) {
-    message = (errors.validity ? invalid : parseFailed) + errors.first;
+    message = errors.validity ? invalid + errors.first : parseFailed + parseFailureOf(bytes, errors.first);
     return false;
   }
   if (ret != 0) {
-    message = parseFailed + "The file is not an XML document.";
+    message = parseFailed + parseFailureOf(bytes, "The file is not an XML document.");
     return false;
   }
   return true;

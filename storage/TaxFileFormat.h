@@ -60,9 +60,19 @@ XmlDocPtr createXMLDocumentFromMemory(const std::string& bytes, const std::strin
 
 // The bytes of a file the program may open: a regular file (a folder, a
 // pipe or a device is refused at once, without waiting on it) no larger than
-// a tax file can be. On failure `message` is whole ("Failed to parse <path>",
-// a line break, the reason).
+// a tax file can be. On failure `message` is whole ("Failed to open <path>",
+// a line break, the reason: nothing was parsed).
 bool readFileBytes(const std::string& path, std::string& bytes, std::string& message);
+
+// The first line of the message of a file that could not be opened or read,
+// which was never parsed ("Failed to open <path>" and a line break).
+std::string failedToOpen(const std::string& path);
+// "You do not have permission to read <name>."
+std::string noPermissionToRead(const std::string& path);
+// Why `bytes` could not be parsed, said to the filer: a file cut short (its
+// markup begun, the tax file's end tag missing) as a damaged or incomplete
+// file, else `why`, the parser's reason.
+std::string parseFailureOf(std::string_view bytes, std::string why);
 
 // Looks over a document's markup before any parser builds it, so that no
 // file can make the parser slow or large: the number of elements, the

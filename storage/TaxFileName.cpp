@@ -49,9 +49,14 @@ std::string openRefusal(const std::string& path) {
   // would say it.
   if (path.size() > 1 && path.back() == '/') {
     struct stat st {};
-    return "Failed to parse " + path + "\n" +
-           (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? "It is a folder, not a tax file."
-                                                                  : "There is no file of that name.");
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return failedToOpen(path) + "It is a folder, not a tax file.";
+    // "good.X19/" of a file good.X19: the file is there, the "/" is not.
+    std::string named = path;
+    while (named.size() > 1 && named.back() == '/') named.pop_back();
+    if (::stat(named.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+      return failedToOpen(path) + "There is a file " + lastPartOf(named) +
+             ", but the name given ends in \"/\", which names a folder. Open it without the \"/\".";
+    return failedToOpen(path) + "There is no file of that name.";
   }
   if (isThisYearsTaxFile(path)) return {};
   const std::string file = taxFileBehind(path);

@@ -22,6 +22,30 @@ void WorkBook::rememberOnDisk(const FileStamp& stamp, bool written) {
   replaceAgreed = {};
 }
 
+WorkBook::LostOnDisk WorkBook::lostOnDisk() const {
+  if (!taxFileSaved || onDisk.file.empty()) return {};
+  const FileStamp now = stampNow(taxFileName);
+  if (now.file != onDisk.file) return {};  // the name leads elsewhere: Save asks then
+  const std::string name = lastPartOf(taxFileName);
+  const std::string since = std::string(" since you ") + (onDiskWritten ? "saved" : "opened") + " it here";
+  if (!now.present)
+    return {name + " is no longer on the disk: it was moved or removed" + since +
+                ", and the return shown here is kept nowhere else. Do you want to save the return shown here "
+                "under its name again?",
+            false};
+  if (now == onDisk) return {};
+  if (holdsTaxFile(now.file) == TaxFileLook::No)
+    return {name + " no longer holds the return shown here: another program wrote something else over it" + since +
+                ", and the return shown here is kept nowhere else. Do you want to save the return shown here over it?",
+            true};
+  if (replacedSinceSaved())
+    return {name + " has been changed on the disk" + since +
+                ": another copy of the program, or another program, saved it, and the return shown here is no "
+                "longer in it. Do you want to save the return shown here over it?",
+            true};
+  return {};
+}
+
 bool WorkBook::replacedSinceSaved() const {
   // A file this copy only read holds nothing of its own that another copy's
   // save could have lost.
@@ -30,15 +54,25 @@ bool WorkBook::replacedSinceSaved() const {
   return now.file == onDisk.file && now.present && now != onDisk;
 }
 
-bool WorkBook::mayReplace(const std::string& path) {
+bool WorkBook::mayReplace(const std::string& path, FileStamp& agreed, bool whileSaving) {
+  const FileStamp before = agreed;
   const FileStamp now = stampNow(path);
+  agreed = now;
   if (!now.present) return true;  // nothing stands there to lose
   const std::string name = lastPartOf(path);
-  const bool agreed = !replaceAgreed.file.empty() && now == replaceAgreed;
+  if (whileSaving && now.file != before.file)
+    return getMsgBoxDefaultNo(name + " was pointed at " + lastPartOf(now.file) +
+                              " while the return was being saved here. Replace " + lastPartOf(now.file) +
+                              " with the return shown here? What it holds now will be lost.") == 1;
+  if (whileSaving)
+    return getMsgBoxDefaultNo(name + " was written on the disk while the return was being saved here: another copy "
+                              "of the program, or another program, saved it. Replace it with the return shown "
+                              "here? What it holds now will be lost.") == 1;
+  const bool agreedBefore = !replaceAgreed.file.empty() && now == replaceAgreed;
   // The name of the file open whose links now lead to another file: that
   // file is none this copy read or wrote, and may be another return.
   const bool ledElsewhere = path == taxFileName && !onDisk.file.empty() && now.file != onDisk.file;
-  if (!agreed && (now.file == onDisk.file || ledElsewhere) && now != onDisk &&
+  if (!agreedBefore && (now.file == onDisk.file || ledElsewhere) && now != onDisk &&
       getMsgBoxDefaultNo(name + " has been changed on the disk since it was " +
                          (onDiskWritten ? "saved" : "opened") +
                          " here: another copy of the program, or another program, saved it. Replace it with the "

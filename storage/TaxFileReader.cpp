@@ -58,6 +58,12 @@ bool restored(std::string_view type) { return type.size() == 1 && (type[0] == '0
 // The types of a field the reader keeps, by their digit.
 constexpr std::string_view kTypes[] = {"0", "1", "2"};
 
+// Whether a field's type is one the writer gives: one digit of kTypes, told
+// at once (every field of a file is asked).
+bool writtenType(std::optional<std::string_view> type) {
+  return type && type->size() == 1 && (*type)[0] >= '0' && (*type)[0] <= '2';
+}
+
 // An attribute's value kept past the element's start.
 std::optional<std::string> kept(std::optional<std::string_view> value) {
   return value ? std::optional<std::string>(std::in_place, *value) : std::nullopt;
@@ -113,9 +119,9 @@ class Builder : public MarkupVisitor {
       copy_->fields4ReFile = attribute("fields4ReFile").value_or("");
       copy_->spouse_fields4ReFile = attribute("spouse_fields4ReFile").value_or("");
     } else if (name == "field") {
-      std::string refusal;
-      beginsField(depth, attribute("name"), attribute("type"), empty, refusal);
-      return refusal;
+      const std::optional<std::string_view> field = attribute("name"), type = attribute("type");
+      if (beginsField(depth, field, type, empty) == FieldStart::DamagedType)
+        return damagedTypeRefusal(depth, field, type);
     } else if (depth == 5 && name == "formData" && copy_) {
       child_ = &copy_->children.emplace_back();
       child_->slot = slotOf(attribute("index").value_or(""));
@@ -126,9 +132,16 @@ class Builder : public MarkupVisitor {
   // A field of a copy or of a child copy is read without asking its
   // attributes by name; any other is read as `start` reads it.
   std::string field(int depth, const WholeField& f) override {
-    std::string refusal;
-    if (!ret_ || !beginsField(depth, f.name, f.type, f.empty, refusal)) return MarkupVisitor::field(depth, f);
-    if (!refusal.empty() || f.empty) return refusal;
+    if (!ret_) return MarkupVisitor::field(depth, f);
+    switch (beginsField(depth, f.name, f.type, f.empty)) {
+      case FieldStart::PassedOver:
+        return MarkupVisitor::field(depth, f);
+      case FieldStart::DamagedType:
+        return damagedTypeRefusal(depth, f.name, f.type);
+      case FieldStart::Begun:
+        break;
+    }
+    if (f.empty) return {};
     if (!f.text.empty())
       if (std::string why = Builder::text(depth + 1, f.text); !why.empty()) return why;
     return Builder::end(depth, f.tag);
@@ -179,35 +192,34 @@ class Builder : public MarkupVisitor {
   }
 
   // A field's start where the reader keeps its fields (a copy's, at depth
-  // 4, or a child copy's, at 6): false elsewhere, where it is passed over.
-  // A field whose type is none the writer gives sets `refusal`.
-  bool beginsField(int depth, std::optional<std::string_view> name, std::optional<std::string_view> type,
-                   bool empty, std::string& refusal) {
-    std::string_view formName;
-    if (depth == 4 && copy_)
-      formName = form_->name;
-    else if (depth == 6 && child_)
-      formName = child_->slot ? kChildForms[child_->slot - 1] : "child";
-    else
-      return false;
+  // 4, or a child copy's, at 6): passed over elsewhere. A field whose type
+  // is none the writer gives is begun nowhere (its caller refuses the file).
+  // Asked of every field of a file: it stays in its callers, and the
+  // refusal's words are made only for a damaged field.
+  enum class FieldStart { PassedOver, Begun, DamagedType };
+  [[gnu::always_inline]] FieldStart beginsField(int depth, std::optional<std::string_view> name,
+                                                std::optional<std::string_view> type, bool empty) {
+    const bool ofCopy = depth == 4 && copy_;
+    if (!ofCopy && !(depth == 6 && child_)) return FieldStart::PassedOver;
     // The type alone tells an entry from a worked-out value: a field whose
     // type is damaged could be either, and passing it over would lose an
     // entry without a word (and the next save would write the return
     // without it).
-    if (!type || std::find(std::begin(kTypes), std::end(kTypes), *type) == std::end(kTypes)) {
-      refusal = damagedTypeRefusal(name.value_or(""), formName, type);
-      return true;
-    }
-    if (depth == 4)
-      beginField(depth, name, *type, copy_->fields, formName, empty, keepCalculated_, &copy_->workedOut);
+    if (!writtenType(type)) [[unlikely]]
+      return FieldStart::DamagedType;
+    if (ofCopy)
+      beginField(depth, name, *type, copy_->fields, form_->name, empty, keepCalculated_, &copy_->workedOut);
     else
-      beginField(depth, name, *type, child_->fields, formName, empty, false, &child_->workedOut);
-    return true;
+      beginField(depth, name, *type, child_->fields, childFormName(), empty, false, &child_->workedOut);
+    return FieldStart::Begun;
   }
+  std::string_view childFormName() const { return child_->slot ? kChildForms[child_->slot - 1] : "child"; }
 
-  static std::string damagedTypeRefusal(std::string_view name, std::string_view formName,
-                                        std::optional<std::string_view> type) {
-    return "Field " + readableName(name) + " on form " + readableName(formName) + " has " +
+  // The refusal of a field `beginsField` found damaged.
+  [[gnu::cold, gnu::noinline]] std::string damagedTypeRefusal(int depth, std::optional<std::string_view> name,
+                                                              std::optional<std::string_view> type) const {
+    const std::string_view formName = depth == 4 ? std::string_view(form_->name) : childFormName();
+    return "Field " + readableName(name.value_or("")) + " on form " + readableName(formName) + " has " +
            (type ? "the type \"" + readableName(*type) + "\"" : std::string("no type")) +
            ", which this program never writes: the file was changed outside the program.";
   }
@@ -1049,15 +1061,25 @@ bool readTaxFileFromMemory(const std::string& bytes, const std::string& name, Ta
   return parseTaxFile(bytes, file, name, message);
 }
 
-bool readTaxFile(const std::string& path, TaxFile& file, std::string& message) {
+namespace {
+
+// Reads the file, and stamps what this copy read (`stamp`, when given).
+bool readTaxFileStamped(const std::string& path, TaxFile& file, std::string& message, FileStamp* stamp) {
   std::string bytes;
   if (!readFileBytes(path, bytes, message)) return false;
+  if (stamp) *stamp = stampOfBytes(path, bytes);
   return parseTaxFile(bytes, file, path, message);
+}
+
+}  // namespace
+
+bool readTaxFile(const std::string& path, TaxFile& file, std::string& message) {
+  return readTaxFileStamped(path, file, message, nullptr);
 }
 
 void applyTaxFile(const TaxFile& file, const std::string& path) { Applier(file).run(path); }
 
-bool loadXML(const std::string& path) {
+bool loadXML(const std::string& path, FileStamp* stamp) {
   // Every open comes through here: a file that is not this year's (last
   // year's above all) is never read as this year's return, which the next
   // save would write over in this year's format.
@@ -1069,7 +1091,7 @@ bool loadXML(const std::string& path) {
   removeStaleTemporaries(path);
   TaxFile file;
   std::string message;
-  if (!readTaxFile(path, file, message)) {
+  if (!readTaxFileStamped(path, file, message, stamp)) {
     MsgBox(message);
     return false;
   }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/field/Limits.h"
+#include "platform/FileStamp.h"
 
 namespace ledger {
 
@@ -110,7 +111,8 @@ void openTaxFile(const TaxFile& file, const std::string& path);
 
 // Open: checks the whole file, then clears the returns and reads it. A file
 // that fails its check, or is not this year's tax file (`openRefusal`),
-// shows why and leaves everything as it was.
-bool loadXML(const std::string& path);
+// shows why and leaves everything as it was. `stamp`, when given, gets the
+// stamp of the bytes read (platform/FileStamp.h).
+bool loadXML(const std::string& path, FileStamp* stamp = nullptr);
 
 }  // namespace ledger

@@ -404,7 +404,7 @@ std::string taxFileText() {
   return buildTaxFile(refusal);
 }
 
-bool writeXML(const std::string& path, const WriteCheck& check, std::string* written) {
+bool writeXML(const std::string& path, const WriteCheck& check, std::string* written, Replacing* replacing) {
   std::string refusal;
   const std::string text = buildTaxFile(refusal);
   if (text.empty()) {
@@ -417,7 +417,8 @@ bool writeXML(const std::string& path, const WriteCheck& check, std::string* wri
   }
   std::string why;
   bool replaced = false;
-  const bool whole = writeFileAtomically(path, text, &why, &replaced, check);
+  const bool whole = writeTaxFileAtomically(path, text, &why, &replaced, check, replacing);
+  if (replacing && replacing->changed) return false;
   if (replaced && written) *written = text;
   if (!whole && replaced) {
     // The file holds the return; only the disk's confirmation is missing.

@@ -21,8 +21,12 @@ std::string taxFileText();
 // entry checks, too large a file) are not written. `check` is the writer's
 // (platform/Files.h): asked of the file the links of `path` lead to, just
 // before it is replaced. `written`, when given, gets the text that was put
-// in the file's place.
-bool writeXML(const std::string& path, const WriteCheck& check = {}, std::string* written = nullptr);
+// in the file's place. `replacing`, when given, is the writer's
+// (platform/Files.h): a save that finds, at the last moment, that the file
+// no longer holds what it was agreed over writes nothing and shows nothing
+// (its caller asks).
+bool writeXML(const std::string& path, const WriteCheck& check = {}, std::string* written = nullptr,
+              Replacing* replacing = nullptr);
 
 // The snapshot of one copy: a "formData" document whose fields carry the
 // filed values (from the copy's change list where it records them), as

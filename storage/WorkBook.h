@@ -123,13 +123,27 @@ class WorkBook {
   // Whether a save may replace what `path` leads to: a file changed on the
   // disk since this copy read or wrote it (another copy of the program saved
   // it), or one that is read-only, is replaced only when the user says so.
-  bool mayReplace(const std::string& path);
+  // `agreed` gets what stands there now, which the save may replace;
+  // `whileSaving`: a save found the file changed at its last moment (from
+  // what `agreed` held, or the name's links led elsewhere), and asks
+  // whatever the file is.
+  bool mayReplace(const std::string& path, FileStamp& agreed, bool whileSaving = false);
   // Keeps what `path` leads to as this copy's own (`stamp`, taken when it was
   // read; `written`: this copy wrote it).
   void rememberOnDisk(const FileStamp& stamp, bool written);
   // The file this copy last saved has been replaced on the disk since, so
   // the return shown is no longer in it.
   bool replacedSinceSaved() const;
+  // What the close question asks when the file open here no longer holds
+  // the return shown: another copy's save replaced this copy's, or the file
+  // is gone, or something that is no tax return stands in its place (which
+  // even a copy that only read the file is asked about, as the return shown
+  // is then kept nowhere else). Empty when the file still holds it.
+  struct LostOnDisk {
+    std::string question;
+    bool replaces = false;  // Yes writes over what stands there now: No is the default
+  };
+  LostOnDisk lostOnDisk() const;
   // A document downloaded from the agency: tax data ("TD9") when `method`
   // is 1, a notice of assessment ("NA9") otherwise.
   void saveTDDFile(int method, const std::string& document);

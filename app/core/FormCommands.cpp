@@ -164,7 +164,9 @@ std::vector<std::pair<std::string, std::string>> searchForms(const std::string& 
   Engine& e = engine();
   const formlist& catalogue = *e.current().formList;
   const std::string& province = e.currProvince;
-  const std::string wanted = upperCased(text);
+  // An "_" typed stands for the blank it is in the catalogue.
+  std::string wanted = upperCased(text);
+  std::replace(wanted.begin(), wanted.end(), '_', ' ');
   std::vector<std::pair<std::string, std::string>> rows;
   for (int i = 0; i < catalogue.iFormcount; ++i) {
     const std::string& name = catalogue.getForm(i);
@@ -181,9 +183,11 @@ std::vector<std::pair<std::string, std::string>> searchForms(const std::string& 
     } else if (catalogue.getFormType(i) == "P") {
       if (province.empty() || name.compare(0, 2, province) != 0 || endsWith(name, "MJ")) continue;
     }
-    if (!wanted.empty() && upperCased(name + " " + title).find(wanted) == std::string::npos) continue;
+    // The catalogue writes a title's blanks as "_": the text typed is matched
+    // against the title as the list shows it, with its blanks.
     std::string shown = title;
     std::replace(shown.begin(), shown.end(), '_', ' ');
+    if (!wanted.empty() && upperCased(name + " " + shown).find(wanted) == std::string::npos) continue;
     rows.emplace_back(name, shown);
   }
   return rows;

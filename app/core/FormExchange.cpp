@@ -274,6 +274,7 @@ int loadImportFile(const std::string& path) {
     case FileRefusal::None:
       break;
     case FileRefusal::Unreadable:
+    case FileRefusal::NoPermission:
       MsgBox("The file can't be imported: " + path + " can't be read.");
       return 0;
     default:

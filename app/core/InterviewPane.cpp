@@ -363,9 +363,14 @@ void Controller::fillFromSnapshot(const std::string& pageName, const std::vector
   Session& s = session();
   s.localTaxpayer = e.currTaxpayer;
   if (s.loadByGo) {
+    // A GO link reaches a detail page as a step of the walk would: on the
+    // page of the form holding the fields it asks about.
     InterviewPages* page = currentPage();
     e.currForm = page && !page->formName.empty() ? page->formName : editorPage;
-    loadFormLocal(e.currForm, e.currCopy);
+    const int formPage = page && page->formName == e.currForm ? formPageOf(*page) : 1;
+    host_.setCurrPageIndex(formPage);
+    loadFormLocal(e.currForm, e.currCopy, formPage);
+    s.editorOnLinePage = formPage > 1;
   }
   host_.registerEventHandler();
 }

@@ -2,7 +2,8 @@
 // Where a line's help opens: the help page its anchor names ("<anchor>.htm"
 // in the step-help folder's "ref/"), at the line's own section, since one
 // page explains several lines. The help page generator names each line's
-// section by the same rule, so the two cannot drift apart.
+// section by the same rule, so the two cannot drift apart. A tick box that
+// claims a line ("claim31600") opens the help of that line.
 
 #include <optional>
 #include <string>

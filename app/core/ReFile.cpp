@@ -275,10 +275,7 @@ std::string genLogFile() {
   std::string error;
   const std::string page = changeLogPage(start.str(), &error);
   if (!error.empty()) MsgBox(error);
-  const std::string dir = userDataDir("refile");
-  if (dir.empty()) return {};
-  const std::string path = dir + "/changeLog.htm";
-  return writeFileAtomically(path, page) ? path : std::string();
+  return writeUserPage("refile", "changeLog.htm", page);
 }
 
 }  // namespace ledger::refile

@@ -10,6 +10,7 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
+#include "app/WindowFit.h"
 #include "engine/model/EditorHooks.h"
 
 namespace ledger {
@@ -28,6 +29,9 @@ const Bar kBarsShown[planner::kBars] = {
     {"Refund (-) or balance owing", QColor(0, 128, 0)},
 };
 
+// The plot's light grey, on a light palette.
+const QColor kPlotGrey(211, 211, 211);
+
 // The chart leaves this much room on its left for the unit labels.
 constexpr int kUnitRoom = 70;
 constexpr int kEndRoom = 18;
@@ -40,7 +44,6 @@ ViewChart::ViewChart(QWidget* parent) : QWidget(parent) {
 
   auto* chart = new QChart;
   chart->legend()->hide();
-  chart->setBackgroundBrush(QColor(211, 211, 211));
   chart->setBackgroundRoundness(0);
   chart->setMargins(QMargins(kUnitRoom, kEndRoom, 4, kEndRoom));
   series_ = new QStackedBarSeries;
@@ -63,7 +66,6 @@ ViewChart::ViewChart(QWidget* parent) : QWidget(parent) {
   axisY_ = new QValueAxis;
   axisY_->setLabelsVisible(false);
   axisY_->setLineVisible(false);
-  axisY_->setGridLinePen(QPen(Qt::black, 0.1));
   axisY_->setMinorGridLineVisible(false);
   chart->addAxis(axisY_, Qt::AlignLeft);
   series_->attachAxis(axisY_);
@@ -98,6 +100,32 @@ ViewChart::ViewChart(QWidget* parent) : QWidget(parent) {
   EditorHooks& hooks = editorHooks();
   hooks.chartSetValues = [this] { return setValues(); };
   hooks.chartRePaint = [this] { rePaint(); };
+  paintColours();
+  layOut();
+}
+
+void ViewChart::paintColours() {
+  // The plot is light grey with a black grid on a light palette; on a dark
+  // one it is a shade lighter than the window, with a grid of the text's
+  // colour. The unit labels on it read on it.
+  const QPalette& p = palette();
+  const QColor window = p.color(QPalette::Window);
+  const bool dark = window.lightness() < 128;
+  const QColor plot = dark ? window.lighter(140) : kPlotGrey;
+  const QColor ink = readableOn(dark ? p.color(QPalette::WindowText) : QColor(Qt::black), plot);
+  view_->chart()->setBackgroundBrush(plot);
+  axisY_->setGridLinePen(QPen(ink, 0.1));
+  for (QLabel* l : lblUnitNums) {
+    QPalette own = l->palette();
+    own.setColor(QPalette::WindowText, ink);
+    l->setPalette(own);
+  }
+}
+
+void ViewChart::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::PaletteChange) return;
+  paintColours();
   layOut();
 }
 
@@ -128,7 +156,11 @@ void ViewChart::layOut() {
     sets_[static_cast<std::size_t>(i)]->replace(i, v);
     QLabel* label = lblNumbers[static_cast<std::size_t>(i)];
     label->setText(QString::fromStdString(model_.label(i)));
-    label->setStyleSheet(model_.labelRed(i) ? QStringLiteral("color: red") : QStringLiteral("color: blue"));
+    // Red below zero, blue otherwise, in the shade that reads on the panel.
+    QPalette own = label->palette();
+    own.setColor(QPalette::WindowText,
+                 readableOn(model_.labelRed(i) ? QColor(Qt::red) : QColor(Qt::blue), palette().color(QPalette::Window)));
+    label->setPalette(own);
   }
   const QString end = QString::fromStdString(scale_.endText);
   if (lblUnitNums[1]->text() != end) lblUnitNums[1]->setText(end);

@@ -46,8 +46,12 @@ class ViewChart : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // A palette changed (a dark one chosen): the chart's colours follow it.
+  void changeEvent(QEvent* event) override;
 
  private:
+  // The plot, its grid and the labels in colours that read on the palette.
+  void paintColours();
   // The layout without counting a redraw: the first drawing of the window.
   void layOut();
   void placeUnitLabels();

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/MainWindow.h"
+#include "app/WindowFit.h"
 #include "app/ViewEdit.h"
 #include "app/ViewHelp.h"
 #include "app/planner/PlannerGraph.h"
@@ -41,7 +42,10 @@ ViewCouple::ViewCouple(MainWindow& window, ViewChart* viewChart, const char* tit
     : QDialog(&window), window_(window), returns_(planner::engineReturns()) {
   setWindowTitle(tr(title));
   setWindowModality(Qt::WindowModal);
-  auto* column = new QVBoxLayout(this);
+  // The graph, the slider and the read-outs scroll on a small screen; the
+  // progress and the buttons below them stay in view.
+  QBoxLayout* column = scrollingBody(this);
+  auto* bottom = static_cast<QBoxLayout*>(layout());
   picture = new CoupleGraph(
       viewChart, medical ? tr("Split of the medical expenses between the returns") : tr("Split-pension amount"), this);
   picture->setFixedSize(kGraphWidth, kGraphHeight);
@@ -53,6 +57,7 @@ ViewCouple::ViewCouple(MainWindow& window, ViewChart* viewChart, const char* tit
   // Rows: the curves at the slider, the last evaluation; columns: the
   // family, the return being edited, the spouse's.
   auto* grid = new QGridLayout;
+  grid_ = grid;
   grid->addWidget(new QLabel(tr("Family"), this), 0, 1);
   for (int k = 0; k < 2; ++k) {
     names[static_cast<std::size_t>(k)] = new QLabel(this);
@@ -82,14 +87,15 @@ ViewCouple::ViewCouple(MainWindow& window, ViewChart* viewChart, const char* tit
     grid->addWidget(text[6], 3, 2);
   }
   column->addLayout(grid);
+  sheet::nameReadouts(grid);
 
   cmdWait = new QProgressBar(this);
   cmdWait->setRange(0, kSearchSteps);
   cmdWait->setFormat(tr("Searching for the best value..."));
   cmdWait->hide();
-  column->addWidget(cmdWait);
+  bottom->addWidget(cmdWait);
 
-  const sheet::SheetButtons b = sheet::addButtons(this, column);
+  const sheet::SheetButtons b = sheet::addButtons(this, bottom);
   cmdHelp = b.help;
   cmdBestValue = b.bestValue;
   cmdEvaluate = b.evaluate;
@@ -119,6 +125,7 @@ void ViewCouple::launch() {
   const int spouse = own == 0 ? 1 : 0;
   for (std::size_t k = 0; k < names.size(); ++k)
     if (names[k]) names[k]->setText(returnName(window_, k % 2 == 0 ? own : spouse));
+  sheet::nameReadouts(grid_);
   picture->setNames(tr("Family"), returnName(window_, own), returnName(window_, spouse));
   const planner::Sweep& s = p.sweep();
   {

@@ -12,6 +12,7 @@
 
 #include "planner/core/CouplePlanners.h"
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -68,6 +69,7 @@ class ViewCouple : public QDialog {
   std::unique_ptr<planner::ReturnAccess> returns_;
 
  private:
+  QGridLayout* grid_ = nullptr;  // the read-outs, named by their captions
   void launch();
   void showReadouts();
   void redraw();

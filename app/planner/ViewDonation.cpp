@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/MainWindow.h"
+#include "app/WindowFit.h"
 #include "app/ViewEdit.h"
 #include "app/ViewHelp.h"
 #include "app/planner/DonationGraph.h"
@@ -39,7 +40,10 @@ ViewDonation::ViewDonation(MainWindow& window, ViewChart* viewChart)
     : QDialog(&window), window_(window), returns_(planner::engineReturns()), planner_(*returns_) {
   setWindowTitle(tr("Donation and Gift Planner"));
   setWindowModality(Qt::WindowModal);
-  auto* column = new QVBoxLayout(this);
+  // The graph, the sliders and the read-outs scroll on a small screen; the
+  // progress and the buttons below them stay in view.
+  QBoxLayout* column = scrollingBody(this);
+  auto* bottom = static_cast<QBoxLayout*>(layout());
   picture4 = new DonationGraph(viewChart, this);
   picture4->setFixedSize(kGraphWidth, kGraphHeight);
   column->addWidget(picture4, 0, Qt::AlignHCenter);
@@ -61,6 +65,7 @@ ViewDonation::ViewDonation(MainWindow& window, ViewChart* viewChart)
   // Rows: the grid at the sliders, the last evaluation, the claims; columns:
   // the couple, the edited return, the spouse's.
   auto* grid = new QGridLayout;
+  grid_ = grid;
   grid->addWidget(new QLabel(tr("Combined"), this), 0, 1);
   const char* rows[] = {"Refund (-) or balance owing on the graph", "Refund (-) or balance owing evaluated"};
   for (int r = 0; r < 2; ++r) {
@@ -88,6 +93,7 @@ ViewDonation::ViewDonation(MainWindow& window, ViewChart* viewChart)
   ends->addWidget(lblDonation[5]);
   column->addLayout(ends);
   column->addLayout(grid);
+  sheet::nameReadouts(grid);
 
   auto* progress = new QHBoxLayout;
   ProgressBar1 = new QProgressBar(this);
@@ -97,10 +103,10 @@ ViewDonation::ViewDonation(MainWindow& window, ViewChart* viewChart)
   donationCmdWait->hide();
   progress->addWidget(ProgressBar1, 1);
   progress->addWidget(donationCmdWait);
-  column->addLayout(progress);
+  bottom->addLayout(progress);
   connect(donationCmdWait, &QPushButton::clicked, this, [this] { cmdDonationCancel_Click(); });
 
-  const sheet::SheetButtons b = sheet::addButtons(this, column);
+  const sheet::SheetButtons b = sheet::addButtons(this, bottom);
   cmdHelp = b.help;
   cmdBestValue = b.bestValue;
   cmdEvaluate = b.evaluate;
@@ -128,6 +134,7 @@ void ViewDonation::mnuDonation_Click() {
   for (std::size_t k = 0; k < lblDonation.size(); ++k)
     lblDonation[k]->setText(k % 2 == 0 ? sheet::returnName(window_, own)
                                        : (couple ? sheet::returnName(window_, own == 0 ? 1 : 0) : QString()));
+  sheet::nameReadouts(grid_);
   picture4->setNames(tr("Combined"), sheet::returnName(window_, own),
                      couple ? sheet::returnName(window_, own == 0 ? 1 : 0) : QString());
   for (QLineEdit* t : donationText) t->clear();

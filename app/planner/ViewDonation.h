@@ -14,6 +14,7 @@
 
 #include "planner/core/DonationPlanner.h"
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -63,6 +64,7 @@ class ViewDonation : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  QGridLayout* grid_ = nullptr;  // the read-outs, named by their captions
   void sweepSlice();
   void searchSlice();
   void searchEnded();

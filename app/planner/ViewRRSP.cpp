@@ -13,7 +13,9 @@
 #include "app/MainWindow.h"
 #include "app/ViewEdit.h"
 #include "app/ViewHelp.h"
+#include "app/WindowFit.h"
 #include "app/planner/PlannerGraph.h"
+#include "app/planner/SheetParts.h"
 #include "engine/model/Helpers.h"
 
 namespace ledger {
@@ -39,7 +41,9 @@ ViewRRSP::ViewRRSP(MainWindow& window, ViewChart* viewChart)
     : QDialog(&window), window_(window), returns_(planner::engineReturns()), planner_(*returns_) {
   setWindowTitle(tr("RRSP Planner"));
   setWindowModality(Qt::WindowModal);
-  auto* column = new QVBoxLayout(this);
+  // The graph, the slider and the read-outs scroll on a small screen; the
+  // buttons below them stay in view.
+  QBoxLayout* column = scrollingBody(this);
 
   picture1 = new PlannerGraph(viewChart, this);
   picture1->setFixedSize(kGraphWidth, kGraphHeight);
@@ -58,7 +62,9 @@ ViewRRSP::ViewRRSP(MainWindow& window, ViewChart* viewChart)
     edit->setAlignment(Qt::AlignRight);
     edit->setObjectName(QStringLiteral("RRSPText%1").arg(r.outlet));
     RRSPText[static_cast<std::size_t>(r.outlet - 1)] = edit;
-    grid->addWidget(new QLabel(tr(r.caption), this), row, col);
+    auto* caption = new QLabel(tr(r.caption), this);
+    caption->setBuddy(edit);
+    grid->addWidget(caption, row, col);
     grid->addWidget(edit, row, col + 1);
     if (++row == 3) {
       row = 0;
@@ -66,6 +72,7 @@ ViewRRSP::ViewRRSP(MainWindow& window, ViewChart* viewChart)
     }
   }
   column->addLayout(grid);
+  sheet::nameReadouts(grid);
 
   auto* buttons = new QHBoxLayout;
   cmdHelp = new QPushButton(tr("Help"), this);
@@ -76,7 +83,7 @@ ViewRRSP::ViewRRSP(MainWindow& window, ViewChart* viewChart)
   buttons->addStretch(1);
   buttons->addWidget(cmdEvaluate);
   buttons->addWidget(cmdClose);
-  column->addLayout(buttons);
+  static_cast<QBoxLayout*>(layout())->addLayout(buttons);
   connect(cmdEvaluate, &QPushButton::clicked, this, [this] { cmdRRSPEvaluate_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, [this] { cmdRRSPClose_Click(); });
   connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdRRSPHelp_Click(); });

@@ -13,6 +13,7 @@
 #include "app/InterviewForward.h"
 #include "app/ViewInterview.h"
 #include "app/ViewNavigate.h"
+#include "app/WindowFit.h"
 #include "app/core/InterviewPane.h"
 #include "app/tests/WindowFixture.h"
 #include "engine/model/FormBase.h"
@@ -264,6 +265,42 @@ TEST_F(InterviewWindowTest, EnterAndSpaceOnAButtonRunItsCommand) {
     ASSERT_TRUE(waitFor([&] { return pane().fills() > fills; })) << "the key ran nothing on " << before;
     EXPECT_NE(pane().controller().shownPage(), before) << "key " << key;
   }
+}
+
+// "Next page" by the keyboard: each page it leads to takes the focus at
+// its first field (its first link when it has none), so that the filer goes
+// on from there rather than from nothing.
+TEST_F(InterviewWindowTest, NextPageGivesTheFocusToThePagesFirstField) {
+  identifyPrincipal();
+  show("I3mn001");
+  const QString first = "(function () { var shown = function (e) { return !e.disabled && e.tabIndex >= 0 &&"
+                        " e.type !== 'hidden' && e.getClientRects().length > 0; };"
+                        " var l = Array.prototype.filter.call(document.querySelectorAll('input, select, textarea'), shown);"
+                        " if (!l.length) l = Array.prototype.filter.call(document.querySelectorAll('a[href]'), shown);"
+                        " return l.length ? l[0].outerHTML : 'none'; })()";
+  int withFields = 0;
+  for (int k = 0; k < 4; ++k) {
+    const std::string before = pane().controller().shownPage();
+    pane().viewInterview->setFocus();
+    ASSERT_TRUE(waitFor([&] { return pjs("document.hasFocus()").toBool(); })) << before;
+    ASSERT_TRUE(pjs("(function(){var e=document.querySelector('img[title=\"FORWARD\"]');"
+                    "if(!e) return false; e.parentNode.focus(); return document.activeElement === e.parentNode;})()")
+                    .toBool())
+        << "no Next button on " << before;
+    const int fills = pane().fills();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return pane().fills() > fills; })) << "Next did nothing on " << before;
+    const std::string page = pane().controller().shownPage();
+    ASSERT_NE(page, before);
+    EXPECT_TRUE(holdsFocus(*pane().viewInterview)) << page;
+    const QString expected = pjs(first).toString();
+    ASSERT_NE(expected, "none") << page << " has nothing to focus";
+    if (pjs("document.querySelectorAll('input:not([type=hidden])').length > 0").toBool()) ++withFields;
+    EXPECT_TRUE(waitFor([&] { return pjs("document.activeElement ? document.activeElement.outerHTML : ''").toString() == expected; },
+                        3000))
+        << page << ": the focus is on " << pjs("document.activeElement ? document.activeElement.outerHTML : ''").toString().toStdString();
+  }
+  EXPECT_GT(withFields, 0) << "no page of the walk has a field";
 }
 
 TEST_F(InterviewWindowTest, TickingATopicSetsItsFlagAndTheNextStepPutsItsFormInUse) {
@@ -532,10 +569,18 @@ TEST_F(InterviewWindowTest, TheVehicleBoxTickedBeforeTheVehiclePageStaysAndItsPa
   forward();
   forward();
   ASSERT_EQ(pane().controller().shownPage(), "I3mn028");
-  // The statement's first page, where its vehicle box is (the detail page
-  // before showed its sales, on the second).
-  ASSERT_TRUE(waitFor([&] { return engine().currForm == "T2125" && !shown.empty() && shown.back() == "T2125.htm"; }))
-      << "the editor shows " << (shown.empty() ? engine().currForm : shown.back());
+  // The statement's page holding chart A, where the vehicle expenses the
+  // page asks about are entered (it showed the first page, without them).
+  ASSERT_TRUE(waitFor([&] {
+    return engine().currForm == "T2125" && edit().currPageIndex() > 1 &&
+           js("document.getElementsByName('chartA_line1').length").toInt() == 1;
+  })) << "the editor shows " << (shown.empty() ? engine().currForm : shown.back()) << " page "
+      << edit().currPageIndex();
+  EXPECT_TRUE(pjs("document.querySelector('.lead').textContent").toString().contains("first page"));
+
+  // The user turns to the statement's first page, where its vehicle box is.
+  WindowTest::show("T2125");
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(waitFor([&] { return edit().editForward().isReady(); })) << "the statement's page never settled";
   ASSERT_TRUE(waitFor([&] { return js("document.getElementsByName('motor').length").toInt() == 1; }))
       << "no vehicle box on " << shown.back();
@@ -563,6 +608,156 @@ TEST_F(InterviewWindowTest, TheVehicleBoxTickedBeforeTheVehiclePageStaysAndItsPa
   EXPECT_NE(engine().current().form("T2125")->copy(0)->childForms[2], nullptr);
   waitFor([] { return false; }, 300);
   EXPECT_TRUE(alerts.empty()) << alerts.front();
+}
+
+// A Yukon couple walked with Next through the province's pages: the two
+// questions the review holds the barcode for (the settlement land of a
+// Self-Governing Yukon First Nation, on form ID's second page, and the
+// residence outside Whitehorse, on YT(S14)) were asked by no page. Each is
+// asked of each spouse while it stands open, beside the page of its form
+// that holds it; the principal's answers, ticked on that page, close his.
+TEST_F(InterviewWindowTest, AYukonCoupleIsAskedTheQuestionsThatHoldTheBarcodeBesideTheirBoxes) {
+  identifyPrincipal();
+  show("I2mn2");
+  click("#spouse_togetherYes");
+  forward();
+  ASSERT_EQ(engine().taxpayerNumber, 2);
+  identifyReturn(1, "Ben", "married", "1972", "8", "3");
+  for (const char* r : {"0", "1"}) setFieldValue("YT", "dec31_province", "ID", "0", r);
+  engine().currProvince = "YT";
+  const struct {
+    const char* page;
+    const char* form;
+    const char* box;     // the question's box beside the page
+    const char* answer;  // the principal's answer
+  } questions[] = {{"I4mn46YT", "ID", "YT_first_nation_yes", "YT_first_nation_no"},
+                   {"I4mn47YT", "YT(S14)", "line63790_yes", "line63790_no"}};
+  using Step = std::pair<std::string, int>;
+  const auto walk = [&](bool answer) {
+    std::vector<Step> asked;
+    engine().currTaxpayer = 0;
+    show("I4mn30");
+    for (int step = 0; step < 40 && pane().controller().shownPage() != "I5mn1"; ++step) {
+      forward();
+      if (HasFatalFailure()) return asked;
+      const std::string page = pane().controller().shownPage();
+      for (const auto& q : questions) {
+        if (page != q.page) continue;
+        const int ret = engine().currTaxpayer;
+        asked.emplace_back(page, ret);
+        EXPECT_TRUE(waitFor([&] {
+          return engine().currForm == q.form && edit().editForward().isReady() &&
+                 js(QStringLiteral("document.getElementsByName('%1').length").arg(q.box)).toInt() == 1;
+        })) << page << " of return " << ret << ": the editor shows " << engine().currForm << " page "
+            << edit().currPageIndex();
+        if (answer && ret == 0) {
+          choose(QStringLiteral("select.group[data-boxes~=%1]").arg(q.box).toUtf8().constData(), q.answer);
+          EXPECT_TRUE(waitFor([&] { return getFieldValue(q.answer, q.form, "0", "0").text() == "X"; })) << q.answer;
+        }
+      }
+    }
+    EXPECT_EQ(pane().controller().shownPage(), "I5mn1");
+    return asked;
+  };
+  EXPECT_EQ(walk(true), (std::vector<Step>{{"I4mn46YT", 0}, {"I4mn46YT", 1}, {"I4mn47YT", 0}, {"I4mn47YT", 1}}));
+  EXPECT_EQ(walk(false), (std::vector<Step>{{"I4mn46YT", 1}, {"I4mn47YT", 1}}));
+}
+
+// A Manitoba newcomer of June 15, 2019 walked through the identification
+// pages: no page asked the income of the part of the year before arrival
+// (APPENDIX lines 52920 and 52930), so the whole year's basic amount was
+// claimed. The page after the one taking the date asks it, beside those
+// lines. With 20,000 earned abroad the amounts are for the 200 days resident
+// (June 15 to December 31): 12,069 x 200 / 365 = 6,613.15.
+TEST_F(InterviewWindowTest, ANewcomerIsAskedTheIncomeOfThePartOfTheYearBeforeArrival) {
+  identifyReturn(0, "Ana", "single", "1990", "2", "3");
+  setFieldValue("MB", "dec31_province", "ID", "0", "0");
+  engine().currProvince = "MB";
+  show("I2mn3");
+  ASSERT_TRUE(waitFor([&] {
+    return engine().currForm == "ID" && edit().editForward().isReady() &&
+           js("document.getElementsByName('entry_month').length").toInt() == 1;
+  })) << "the editor shows " << engine().currForm << " page " << edit().currPageIndex();
+  edit().setFocus();
+  ASSERT_TRUE(waitFor([&] { return js("document.hasFocus()").toBool(); }));
+  type("entry_month", "6");
+  type("entry_day", "15");
+  ASSERT_TRUE(waitFor([&] { return getFieldValue("entry_day", "ID").text() == "15"; }));
+  EXPECT_DOUBLE_EQ(getFieldValue("line30000", "T1").num(), 12069);  // nothing yet says otherwise
+
+  forward();
+  ASSERT_EQ(pane().controller().shownPage(), "I2mn31");
+  ASSERT_TRUE(waitFor([&] {
+    return engine().currForm == "APPENDIX" && edit().editForward().isReady() &&
+           js("document.getElementsByName('line52930').length").toInt() == 1;
+  })) << "the editor shows " << engine().currForm << " page " << edit().currPageIndex();
+  EXPECT_TRUE(pjs("document.querySelector('.lead').textContent").toString().contains("line 52930"));
+  // The user's hands move to the new page beside the interview.
+  window->activateWindow();
+  edit().setFocus();
+  ASSERT_TRUE(waitFor([&] { return js("document.hasFocus()").toBool(); })) << (alerts.empty() ? "" : alerts.back());
+  type("line52920", "0");
+  type("line52930", "20000");
+  ASSERT_TRUE(waitFor([&] { return getFieldValue("line52930", "APPENDIX").num() == 20000; }));
+  EXPECT_DOUBLE_EQ(getFieldValue("line30000", "T1").num(), 6613.15);
+
+  forward();
+  EXPECT_EQ(pane().controller().shownPage(), "I3mn003");
+}
+
+// The fishing activity's GO link opens its detail page: the page asks the
+// income and expenses of T2121, on the statement's second page, and showed
+// its first; its summary asks line 9946, on the same second page.
+TEST_F(InterviewWindowTest, TheFishingPagesShowTheStatementPageHoldingTheirFields) {
+  identifyPrincipal();
+  show("I3mn051");
+  const int fills = pane().fills();
+  click(QStringLiteral("img[id=\"frm_T2121\"]"), false);
+  ASSERT_TRUE(waitFor([&] { return pane().fills() > fills; }));
+  ASSERT_EQ(engine().current().form("T2121")->formDatas.size(), 1u);
+  click(QStringLiteral("img[title=\"GO_T2121\"]"));
+  ASSERT_EQ(pane().controller().shownPage(), "I3mn053");
+  const auto beside = [&](const char* field) {
+    return waitFor([&] {
+      return engine().currForm == "T2121" && edit().editForward().isReady() &&
+             js(QStringLiteral("document.getElementsByName('%1').length").arg(field)).toInt() == 1;
+    });
+  };
+  EXPECT_TRUE(beside("income1")) << "the editor shows T2121 page " << edit().currPageIndex();
+  EXPECT_EQ(edit().currPageIndex(), 2);
+  for (int step = 0; step < 6 && pane().controller().shownPage() != "I3mn057"; ++step) forward();
+  ASSERT_EQ(pane().controller().shownPage(), "I3mn057");
+  EXPECT_TRUE(beside("line9946")) << "the editor shows T2121 page " << edit().currPageIndex();
+}
+
+// A pensioner whose old age security is partly paid back: the return's
+// summary page listed 42000 and 42800 but not 42200, so the lines shown did
+// not add up to the total payable. Earning 100,000 with 7,000 of OAS, she
+// pays back 15% of her net income over 77,580: 0.15 x 29,420 = 4,413.00.
+// Every line of the total payable is listed, and they add up to it.
+TEST_F(InterviewWindowTest, TheReturnsSummaryListsEveryLineOfTheTotalPayable) {
+  identifyReturn(0, "Ida", "single", "1950", "6", "1");
+  engine().currProvince = "ON";
+  setFieldValue("100000", "box14", "T4", "0", "0");
+  setFieldValue("7000", "box18", "T4A(OAS)", "0", "0");
+  ASSERT_DOUBLE_EQ(getFieldValue("line42200", "T1").num(), 4413);
+  show("I5mn1");
+  for (int step = 0; step < 4 && pane().controller().shownPage() != "I5mn10"; ++step) forward();
+  ASSERT_EQ(pane().controller().shownPage(), "I5mn10");
+  const auto shownAmount = [&](const char* line) {
+    return pjs(QStringLiteral("(document.getElementById('fieldvalue_%1')||{textContent:'absent'}).textContent").arg(line))
+        .toString();
+  };
+  ASSERT_TRUE(waitFor([&] { return shownAmount("line43500") != "absent" && !shownAmount("line43500").isEmpty(); }))
+      << "the summary shows no total payable";
+  EXPECT_EQ(shownAmount("line42200"), "4,413.00");
+  double parts = 0;
+  for (const char* line : {"line42000", "line42100", "line42120", "line42200", "line42800", "line43200"}) {
+    const QString text = shownAmount(line);
+    EXPECT_NE(text, "absent") << line << " is not listed";
+    parts += QString(text).remove(',').toDouble();
+  }
+  EXPECT_NEAR(parts, QString(shownAmount("line43500")).remove(',').toDouble(), 0.005);
 }
 
 }  // namespace

@@ -2,14 +2,23 @@
 // does, F1 answers for the field the focus is in, whatever its kind, the
 // quick-jump drawer takes and gives back the focus, and the window fits a
 // small screen at any scale.
+#include <QAccessible>
+#include <QComboBox>
 #include <QDockWidget>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QLayout>
 #include <QProcess>
 #include <QScreen>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 
+#include "app/MainMenu.h"
 #include "app/ViewNavigate.h"
+#include "app/ViewSearch.h"
+#include "app/WindowFit.h"
 #include "app/ViewQuickJump.h"
 #include "app/core/LineHelp.h"
 #include "app/tests/WindowFixture.h"
@@ -162,7 +171,7 @@ TEST_F(KeyboardWindowTest, F1AnswersForTheTickBoxOrListTheFocusIsIn) {
   }
   ASSERT_EQ(focused(), "INPUT:claim31600");
   const std::string box = pressF1();
-  EXPECT_EQ(box, expected("T1", "claim31600"));
+  EXPECT_EQ(box.rfind(expected("T1", "claim31600"), 0), 0u) << box;
   EXPECT_EQ(box.rfind("T1: 31270", 0), std::string::npos) << "F1 answered for the line before";
 
   // A list, and a group's list (answered by its first box while none is ticked).
@@ -196,6 +205,155 @@ TEST_F(KeyboardWindowTest, F1AnswersForTheTickBoxOrListTheFocusIsIn) {
   window->viewEdit().showHelpOfFocusedField();
   ASSERT_EQ(alerts.size(), asked + 1);
   EXPECT_EQ(alerts.back(), "Click in a line of the form first, then press F1 for its help.");
+}
+
+// A box that claims a line (the spouse amount, the disability amount) has
+// no help of its own: F1 on it opens the help of the line it claims, at
+// that line's section.
+TEST_F(KeyboardWindowTest, F1OnALinesClaimBoxOpensThatLinesHelp) {
+  identify();
+  ViewHelp& help = window->viewHelp();
+  for (const char* line : {"30300", "31600"}) {
+    show("T1", 3);
+    const QString box = QStringLiteral("claim%1").arg(line);
+    ASSERT_TRUE(js(QStringLiteral("(function () { var e = document.getElementsByName('%1')[0]; e.focus();"
+                                  " return document.activeElement === e; })()")
+                       .arg(box))
+                    .toBool())
+        << line;
+    ASSERT_TRUE(waitFor([&] { return edit().editForward().focusedName == box.toStdString(); })) << line;
+    const std::size_t asked = alerts.size();
+    help.hide();
+    help.setWindowTitle(QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    ASSERT_TRUE(waitFor([&] { return alerts.size() > asked || (help.isVisible() && !help.windowTitle().isEmpty()); }))
+        << line;
+    ASSERT_EQ(alerts.size(), asked) << line << ": " << alerts.back();
+    EXPECT_TRUE(help.windowTitle().startsWith(QStringLiteral("T1: %1").arg(line))) << help.windowTitle().toStdString();
+    EXPECT_TRUE(waitFor([&] { return help.wbHelpBrowser->url().fragment() == QStringLiteral("line%1").arg(line); }))
+        << line << ": the help opened at " << help.wbHelpBrowser->url().toString().toStdString();
+    help.hide();
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    // The page hears it has the focus again when it comes back to it.
+    window->viewNavigate().setFocus();
+    waitFor([&] { return !js("document.hasFocus()").toBool(); }, 1000);
+  }
+}
+
+// Stepping the province of residence with the arrows: each step shows the
+// page of the province chosen, and the focus is back in the list, so that
+// the next step goes on from there; a letter typed chooses as well.
+TEST_F(KeyboardWindowTest, TheProvinceListStepsWithTheArrowsThroughEachProvincesPage) {
+  show("ID", 1);
+  ASSERT_TRUE(js("(function () { var e = document.getElementsByName('dec31_province')[0]; e.focus();"
+                 " return document.activeElement === e; })()")
+                  .toBool());
+  ASSERT_TRUE(waitFor([&] { return edit().editForward().focusedName == "dec31_province"; }));
+  const auto press = [&](Qt::Key key, const char* province) {
+    const std::size_t before = shown.size();
+    QTest::keyClick(QApplication::focusWidget(), key);
+    ASSERT_TRUE(waitFor([&] { return getFieldValue("dec31_province", "ID").text() == province; }))
+        << "the list never chose " << province << ": " << getFieldValue("dec31_province", "ID").text();
+    ASSERT_TRUE(waitFor([&] { return shown.size() > before && edit().editForward().isReady(); }))
+        << province << ": the province's page never showed";
+    EXPECT_TRUE(waitFor([&] { return focused() == "SELECT:dec31_province"; }, 3000))
+        << province << ": the focus is on '" << focused().toStdString() << "'";
+  };
+  press(Qt::Key_Down, "NL");
+  press(Qt::Key_Down, "PE");
+  press(Qt::Key_Down, "NS");
+  press(Qt::Key_Up, "PE");
+  press(Qt::Key_O, "ON");
+}
+
+// The page tabs stepped by the arrows show the page they check, and the
+// tab checked opens by Space as by a click.
+TEST_F(KeyboardWindowTest, ThePageTabsSteppedByTheArrowsShowTheirPage) {
+  show("T1");
+  QToolButton* first = window->tabPage[0];
+  first->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(waitFor([&] { return first->hasFocus(); }));
+  const auto step = [&](Qt::Key key, int page, const char* file) {
+    const std::size_t before = shown.size();
+    QTest::keyClick(QApplication::focusWidget(), key);
+    ASSERT_TRUE(waitFor([&] { return shown.size() > before; })) << file << " never showed";
+    EXPECT_EQ(shown.back(), file);
+    EXPECT_EQ(edit().currPageIndex(), page);
+    for (int k = 0; k < MainWindow::kTabs; ++k)
+      EXPECT_EQ(window->tabPage[static_cast<std::size_t>(k)]->isChecked(), k == page - 1) << file << " tab " << k;
+  };
+  step(Qt::Key_Right, 2, "T1-2.htm");
+  step(Qt::Key_Right, 3, "T1-3.htm");
+  step(Qt::Key_Left, 2, "T1-2.htm");
+  // From a tab the focus reached without opening it (the page shown is
+  // another one), the arrow still opens the tab it moves to.
+  window->tabPage[3]->setFocus(Qt::TabFocusReason);
+  step(Qt::Key_Left, 3, "T1-3.htm");
+  // Space on the first tab, reached by the keyboard, opens it.
+  window->tabPage[0]->setFocus(Qt::TabFocusReason);
+  step(Qt::Key_Space, 1, "T1.htm");
+}
+
+// The form Find Form opens takes the focus at its first field, wherever the
+// focus was when the search began (here the interview's page).
+TEST_F(KeyboardWindowTest, TheFormFindFormOpensTakesTheFocus) {
+  identify();
+  QWebEngineView& pane = *window->viewInterview().viewInterview;
+  pane.setFocus();
+  ASSERT_TRUE(waitFor([&] { return js(pane, "document.hasFocus()").toBool(); }));
+  window->mainMenu().mnuFormSearch_Click();
+  ViewSearch& search = window->mainMenu().search();
+  ASSERT_TRUE(search.isVisible());
+  search.Text1->setText("T4");
+  ASSERT_EQ(search.ListView1->item(0, 0)->text(), "T4");
+  const std::size_t before = shown.size();
+  QTest::keyClick(search.Text1, Qt::Key_Return);
+  ASSERT_TRUE(waitFor([&] { return shown.size() > before; })) << "T4 never opened";
+  EXPECT_EQ(shown.back(), "T4.htm");
+  // The window system gives the main window back the front when the dialog goes.
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  // The editor has the focus, at the form's first field (the offscreen
+  // window system does not tell the page it is in front: its element is read).
+  EXPECT_TRUE(holdsFocus(edit().view()));
+  const QString first = js("(function () { var l = document.querySelectorAll('input[name], select');"
+                           " for (var i = 0; i < l.length; i++) { var e = l[i];"
+                           "  if (e.type === 'hidden' || e.readOnly || e.disabled || e.tabIndex < 0) continue;"
+                           "  return e.getAttribute('name'); }"
+                           " return ''; })()")
+                            .toString();
+  ASSERT_FALSE(first.isEmpty());
+  EXPECT_TRUE(waitFor([&] { return js("(document.activeElement || {}).name || ''").toString() == first; }, 3000))
+      << "the focus is on '" << js("(document.activeElement || {}).name || ''").toString().toStdString() << "'";
+}
+
+// What a screen reader reads for each control of the window: every button,
+// box and text area has a name, the arrows and the collapse buttons too, and
+// the Zoom box is named by its label.
+TEST_F(KeyboardWindowTest, EveryControlOfTheWindowHasANameAScreenReaderReads) {
+  const auto name = [](QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+  };
+  std::vector<QWidget*> controls;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+        qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))
+      controls.push_back(w);
+  }
+  ASSERT_GT(controls.size(), 10u);
+  for (QWidget* w : controls) {
+    if (qobject_cast<QLineEdit*>(w) && qobject_cast<QAbstractSpinBox*>(w->parentWidget())) continue;  // the box's own line
+    if (w->objectName().startsWith("qt_")) continue;  // Qt's own (the menu bar's overflow button)
+    EXPECT_FALSE(name(w).trimmed().isEmpty()) << w->metaObject()->className() << " " << w->objectName().toStdString()
+                                              << " (" << w->toolTip().toStdString() << ")";
+  }
+  EXPECT_EQ(name(window->zoomBox), "Zoom");
+  EXPECT_FALSE(name(window->pageArrowLeft).isEmpty());
+  EXPECT_NE(name(window->pageArrowLeft), name(window->pageArrowRight));
+  EXPECT_FALSE(name(window->viewInterview().cmbUp).isEmpty());
+  EXPECT_FALSE(name(window->viewInterview().cmbDown).isEmpty());
 }
 
 // The drawer of visited pages opened from the keyboard (Return on the

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QtTest/QTest>
 
 #include "app/MainMenu.h"
 #include "app/ViewNavigate.h"
@@ -90,6 +91,62 @@ TEST_F(MenuWindowTest, SearchingForTuitionFindsTheCertificateAndOpensIt) {
   ASSERT_TRUE(waitFor([&] { return shown.size() > before; }));
   EXPECT_EQ(engine().currForm, "T2202");
   EXPECT_FALSE(search.isVisible());
+}
+
+// Typed as a filer reads the titles: with blanks between the words. The
+// list shows the titles with blanks, and the search matches what it shows.
+TEST_F(MenuWindowTest, FindFormMatchesTextsWithBlanksAsTheTitlesShowThem) {
+  menu().mnuFormSearch_Click();
+  ViewSearch& search = menu().search();
+  ASSERT_TRUE(search.isVisible());
+  const auto listed = [&](const char* text) {
+    search.Text1->setText(QString::fromUtf8(text));
+    QStringList forms;
+    for (int r = 0; r < search.ListView1->rowCount(); ++r) forms << search.ListView1->item(r, 0)->text();
+    return forms;
+  };
+  const struct {
+    const char* text;
+    const char* form;
+  } cases[] = {{"child care", "T778"},   {"Child Care Expenses", "T778"}, {"Schedule 11", "S11"},
+               {"schedule 9", "S9"},     {"Statement of", "T4"},          {"Statement_of", "T4"},
+               {"t4 statement", "T4"}};
+  for (const auto& c : cases) EXPECT_TRUE(listed(c.text).contains(c.form)) << c.text << ": " << listed(c.text).join(' ').toStdString();
+  // The number's own words still narrow: schedule 9 is not schedule 11.
+  EXPECT_FALSE(listed("Schedule 9").contains("S11"));
+  EXPECT_TRUE(listed("no such form at all").isEmpty());
+  search.cmdClose_Click();
+}
+
+// A double click on a row opens its form once: no second open reports the
+// form just opened as the one already shown.
+TEST_F(MenuWindowTest, ADoubleClickInFindFormOpensTheFormOnce) {
+  menu().mnuFormSearch_Click();
+  ViewSearch& search = menu().search();
+  ASSERT_TRUE(search.isVisible());
+  search.Text1->setText("MEDICAL");
+  ASSERT_GE(search.ListView1->rowCount(), 1);
+  ASSERT_EQ(search.ListView1->item(0, 0)->text(), "MEDICAL");
+  QTableWidget& list = *search.ListView1;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&search));
+  const QRect cell = list.visualRect(list.model()->index(0, 1));
+  const std::size_t asked = alerts.size();
+  const std::size_t before = shown.size();
+  // What the window system sends for a double click: press, release, the
+  // double click, release.
+  const QPoint at = cell.center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                            QEvent::MouseButtonRelease}) {
+    const bool down = type != QEvent::MouseButtonRelease;
+    QMouseEvent event(type, at, list.viewport()->mapToGlobal(at), Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &event);
+  }
+  ASSERT_TRUE(waitFor([&] { return shown.size() > before; })) << "the form never loaded";
+  EXPECT_EQ(engine().currForm, "MEDICAL");
+  EXPECT_FALSE(search.isVisible());
+  waitFor([] { return false; }, 300);
+  for (std::size_t k = asked; k < alerts.size(); ++k) ADD_FAILURE() << alerts[k];
 }
 
 TEST_F(MenuWindowTest, CopiesAreAddedSteppedThroughAndDeletedFromTheMenu) {

@@ -9,15 +9,7 @@
 namespace ledger::testing {
 namespace {
 
-class PageControlsTest : public WindowTest {
- protected:
-  // Picks an answer in a list as a user does: the choice, then its change event.
-  void choose(const char* selector, const char* value) {
-    js(QStringLiteral("(function () { var s = document.querySelector(\"%1\"); s.value = '%2';"
-                      " s.dispatchEvent(new Event('change')); })()")
-           .arg(selector, value));
-  }
-};
+class PageControlsTest : public WindowTest {};
 
 TEST_F(PageControlsTest, ATickBoxStoresXAndUntickingClearsIt) {
   show("ID");

@@ -13,6 +13,7 @@
 
 #include "app/ViewTaxData.h"
 #include "app/tests/WindowFixture.h"
+#include "tests/support/PlantedLink.h"
 
 namespace ledger::testing {
 namespace {
@@ -54,6 +55,36 @@ TEST_F(WindowTest, TheSettingsFileAndItsFolderAreTheOwnersOnly) {
   ASSERT_EQ(::stat(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
   EXPECT_EQ(platform.setting("StartingDirectory", ""), "/home/someone/returns");
+}
+
+// Qt writes its settings through a link standing at their name: a link
+// planted at the dialogs' state file got the filer's letter written over
+// with the dialog's folders (and made 0600). The state file replaces it.
+TEST_F(WindowTest, TheDialogsStateFileReplacesALinkPlantedAtItsName) {
+  QTemporaryDir home, data;
+  ASSERT_TRUE(home.isValid() && data.isValid());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+  const QByteArray previousData = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+  const std::string kept = data.path().toStdString() + "/ledgerline/dialogs/QtProject.conf";
+  {
+    const PlantedLink link(kept);
+    ASSERT_TRUE(link.planted());
+    struct stat letter {};
+    ASSERT_EQ(::stat(kept.c_str(), &letter), 0);
+    {
+      const PrivateDialogState privateState;
+      QFileDialog dialog(nullptr, QString(), QStringLiteral("/home/someone/returns"));
+      dialog.setOption(QFileDialog::DontUseNativeDialog);
+    }
+    EXPECT_TRUE(link.replaced());
+    EXPECT_TRUE(link.letterIntact());
+    struct stat after {};
+    ASSERT_EQ(::lstat(kept.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 0777, 0600u);
+    EXPECT_NE(after.st_ino, letter.st_ino) << "the letter itself stands at the name";
+  }
+  if (previousData.isNull()) qunsetenv("XDG_DATA_HOME"); else qputenv("XDG_DATA_HOME", previousData);
 }
 
 TEST_F(WindowTest, AFileDialogKeepsItsStateInTheProgramsPrivateFolder) {

@@ -2,9 +2,11 @@
 // ticks, the jump to a field and Done.
 #include "app/tests/WindowFixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QtTest/QTest>
 
 #include "app/ViewReview.h"
 #include "efile/core/DocumentBuilder.h"
@@ -95,6 +97,114 @@ TEST_F(ReviewWindowTest, TheReviewCommandListsTheFindingsAndJumpsToTheirFields) 
   EXPECT_FALSE(reviewWindow->isVisible());
   EXPECT_FALSE(engine().current().reviewDone);
   EXPECT_FALSE(engine().current().barcodeReviewDone);
+}
+
+// The window under a keyboard user's hands: Tab leaves the table for the
+// text area and the buttons (and Shift+Tab and Ctrl+Tab too), the arrows
+// show each row's text, Return, Enter, Space and F2 jump to the row's
+// field, Space on the tick box ticks it, Return on Done is Done, and Escape
+// and Ctrl+W close the window.
+TEST_F(ReviewWindowTest, TheReviewIsUsableWithTheKeyboardAlone) {
+  setFieldValue("<b>pat</b>@example.com", "email_address", "ID");
+  setFieldValue("091234567", "SIN", "ID");
+  const auto open = [&] {
+    reviewWindow->reviewCommand->trigger();
+    ASSERT_TRUE(waitFor([&] { return reviewWindow->isVisible(); }));
+    reviewWindow->activateWindow();
+    QApplication::setActiveWindow(reviewWindow.get());
+    reviewWindow->table->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(waitFor([&] { return reviewWindow->table->hasFocus(); }));
+  };
+  open();
+  QTableWidget& table = *reviewWindow->table;
+  ASSERT_EQ(table.rowCount(), 3);
+  const QString summary = reviewWindow->text1->toPlainText();
+  EXPECT_TRUE(summary.startsWith("Error:  2      Review:  1"));
+  const auto press = [&](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, mods);
+  };
+  // The focus coming in leaves the summary; the arrows show each row.
+  table.setCurrentCell(0, 2);
+  EXPECT_EQ(reviewWindow->text1->toPlainText(), summary);
+  press(Qt::Key_Down);
+  EXPECT_EQ(table.currentRow(), 1);
+  EXPECT_EQ(reviewWindow->text1->toPlainText().toStdString(), review::reviewList().rows[1].text);
+  press(Qt::Key_Down);
+  EXPECT_TRUE(reviewWindow->text1->toPlainText().startsWith("NETFILE now accepts"));
+
+  // Tab and Ctrl+Tab walk out of the table to the text area and Done (Refresh is off).
+  for (Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+    table.setFocus(Qt::TabFocusReason);
+    std::vector<QWidget*> reached;
+    for (int k = 0; k < 4; ++k) {
+      press(Qt::Key_Tab, mods);
+      reached.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(reached[0], reviewWindow->text1) << "modifiers " << mods;
+    EXPECT_NE(std::find(reached.begin(), reached.end(), reviewWindow->cmdDone), reached.end()) << "modifiers " << mods;
+  }
+  table.setFocus(Qt::TabFocusReason);
+  press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_NE(QApplication::focusWidget(), &table) << "Shift+Tab stayed in the table";
+
+  // Space on the tick box ticks it; the row's text stays where it is.
+  table.setFocus(Qt::TabFocusReason);
+  table.setCurrentCell(2, 0);
+  press(Qt::Key_Space);
+  EXPECT_EQ(table.item(2, 0)->checkState(), Qt::Checked);
+  EXPECT_EQ(engine().current().reviewedList.size(), 1u);
+
+  // Each jump key takes the editor to the row's field (on form ID).
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_F2}) {
+    const std::size_t loaded = shown.size();
+    edit().loadForm("T1");
+    ASSERT_TRUE(waitFor([&] { return shown.size() > loaded && edit().editForward().isReady(); }));
+    reviewWindow->activateWindow();
+    QApplication::setActiveWindow(reviewWindow.get());
+    table.setFocus(Qt::TabFocusReason);
+    table.setCurrentCell(1, 2);
+    const std::size_t before = shown.size();
+    press(key);
+    ASSERT_TRUE(waitFor([&] { return shown.size() > before; })) << "key " << key << " jumped nowhere";
+    EXPECT_EQ(engine().currForm, "ID") << "key " << key;
+  }
+
+  // Escape and Ctrl+W close the window, without marking the review done.
+  for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    open();
+    QTest::keySequence(QApplication::focusWidget(), key);
+    EXPECT_TRUE(waitFor([&] { return !reviewWindow->isVisible(); })) << key.toString().toStdString() << " left it open";
+  }
+  EXPECT_FALSE(engine().current().reviewDone);
+
+  // The Errors mended and every row ticked by Space, Return on Done marks
+  // the return reviewed, which the barcode and the filing wait for.
+  setFieldValue("", "email_address", "ID");
+  setFieldValue("046454286", "SIN", "ID");
+  open();
+  ASSERT_GT(table.rowCount(), 0);
+  for (int r = 0; r < table.rowCount(); ++r) {
+    ASSERT_NE(cell(r, 1).trimmed(), "Error") << cell(r, 2).toStdString();
+    if (table.item(r, 0)->checkState() == Qt::Checked) continue;
+    table.setCurrentCell(r, 0);
+    press(Qt::Key_Space);
+    EXPECT_EQ(table.item(r, 0)->checkState(), Qt::Checked) << "row " << r;
+  }
+  reviewWindow->cmdDone->setFocus(Qt::TabFocusReason);
+  press(Qt::Key_Return);
+  EXPECT_TRUE(waitFor([&] { return !reviewWindow->isVisible(); })) << "Return on Done did nothing";
+  EXPECT_TRUE(engine().current().reviewDone);
+  EXPECT_TRUE(engine().current().barcodeReviewDone);
+}
+
+// What a screen reader reads: the list of findings and the text area
+// below it have names.
+TEST_F(ReviewWindowTest, TheReviewsTableAndTextAreaHaveNamesAScreenReaderReads) {
+  for (QWidget* part : std::initializer_list<QWidget*>{reviewWindow->table, reviewWindow->text1}) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(part);
+    ASSERT_NE(a, nullptr);
+    EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty()) << part->metaObject()->className();
+  }
 }
 
 TEST_F(ReviewWindowTest, ACompleteReturnIsDoneAfterItsReviewItemsAreTicked) {

@@ -36,6 +36,7 @@
 #include "platform/Paths.h"
 #include "tests/agency/AgencyFixture.h"
 #include "tests/efile/TaxDataPage.h"
+#include "tests/support/PlantedLink.h"
 
 namespace ledger::testing {
 namespace {
@@ -272,6 +273,9 @@ TEST_F(ImportWindowTest, TheCommandShowsThePageAndImportWritesTheTickedList) {
                               {"T5Slip", {{"box13", "100.00"}}, "US Bank", "USD", "1.25"}},
                              {{"CARRY.dec31_province_prior", "MB"}, {"CARRY.provincialTuition1", "1200.00"}});
   panels.chosen = file;
+  // A link planted at the page's name is replaced by the page.
+  const PlantedLink link(userDataDir("cratdd") + "/fileTDD.html");
+  ASSERT_TRUE(link.planted());
   show("CARRY");
   window->mainMenu().action("Import Downloaded Tax Data...")->trigger();
   ViewImportTDD& import = windows().importWindow();
@@ -287,6 +291,8 @@ TEST_F(ImportWindowTest, TheCommandShowsThePageAndImportWritesTheTickedList) {
   ASSERT_EQ(::stat(userDataDir().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
   EXPECT_FALSE(std::filesystem::exists(configDir() + "/HelpFiles/cratdd/fileTDD.html"));
+  EXPECT_TRUE(link.replaced());
+  EXPECT_TRUE(link.letterIntact());
   EXPECT_EQ(onImportPage("document.querySelectorAll('input[type=checkbox]').length").toInt(), 2);
 
   // Nothing ticked: the summary's amounts are written all the same, and the
@@ -324,6 +330,37 @@ TEST_F(ImportWindowTest, TheCommandShowsThePageAndImportWritesTheTickedList) {
   waitFor([] { return false; }, 300);
   saveArtifact(*window, "taxdata-import-notes.png");
   notes.cmdClose->click();
+}
+
+// The notice shown from a downloaded file is written into the program's
+// folder as itself: a link planted at its name is replaced, and the letter
+// it led to stays as it was.
+TEST_F(ImportWindowTest, TheShownNoticeReplacesALinkPlantedAtItsName) {
+  // SHA-256 of "046454286", worked out apart from the program (Python's hashlib).
+  const std::string hash = "1A4E63FBC8540EE9262BF417B94652D50FCA5B6233177B3773DAEDCAF0C3EDE2";
+  const auto item = [](const std::string& name) {
+    return "<" + name +
+           "><Year>2019</Year><Date>2020-05-01</Date><Balance>0.00</Balance><Refund>1234.56</Refund>"
+           "<Assessed>yes</Assessed><First>A</First><Last>B</Last><Street>1 Main</Street><City>Ottawa</City>"
+           "<Prov>ON</Prov><Sin>999 999 999</Sin></" +
+           name + ">";
+  };
+  const std::string file = data_.path().toStdString() + "/notice.NA9";
+  std::ofstream(file) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><s:Envelope "
+                         "xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Header/><s:Body><GetNOAResponse>"
+                         "<ReturnCode>20</ReturnCode><Result><Head><Year>2019</Year><Id>1</Id><Taxpayer><SinHash>" +
+                             hash +
+                             "</SinHash></Taxpayer><Status><Kind>T1</Kind><Code>FOUND</Code></Status></Head><Notice>"
+                             "<Message>" +
+                             item("Intro") + item("T1Notice") +
+                             "<a/><b/></Message></Notice></Result></GetNOAResponse></s:Body></s:Envelope>";
+  panels.chosen = file;
+  const PlantedLink link(userDataDir("enoa") + "/fileNOA.html");
+  ASSERT_TRUE(link.planted());
+  window->mainMenu().action("Show Downloaded Notice of Assessment...")->trigger();
+  EXPECT_TRUE(alerts.empty()) << alerts.front();
+  EXPECT_TRUE(link.replaced());
+  EXPECT_TRUE(link.letterIntact());
 }
 
 TEST_F(ImportWindowTest, AnotherTaxpayersFileIsRefusedAndNoSinNoPanel) {
@@ -385,6 +422,9 @@ TEST_F(TaxDataRoadWindow, ANoticesMessageFromConsentToTheHelpWindow) {
     port = probe.serverPort();
   }
   agency_->setScenario("noa 0 20 FOUND3\n" + std::to_string(port));
+  // Links planted at the names of the notice's pages are replaced by them.
+  const PlantedLink result(userDataDir("enoa") + "/enoaResult.html");
+  ASSERT_TRUE(result.planted());
   TaxDataWindows& windows = edit().taxData();
   window->mainMenu().action("Download Notice of Assessment...")->trigger();
   ASSERT_TRUE(waitFor([&] { return windows.consent().isVisible(); }));
@@ -411,6 +451,8 @@ TEST_F(TaxDataRoadWindow, ANoticesMessageFromConsentToTheHelpWindow) {
   const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(page.find("<p id=\"msgEn\">Notice text 1</p>"), std::string::npos) << page;
   EXPECT_NE(page.find("<p id=\"msgFr\" lang=\"fr\">Notice text 2</p>"), std::string::npos) << page;
+  EXPECT_TRUE(result.replaced());
+  EXPECT_TRUE(result.letterIntact());
   waitFor([] { return false; }, 300);
   saveArtifact(help, "taxdata-notice-message.png");
   for (const QJsonObject& o : agency_->received())

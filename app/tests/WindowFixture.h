@@ -220,6 +220,13 @@ class WindowTest : public ::testing::Test {
            .arg(name, text));
   }
 
+  // Picks an answer in a list as a user does: the choice, then its change event.
+  void choose(const char* selector, const char* value) {
+    js(QStringLiteral("(function () { var s = document.querySelector(\"%1\"); s.value = '%2';"
+                      " s.dispatchEvent(new Event('change')); })()")
+           .arg(selector, value));
+  }
+
   void screenshot(const char* file) {
     // Let the compositor draw the filled page.
     waitFor([] { return false; }, 400);

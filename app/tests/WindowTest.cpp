@@ -167,6 +167,16 @@ TEST_F(WindowTest, AlertsShowTheirButtonsAndALiteralPercentSign) {
   // A question whose Yes loses something answers No by default.
   EXPECT_EQ(platform.alert(" ", "T4 (2) will be permanently deleted.", AlertButtons::YesNoDefaultNo),
             AlertAnswer::No);
+  // So does the close question whose Yes writes over another copy's save,
+  // which keeps its Cancel.
+  EXPECT_EQ(platform.alert(" ", "t.X19 has been changed on the disk since you saved it here.",
+                           AlertButtons::YesNoCancelDefaultNo),
+            AlertAnswer::No);
+  answerWith = QMessageBox::Cancel;
+  EXPECT_EQ(platform.alert(" ", "t.X19 has been changed on the disk since you saved it here.",
+                           AlertButtons::YesNoCancelDefaultNo),
+            AlertAnswer::Cancel);
+  answerWith = QMessageBox::NoButton;
   EXPECT_EQ(alertTitles.back(), "Ledgerline 2019") << "an alert names the program";
   EXPECT_EQ(alertIcons.back(), QMessageBox::Question);
   EXPECT_EQ(platform.alert(" ", "Done.", AlertButtons::Ok), AlertAnswer::Ok);

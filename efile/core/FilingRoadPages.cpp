@@ -224,10 +224,10 @@ std::string filledHelpPage(const std::string& name,
     return {};
   }
   const std::size_t slash = name.rfind('/');
-  const std::string dir = userDataDir(slash == std::string::npos ? std::string("pages") : name.substr(0, slash));
-  const std::string path = dir + "/" + (slash == std::string::npos ? name : name.substr(slash + 1));
   std::string reason;
-  if (dir.empty() || !writeFileAtomically(path, *filled, &reason)) {
+  const std::string path = writeUserPage(slash == std::string::npos ? std::string("pages") : name.substr(0, slash),
+                                         slash == std::string::npos ? name : name.substr(slash + 1), *filled, &reason);
+  if (path.empty()) {
     MsgBox("The page " + name + " can't be written to the program's folder." + (reason.empty() ? "" : " " + reason));
     return {};
   }

@@ -122,9 +122,13 @@ void refused(SoapAnswer& s, const std::string& message) {
   MsgBox(message);
 }
 
-void unreadable(SoapAnswer& s, const std::string& why) {
+// An answer to the filing that cannot be read came after the return went
+// out whole: the agency may well have it, and filing it again blind could
+// file it twice.
+void unreadable(SoapAnswer& s, Awaited awaited, int method, const std::string& why) {
   s.clearTexts();
-  refused(s, "The agency's answer could not be read: " + why + ". Nothing in the return was changed.");
+  refused(s, "The agency's answer could not be read: " + why + "." +
+                 (awaited == Awaited::Filing ? mayHaveReceived(method) : std::string(" Nothing in the return was changed.")));
 }
 
 template <class Fn>
@@ -140,6 +144,13 @@ void snapshot(Taxpayer& t, const char* form) {
 }
 
 }  // namespace
+
+std::string mayHaveReceived(int netfileMethod) {
+  const std::string what = netfileMethod == 12 ? "T1135" : "return";
+  return " The " + what + " was sent, so the agency may have received it. Before you file it again, find out whether "
+         "it was received: look for it in the agency's My Account, or call the agency. Nothing in the return was "
+         "changed.";
+}
 
 void SoapAnswer::clearTexts() {
   SoapResponseType.clear();
@@ -157,33 +168,33 @@ void SoapAnswer::clearTexts() {
 
 void SoapAnswer::processResponse(std::string_view answer, int netfileMethod, Awaited awaited) {
   clearTexts();
-  if (!agencyAnswerFits(answer)) return unreadable(*this, "it is larger than an answer can be");
-  if (!isUtf8(answer)) return unreadable(*this, "it is not UTF-8 text");
-  if (answer.size() > static_cast<std::size_t>(INT32_MAX)) return unreadable(*this, "it is too large");
+  if (!agencyAnswerFits(answer)) return unreadable(*this, awaited, netfileMethod, "it is larger than an answer can be");
+  if (!isUtf8(answer)) return unreadable(*this, awaited, netfileMethod, "it is not UTF-8 text");
+  if (answer.size() > static_cast<std::size_t>(INT32_MAX)) return unreadable(*this, awaited, netfileMethod, "it is too large");
   bool entities = false;
   std::string refusal;
   const Doc doc = readAgencyXml(answer, "UTF-8", entities, refusal);
-  if (entities) return unreadable(*this, "it declares entities, which no answer of the agency does");
-  if (!refusal.empty()) return unreadable(*this, refusal);
+  if (entities) return unreadable(*this, awaited, netfileMethod, "it declares entities, which no answer of the agency does");
+  if (!refusal.empty()) return unreadable(*this, awaited, netfileMethod, refusal);
   const xmlNode* envelope = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
-  if (!envelope) return unreadable(*this, "it is not well-formed XML");
+  if (!envelope) return unreadable(*this, awaited, netfileMethod, "it is not well-formed XML");
 
   const xmlNode* first = envelope->children;
-  if (!first) return unreadable(*this, "it lacks the body");
+  if (!first) return unreadable(*this, awaited, netfileMethod, "it lacks the body");
   const xmlNode* body = first;
   if (upperCased(nameOf(body)) == "HEADER") body = body->next;
-  if (!body) return unreadable(*this, "it lacks the body");
+  if (!body) return unreadable(*this, awaited, netfileMethod, "it lacks the body");
   if (body->type != XML_ELEMENT_NODE)
     return refused(*this, "Unexpected soap response root element type: " + nameOf(first));
   // An answer is one answer: one body holding one operation holding one
   // answer element. A second of any of them could say the opposite of the
   // first, so neither is taken.
   const std::size_t parts = elements(envelope).size();
-  if (parts > (body == first ? 1u : 2u)) return unreadable(*this, "it holds more than one answer");
+  if (parts > (body == first ? 1u : 2u)) return unreadable(*this, awaited, netfileMethod, "it holds more than one answer");
 
   const std::vector<const xmlNode*> ops = elements(body);
   if (ops.empty()) return refused(*this, "Unrecognized response type.");
-  if (ops.size() > 1) return unreadable(*this, "it holds more than one answer");
+  if (ops.size() > 1) return unreadable(*this, awaited, netfileMethod, "it holds more than one answer");
   const xmlNode* op = ops[0];
   const std::string opName = nameOf(op);
 
@@ -191,8 +202,8 @@ void SoapAnswer::processResponse(std::string_view answer, int netfileMethod, Awa
   Fault fault;
   if (opName == "TermsAndConditionsResponse" || opName == "FileReturnResponse") {
     const std::vector<const xmlNode*> inner = elements(op);
-    if (inner.empty()) return unreadable(*this, "it lacks the answer");
-    if (inner.size() > 1) return unreadable(*this, "it holds more than one answer");
+    if (inner.empty()) return unreadable(*this, awaited, netfileMethod, "it lacks the answer");
+    if (inner.size() > 1) return unreadable(*this, awaited, netfileMethod, "it holds more than one answer");
     const xmlNode* a = inner[0];
     const std::string type = nameOf(a);
     const bool terms = opName == "TermsAndConditionsResponse";
@@ -223,12 +234,12 @@ void SoapAnswer::processResponse(std::string_view answer, int netfileMethod, Awa
     }
   } else if (opName == "Fault") {
     const std::vector<const xmlNode*> parts = elements(op);
-    if (parts.size() < 2) return unreadable(*this, "the fault lacks its text");
+    if (parts.size() < 2) return unreadable(*this, awaited, netfileMethod, "the fault lacks its text");
     return refused(*this, "Soap fault: " + contentOf(parts[1]));
   } else {
     return refused(*this, "Unrecognized response type.");
   }
-  if (fault.failed()) return unreadable(*this, fault.what);
+  if (fault.failed()) return unreadable(*this, awaited, netfileMethod, fault.what);
   // A filing without its confirmation number is not a filing.
   if (next.SoapResponseType == "Confirmation" && !isConfirmationCode(next.ConfirmationCode)) {
     clearTexts();

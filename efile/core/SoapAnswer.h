@@ -47,6 +47,11 @@ struct SoapAnswer {
   void processResponse(std::string_view answer, int netfileMethod, Awaited awaited);
 };
 
+// What a filing of method `netfileMethod` whose request went out and whose
+// answer could not be read adds to its message: the agency may have the
+// return (or T1135), and how to find out before filing it again.
+std::string mayHaveReceived(int netfileMethod);
+
 // Records a confirmed filing of method `netfileMethod` (2, 12, 52) in the
 // current return: the re-filing starting point on the first filing of its
 // kind, the answer, the filing date on form "ID" with the review marks kept,

@@ -1,9 +1,12 @@
 #include "efile/services/AgencyExchange.h"
 
 #include <QNetworkProxy>
-#include <QSslSocket>
+#include <QNetworkProxyFactory>
+#include <QSocketNotifier>
 
-#include "efile/services/HttpAnswer.h"
+#include <curl/curl.h>
+
+#include <cstdlib>
 
 #include "engine/field/Limits.h"
 #include "engine/field/Value.h"
@@ -14,10 +17,12 @@
 namespace ledger::netfile {
 namespace {
 
-std::optional<QSslConfiguration>& installedTls() {
-  static std::optional<QSslConfiguration> tls;
-  return tls;
+std::optional<std::string>& installedAuthority() {
+  static std::optional<std::string> pem;
+  return pem;
 }
+
+CURLM* multiOf(void* m) { return static_cast<CURLM*>(m); }
 
 }  // namespace
 
@@ -51,111 +56,162 @@ int agencyTimeLimitSeconds() {
   return seconds;
 }
 
-void setAgencyTls(std::optional<QSslConfiguration> configuration) { installedTls() = std::move(configuration); }
+void setAgencyAuthority(std::optional<std::string> pem) { installedAuthority() = std::move(pem); }
+
+ProxyChoice agencyProxy(const QUrl& url) {
+  ProxyChoice choice = environmentProxy([](const char* name) {
+    const char* v = std::getenv(name);
+    return std::string(v ? v : "");
+  });
+  if (!choice.url.empty() || !choice.why.empty()) return choice;
+  // The desktop's settings, which name their own exceptions.
+  for (const QNetworkProxy& p : QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url))) {
+    if (p.type() == QNetworkProxy::NoProxy) break;
+    if (p.type() != QNetworkProxy::HttpProxy) continue;
+    choice.url = "http://" + p.hostName().toStdString() + ":" + std::to_string(p.port());
+    choice.source = "the desktop's proxy settings";
+    choice.user = p.user().toStdString();
+    choice.password = p.password().toStdString();
+    choice.noProxy.clear();
+    break;
+  }
+  return choice;
+}
 
 AgencyExchange::AgencyExchange(QObject* parent) : QObject(parent) {
-  limit_.setSingleShot(true);
-  connect(&limit_, &QTimer::timeout, this, [this] {
-    end("The agency did not answer within the time limit of " + std::to_string(agencyTimeLimitSeconds()) + " s.");
+  timer_.setSingleShot(true);
+  connect(&timer_, &QTimer::timeout, this, [this] { act(CURL_SOCKET_TIMEOUT, 0); });
+  stall_.setInterval(250);
+  connect(&stall_, &QTimer::timeout, this, [this] {
+    if (!transfer_ || !transfer_->stalled()) return;
+    transfer_->finish(CURLE_ABORTED_BY_CALLBACK);
+    end(transfer_->why());
   });
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  CURLM* m = curl_multi_init();
+  multi_ = m;
+  curl_multi_setopt(m, CURLMOPT_SOCKETFUNCTION, &AgencyExchange::onSocket);
+  curl_multi_setopt(m, CURLMOPT_SOCKETDATA, this);
+  curl_multi_setopt(m, CURLMOPT_TIMERFUNCTION, &AgencyExchange::onTimer);
+  curl_multi_setopt(m, CURLMOPT_TIMERDATA, this);
 }
 
 AgencyExchange::~AgencyExchange() {
-  if (socket_) {
-    socket_->disconnect(this);
-    socket_->abort();
-    socket_->deleteLater();
+  drop();
+  curl_multi_cleanup(multiOf(multi_));
+}
+
+int AgencyExchange::onTimer(void*, long ms, void* self) {
+  auto* x = static_cast<AgencyExchange*>(self);
+  if (ms < 0) x->timer_.stop();
+  else x->timer_.start(static_cast<int>(ms));
+  return 0;
+}
+
+int AgencyExchange::onSocket(void*, int socket, int what, void* self, void*) {
+  static_cast<AgencyExchange*>(self)->watch(socket, what);
+  return 0;
+}
+
+void AgencyExchange::watch(int socket, int what) {
+  Watch& w = watches_[socket];
+  auto want = [&](QSocketNotifier*& n, QSocketNotifier::Type type, bool on, int event) {
+    if (on && !n) {
+      n = new QSocketNotifier(socket, type, this);
+      connect(n, &QSocketNotifier::activated, this, [this, socket, event] { act(socket, event); });
+    }
+    if (n) n->setEnabled(on);
+  };
+  want(w.read, QSocketNotifier::Read, what == CURL_POLL_IN || what == CURL_POLL_INOUT, CURL_CSELECT_IN);
+  want(w.write, QSocketNotifier::Write, what == CURL_POLL_OUT || what == CURL_POLL_INOUT, CURL_CSELECT_OUT);
+  if (what == CURL_POLL_REMOVE) {
+    // The notifier may be the one whose signal is being handled: it goes
+    // once the loop is back.
+    for (QSocketNotifier* n : {w.read, w.write})
+      if (n) n->deleteLater();
+    watches_.erase(socket);
   }
 }
 
-void AgencyExchange::post(const QUrl& url, const char* action, const QByteArray& body) {
-  // The request as the services take it: these three headers in this order.
+void AgencyExchange::act(int socket, int events) {
+  if (!transfer_) return;
+  int running = 0;
+  curl_multi_socket_action(multiOf(multi_), socket, events, &running);
+  int left = 0;
+  while (CURLMsg* msg = curl_multi_info_read(multiOf(multi_), &left)) {
+    if (msg->msg != CURLMSG_DONE || !transfer_ || msg->easy_handle != transfer_->easy()) continue;
+    const CURLcode code = msg->data.result;
+    transfer_->finish(code);
+    return end(transfer_->why());
+  }
+}
+
+void AgencyExchange::post(const QUrl& url, const char* action, const QByteArray& body, const char* what) {
+  TransferRequest r;
   const int port = url.port(443);
-  QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
-  if (host.contains(':')) host = "[" + host + "]";
-  if (port != 443) host += ":" + QByteArray::number(port);
-  request_ = "POST " + url.path(QUrl::FullyEncoded).toLatin1() + " HTTP/1.1\r\nHost: " + host +
-             "\r\nContent-Type: text/xml; charset=utf-8\r\nSOAPAction: " + QByteArray(action) +
-             "\r\nContent-Length: " + QByteArray::number(body.size()) +
-             "\r\nAccept-Encoding: gzip, deflate\r\nConnection: close\r\n\r\n" + body;
-  answer_ = std::make_unique<HttpAnswer>(kMaxAgencyAnswerBytes);
-  wentOut_ = false;
-
-  auto* socket = new QSslSocket(this);
-  socket_ = socket;
-  // Straight to the agency: no proxy of the environment sees the return.
-  socket->setProxy(QNetworkProxy::NoProxy);
-  QSslConfiguration tls = installedTls() ? *installedTls() : QSslConfiguration::defaultConfiguration();
-  tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-  socket->setSslConfiguration(tls);
-  connect(socket, &QSslSocket::encrypted, this, &AgencyExchange::encrypted);
-  connect(socket, &QSslSocket::readyRead, this, &AgencyExchange::received);
-  connect(socket, &QSslSocket::disconnected, this, &AgencyExchange::closed);
-  connect(socket, &QSslSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
-    if (!socket_) return;
-    if (e == QAbstractSocket::RemoteHostClosedError) return closed();
-    const std::string what = socket_->errorString().toStdString();
-    end(e == QAbstractSocket::SslHandshakeFailedError ? "SSL handshake failed: " + what : what);
-  });
-  // The certificate is checked against the host of the settings; an error
-  // of it is never ignored.
-  socket->connectToHostEncrypted(url.host(), static_cast<quint16>(port));
-  limit_.start(agencyTimeLimitSeconds() * 1000);
-  emit busyChanged(true);
-}
-
-void AgencyExchange::encrypted() {
-  if (!socket_) return;
-  wentOut_ = true;
-  socket_->write(request_);
-  request_.clear();
-}
-
-void AgencyExchange::received() {
-  if (!socket_ || !answer_) return;
-  const QByteArray chunk = socket_->readAll();
-  if (chunk.isEmpty()) return;
-  const bool before = answer_->bodyStarted();
-  const HttpAnswer::State state = answer_->feed(std::string_view(chunk.constData(), static_cast<std::size_t>(chunk.size())));
-  if (answer_->bodyStarted() && !before && dataArrived) dataArrived();
-  ui().status("");
-  if (state != HttpAnswer::State::Reading) end({});
-}
-
-void AgencyExchange::closed() {
-  if (!socket_ || !answer_) return;
-  // What came just before the close is part of the answer.
-  if (socket_->bytesAvailable() > 0) {
-    received();
-    if (!socket_) return;
+  r.host = url.host(QUrl::FullyEncoded).toStdString();
+  r.hostAndPort = (r.host.find(':') != std::string::npos ? "[" + r.host + "]" : r.host) + ":" + std::to_string(port);
+  r.url = "https://" + r.hostAndPort + url.path(QUrl::FullyEncoded).toStdString();
+  // The request as the services take it: these three headers in this order,
+  // and the close of the connection after the answer.
+  r.headers = {"Content-Type: text/xml; charset=utf-8", std::string("SOAPAction: ") + action,
+               "Content-Length: " + std::to_string(body.size()), "Connection: close"};
+  r.body.assign(body.constData(), static_cast<std::size_t>(body.size()));
+  r.authorityPem = installedAuthority();
+  r.proxy = agencyProxy(url);
+  r.totalSeconds = agencyTimeLimitSeconds();
+  // The connection and a stall each have a share of the whole time.
+  r.connectSeconds = std::max<long>(1, std::min<long>(15, r.totalSeconds / 2));
+  r.stallSeconds = std::min<long>(30, r.totalSeconds / 2);
+  r.maxBodyBytes = kMaxAgencyAnswerBytes;
+  r.what = what;
+  wentOut_ = early_ = false;
+  if (!r.proxy.why.empty()) {
+    ui().status("");
+    if (failed) failed(r.proxy.why);
+    return;
   }
-  answer_->closed();
-  end({});
+  transfer_ = std::make_unique<AgencyTransfer>(std::move(r));
+  transfer_->bodyStarted = [this] {
+    if (dataArrived) dataArrived();
+    ui().status("");
+  };
+  emit busyChanged(true);
+  stall_.start();
+  if (!transfer_->easy() || curl_multi_add_handle(multiOf(multi_), transfer_->easy()) != CURLM_OK)
+    end("The connection to the agency could not be set up.");
+}
+
+void AgencyExchange::drop() {
+  timer_.stop();
+  stall_.stop();
+  if (transfer_ && transfer_->easy()) curl_multi_remove_handle(multiOf(multi_), transfer_->easy());
+  for (auto& [socket, w] : watches_)
+    for (QSocketNotifier* n : {w.read, w.write})
+      if (n) {
+        n->setEnabled(false);
+        n->deleteLater();
+      }
+  watches_.clear();
 }
 
 void AgencyExchange::end(std::string why) {
-  QSslSocket* socket = socket_;
-  if (!socket) return;
-  limit_.stop();
-  socket_ = nullptr;
+  if (!transfer_) return;
   // Nothing more is read from this connection: whatever the service sends
   // after the answer is no answer to anything.
-  socket->disconnect(this);
-  socket->abort();
-  socket->deleteLater();
-  const std::unique_ptr<HttpAnswer> answer = std::move(answer_);
-  request_.clear();
+  drop();
+  const std::unique_ptr<AgencyTransfer> transfer = std::move(transfer_);
+  wentOut_ = transfer->wentOut();
+  early_ = transfer->answeredEarly();
   emit busyChanged(false);
 
-  const int status = answer ? answer->status() : 0;
-  if (why.empty() && answer) {
-    if (answer->state() == HttpAnswer::State::Failed) {
-      why = answer->why();
-    } else if ((status >= 300 && status < 400) || status == 204 || status == 205) {
+  const int status = transfer->head().status();
+  if (why.empty()) {
+    if ((status >= 300 && status < 400) || status == 204 || status == 205) {
       // Only a redirect names another address; 300 offers choices and 304
       // says a copy the client never had is current. 204 and 205 say by
       // their status that they carry nothing, whatever bytes follow.
-      const bool redirect = !answer->location().empty() && status != 300 && status != 304;
+      const bool redirect = !transfer->head().location().empty() && status != 300 && status != 304;
       why = redirect ? "The agency's service answered with a redirect (HTTP status " + std::to_string(status) +
                            ") to another address. A redirect is never the agency's answer: nothing was taken from it."
                      : "The agency's service answered with HTTP status " + std::to_string(status) +
@@ -168,7 +224,7 @@ void AgencyExchange::end(std::string why) {
     return;
   }
   ui().log("All Data Received");
-  const std::string& body = answer->body();
+  const std::string& body = transfer->body();
   if (answered) answered(QByteArray(body.data(), static_cast<qsizetype>(body.size())));
 }
 

@@ -1,33 +1,33 @@
 #pragma once
 // What the agency's clients share: the endpoint of a service path on the
 // host of the settings, the POST request every service takes, and one
-// exchange at a time over it with its time limit (a setting) and its size
-// limit (an answer is refused as it arrives once it grows past the largest
-// answer a return can keep, counted as it is expanded when it comes
-// compressed). The body is the answer whatever the HTTP status, except a
-// 3xx's: a redirect is not followed and is never an answer, and neither is
-// a 300 or a 304, which name no other address, nor a 204 or a 205, which
-// carry no content.
+// exchange at a time over it (`AgencyTransfer`, on libcurl, driven from Qt's
+// event loop so the window stays live) with its time limits and its size
+// limit. The body is the answer whatever the HTTP status, except a 3xx's: a
+// redirect is not followed and is never an answer, and neither is a 300 or a
+// 304, which name no other address, nor a 204 or a 205, which carry no
+// content.
 //
 // Each exchange has a connection of its own, opened for its request and
-// closed once its answer is read: an answer can only be the answer to the
-// request just sent, never one the service sent on a kept connection while
-// no request was out. Interim answers (1xx) before the final one are
-// skipped. Nothing of a request or an answer is logged.
+// closed once its answer is read (AgencyTransfer.h says what ends an answer
+// and what is refused). The proxy is the environment's (https_proxy,
+// HTTPS_PROXY, http_proxy, with no_proxy), else the desktop's settings, and
+// only ever a CONNECT tunnel. Nothing of a request or an answer is logged.
 
 #include <QByteArray>
 #include <QObject>
-#include <QPointer>
-#include <QSslConfiguration>
 #include <QTimer>
 #include <QUrl>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
-class QSslSocket;
+#include "efile/services/AgencyTransfer.h"
+
+class QSocketNotifier;
 
 namespace ledger::netfile {
 
@@ -42,11 +42,13 @@ inline constexpr int kDefaultTimeLimitSeconds = 60;
 std::optional<QUrl> agencyEndpoint(const char* path, const char* services, std::string& why);
 int agencyTimeLimitSeconds();
 
-// The TLS settings every request uses: the system's unless a test installs
-// its own (a throwaway authority of its stand-in agency).
-void setAgencyTls(std::optional<QSslConfiguration> configuration);
+// The authority every request trusts beside the system's, as PEM: none
+// unless a test installs one (the throwaway authority of its stand-in).
+void setAgencyAuthority(std::optional<std::string> pem);
 
-class HttpAnswer;
+// The proxy a request to `url` goes through: the environment's, else the
+// desktop's settings.
+ProxyChoice agencyProxy(const QUrl& url);
 
 class AgencyExchange : public QObject {
   Q_OBJECT
@@ -55,13 +57,16 @@ class AgencyExchange : public QObject {
   explicit AgencyExchange(QObject* parent = nullptr);
   ~AgencyExchange() override;
 
-  // Posts `body` to `url` with the action's headers. The answer's bytes come
-  // to `answered`, or the failure's description to `failed`.
-  void post(const QUrl& url, const char* action, const QByteArray& body);
-  bool busy() const { return socket_ != nullptr; }
+  // Posts `body` to `url` with the action's headers; `what` is the request
+  // as the filer knows it ("return"). The answer's bytes come to
+  // `answered`, or the failure's description to `failed`.
+  void post(const QUrl& url, const char* action, const QByteArray& body, const char* what = "request");
+  bool busy() const { return transfer_ != nullptr; }
   // The last request went out on its connection, whole or in part: the
   // service may have received it, whatever became of its answer.
   bool requestWentOut() const { return wentOut_; }
+  // The last answer came before the whole request went out.
+  bool answeredEarly() const { return early_; }
 
   std::function<void(const QByteArray& answer)> answered;
   std::function<void(const std::string& why)> failed;
@@ -72,17 +77,25 @@ class AgencyExchange : public QObject {
   void busyChanged(bool busy);
 
  private:
-  void encrypted();
-  void received();
-  void closed();
+  static int onSocket(void* easy, int socket, int what, void* self, void* socketData);
+  static int onTimer(void* multi, long ms, void* self);
+  void act(int socket, int events);
+  void watch(int socket, int what);
   // The exchange is over: the answer read, or `why` it failed.
   void end(std::string why);
+  void drop();
 
-  QPointer<QSslSocket> socket_;
-  QTimer limit_;
-  QByteArray request_;
-  std::unique_ptr<HttpAnswer> answer_;
+  void* multi_ = nullptr;
+  std::unique_ptr<AgencyTransfer> transfer_;
+  struct Watch {
+    QSocketNotifier* read = nullptr;
+    QSocketNotifier* write = nullptr;
+  };
+  std::map<int, Watch> watches_;
+  QTimer timer_;
+  QTimer stall_;
   bool wentOut_ = false;
+  bool early_ = false;
 };
 
 }  // namespace ledger::netfile

@@ -39,7 +39,8 @@ bool HTTPHandler::send(int method, const std::string& body, const char* action, 
   }
   mode = newMode;
   method_ = method;
-  exchange_.post(*url, action, QByteArray::fromStdString(body));
+  exchange_.post(*url, action, QByteArray::fromStdString(body),
+                 newMode == 1 ? "terms request" : method == 12 ? "T1135" : "return");
   return true;
 }
 
@@ -58,13 +59,12 @@ void HTTPHandler::answered(const QByteArray& answer) {
 void HTTPHandler::fail(const std::string& description) {
   SoapReceivedOK = false;
   std::string message = "Connection Error: " + description;
-  // The return went out and no whole answer came back: the agency may well
-  // have it, and filing it again blind could file it twice.
-  if (mode == 2 && exchange_.requestWentOut()) {
-    const char* what = method_ == 12 ? "T1135" : "return";
-    message += std::string(" The ") + what + " was sent, so the agency may have received it. Before you file it "
-               "again, find out whether it was received: look for it in the agency's My Account, or call the "
-               "agency. Nothing in the return was changed.";
+  if (mode == 2 && exchange_.answeredEarly()) {
+    message += std::string(" The ") + (method_ == 12 ? "T1135" : "return") + " is not marked as filed.";
+  } else if (mode == 2 && exchange_.requestWentOut()) {
+    // The return went out and no whole answer came back: the agency may
+    // well have it, and filing it again blind could file it twice.
+    message += mayHaveReceived(method_);
   }
   MsgBox(message);
   end();

@@ -5,12 +5,11 @@
 // the result page.
 //
 // The services' host is a setting, never built in; the certificate is checked
-// against that host by Qt's default policy. Each request has a time limit
-// (a setting) and an answer is refused as it arrives once it grows past the
-// largest answer a return can keep (AgencyExchange.h).
+// against that host and the system's authorities. Each request has its time
+// limits (the overall one a setting) and an answer is refused as it arrives
+// once it grows past the largest answer a return can keep (AgencyExchange.h).
 
 #include <QObject>
-#include <QSslConfiguration>
 
 #include <functional>
 #include <optional>
@@ -48,10 +47,9 @@ class HTTPHandler : public QObject, public SoapAnswer {
   // A request is out: the filing and download commands wait for it.
   bool busy() const { return exchange_.busy(); }
 
-  // The TLS settings every request of the agency's clients uses.
-  static void setTlsConfiguration(std::optional<QSslConfiguration> configuration) {
-    setAgencyTls(std::move(configuration));
-  }
+  // The authority every request of the agency's clients trusts beside the
+  // system's, as PEM (a test's throwaway one).
+  static void setAuthority(std::optional<std::string> pem) { setAgencyAuthority(std::move(pem)); }
 
  signals:
   // A request ended: answered, failed or refused. The road's next step, if

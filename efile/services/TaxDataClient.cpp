@@ -54,7 +54,8 @@ bool HTTPHandlerTDD::sendSoap(int method, bool stage, const std::string& body) {
     MsgBox(why);
     return false;
   }
-  exchange_.post(*url, stage ? s.stageAction : s.getAction, QByteArray::fromStdString(body));
+  exchange_.post(*url, stage ? s.stageAction : s.getAction, QByteArray::fromStdString(body),
+                 stage ? "stage request" : "get request");
   return true;
 }
 

@@ -136,12 +136,20 @@ int getMsgBoxDefaultNo(const std::string& question) {
   return ui().alert(" ", question, AlertButtons::YesNoDefaultNo) == AlertAnswer::Yes ? 1 : 0;
 }
 
-int getMsgBox1(const std::string& question) {
-  switch (ui().alert(" ", question, AlertButtons::YesNoCancel)) {
+namespace {
+int yesNoCancel(const std::string& question, AlertButtons buttons) {
+  switch (ui().alert(" ", question, buttons)) {
     case AlertAnswer::Yes: return 1;
     case AlertAnswer::No: return 0;
     default: return -1;
   }
+}
+}  // namespace
+
+int getMsgBox1(const std::string& question) { return yesNoCancel(question, AlertButtons::YesNoCancel); }
+
+int getMsgBox1DefaultNo(const std::string& question) {
+  return yesNoCancel(question, AlertButtons::YesNoCancelDefaultNo);
 }
 
 // ------------------------------------------------------------------ returns

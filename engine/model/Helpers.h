@@ -17,6 +17,8 @@ void MsgBox(const std::string& text);
 int getMsgBox(const std::string& question);
 // 1 for "Yes", 0 for "No", -1 for "Cancel".
 int getMsgBox1(const std::string& question);
+// The same question whose Yes loses something: No is the default.
+int getMsgBox1DefaultNo(const std::string& question);
 // The same question where Yes loses something: the alert's default is No.
 int getMsgBoxDefaultNo(const std::string& question);
 

@@ -39,6 +39,8 @@ class FormMotor : public BlockCalls<FormDataChild> {
     const FieldData* f = field("chartA_line15");
     return f && numValueOf(f) != 0 ? 0 : -1;
   }
+  // A vehicle without a lease prints no lease chart.
+  bool printsField(const FieldData& f) const override { return vehicle::chartFieldPrints(*this, f); }
   const MethodTable& methods() const override;
 
   void parent_motor_expense_cal() { storeInParent(*this, "motor_expense", amount("chartA_line15")); }

@@ -55,6 +55,8 @@ class StatementCopy : public BlockCalls<FormDataSFD> {
   // No percentage (of the partnership, a partner's, of the income from web
   // sites) may be above 100.
   bool form_validate(FieldData& f) override;
+  // The vehicle charts print only where they are used.
+  bool printsField(const FieldData& f) const override;
 
   void first_name_ID_cal();
   void last_name_ID_cal();

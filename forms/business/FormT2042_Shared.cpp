@@ -12,6 +12,7 @@
 #include "forms/business/ShareCheck.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/RowRuns.h"
+#include "forms/common/VehicleCharts.h"
 #include "forms/federal/LineReads.h"
 
 namespace ledger::farm {
@@ -113,6 +114,8 @@ void StatementCopy::init_value() {
   for (int i = 1; i <= kClassRows; ++i) keepZero(rowName("CCA_claim", i));
   if (FieldData* f = field("accounting_method_accrual")) setValueOf(f, "X");
 }
+
+bool StatementCopy::printsField(const FieldData& f) const { return vehicle::chartFieldPrints(*this, f); }
 
 bool StatementCopy::form_validate(FieldData& f) {
   return percentWithin100(f, "website_percentage",

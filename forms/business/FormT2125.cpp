@@ -45,6 +45,8 @@ class FormT2125 : public BlockCalls<FormDataSFD> {
   bool form_validate(FieldData& f) override;
   void Form_Change(FieldData& f) override;
   int printNum() override;
+  // The vehicle charts print only where they are used.
+  bool printsField(const FieldData& f) const override { return vehicle::chartFieldPrints(*this, f); }
   const MethodTable& methods() const override;
   // The coded lines the statement files, and the texts the templates ask for.
   void add_netfile_fields() override;

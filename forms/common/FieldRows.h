@@ -45,6 +45,10 @@ constexpr FieldSpec text(const char* name, int page, const char* label = nullptr
                          const char* def = nullptr) {
   return {name, kText, 0, nullptr, page, def, label};
 }
+// The "Tax year" box of a form, holding the return's year from the start
+// (shown and printed as every form of the return's year reads it).
+inline constexpr const char* kReturnYear = "2019";
+constexpr FieldSpec taxYear(const char* name, int page) { return text(name, page, "Tax year", kReturnYear); }
 constexpr FieldSpec freeText(const char* name, int page, const char* label = nullptr) {
   return {name, kText, kFreeText, nullptr, page, nullptr, label};
 }

@@ -1,9 +1,12 @@
 #include "forms/common/VehicleCharts.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
 
 #include "engine/cascade/CalcReads.h"
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FieldAccess.h"
 #include "engine/model/FormData.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/LeaseLimits.h"
@@ -100,6 +103,28 @@ void addHomeFields(prov::FieldList& out, const HomeLayout& layout) {
   out.money("home_expense14", p, "Net income (loss) after adjustments (" + limit + "; if negative, enter 0)");
   out.add(money("home_expense15", p, "Business-use-of-home expenses available to carry forward"));
   out.money("home_expense16", p, "Allowable claim: the lesser of the subtotal and " + limit + " (line 9945)");
+}
+
+namespace {
+
+bool anyAmount(const FormData& copy, std::initializer_list<const char*> fields) {
+  for (const char* name : fields)
+    if (const FieldData* f = copy.field(name); f && numValueOf(f) != 0) return true;
+  return false;
+}
+
+}  // namespace
+
+bool chartFieldPrints(const FormData& copy, const FieldData& f) {
+  const std::string& name = nameOf(f);
+  if (name.starts_with("chartA_"))
+    return anyAmount(copy, {"chartA_line1", "chartA_line2", "chartA_line3", "chartA_line5", "chartA_line6",
+                            "chartA_line7", "chartA_line9", "chartA_line10", "chartA_line13", "chartA_line14",
+                            "chartA_line4", "chartA_line8"});
+  if (name.starts_with("chartB_")) return anyAmount(copy, {"chartB_lineA", "chartB_lineB_2"});
+  if (name.starts_with("chartC_") || name == "lease_year" || name == "gst")
+    return anyAmount(copy, {"chartC_line1", "chartC_line1v1", "chartC_line2", "chartC_line3", "chartC_line4"});
+  return true;
 }
 
 void addChartFields(prov::FieldList& out, const ChartsLayout& layout) {

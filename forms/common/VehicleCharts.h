@@ -14,6 +14,11 @@
 #include "forms/common/BlockCalls.h"
 #include "forms/provincial/common/CalcList.h"
 
+namespace ledger {
+class FieldData;
+class FormData;
+}  // namespace ledger
+
 namespace ledger::vehicle {
 
 struct ChartsLayout {
@@ -27,6 +32,14 @@ struct ChartsLayout {
 // descriptions and its copies of lines 1 and 2, chart B, chart C (with the
 // second column after each line that has one), then `lease_year` and `gst`.
 void addChartFields(prov::FieldList& out, const ChartsLayout& layout);
+
+// Whether a chart field prints with the copy (`FormData::printsField`): a
+// chart prints only where the filer uses it, chart A once a vehicle's
+// kilometres or expenses are entered, chart B once interest or its days are,
+// chart C (with the lease's period and the sales tax rate) once a lease's
+// charges are; the charts' thresholds and limits alone are no vehicle's.
+// Any other field prints.
+bool chartFieldPrints(const FormData& copy, const FieldData& f);
 
 // The calculations, each on the field being calculated.
 void chartA_line1_1();

@@ -143,7 +143,7 @@ constexpr int kRows = FormGST370::kRows;
 const FieldSpec kPage1[] = {
     text("last_name", 1, "Last name").under("Identification"),
     text("first_name", 1, "First name"),
-    text("tax_year", 1, "Tax year"),
+    rows::taxYear("tax_year", 1),
     sin("SIN", 1, "Social insurance number"),
     text("name_of_employer", 1, "Name of employer or partnership"),
     text("business_number", 1, "Business number of the employer or partnership"),

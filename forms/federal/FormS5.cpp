@@ -5,7 +5,9 @@
 // claimed. The per-dependant claims live on the dependant chart S5A; the
 // dependant fields of this page are kept for the page only.
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
+#include <string_view>
 
 #include "engine/field/FieldTypes.h"
 #include "engine/model/FieldAccess.h"
@@ -26,6 +28,7 @@ class FormS5 : public FormData {
  public:
   void add_fields() override;
   int printNum() override { return numValueOf(field("line30300_line5")) != 0 ? 1 : -1; }
+  bool printsField(const FieldData& f) const override;
   const MethodTable& methods() const override;
 
   void line30300_line1_cal() { store(claimed() ? kSpouseBase : 0); }
@@ -63,18 +66,20 @@ namespace {
 
 using namespace rows;
 
-// After the marital status change (MaritalChangeRows.h).
+// After the marital status change (MaritalChangeRows.h). The "_prt" base
+// amounts are kept for the files that hold them; the page shows and prints
+// the worked-out base amount of each chart, once.
 const FieldSpec kFields[] = {
     // ---- spouse or common-law partner amount
     money("line30300_line1", 1, "1 Base amount").under("Spouse or common-law partner amount (line 30300)"),
-    money("line30300_line1_prt", 1, "1 Base amount", "12069"),
+    money("line30300_line1_prt", 0, nullptr, "12069"),
     money("line51090", 1, "51090 Canada caregiver amount for an infirm spouse ($2,230)"),
     money("line30300_line3", 1, "3 Line 1 plus line 51090, for the part of the year resident"),
     money("line30300_line4", 1, "4 Spouse's or common-law partner's net income"),
     money("line30300_line5", 1, "5 Line 3 minus line 4 (if negative, enter 0; to line 30300)"),
     // ---- Canada caregiver amount for the spouse
     money("line30425_line1", 1, "1 Base amount").under("Canada caregiver amount for spouse or common-law partner (line 30425)"),
-    money("line30425_line1_prt", 1, "1 Base amount", "23906"),
+    money("line30425_line1_prt", 0, nullptr, "23906"),
     money("line30425_line2", 1, "2 Spouse's or common-law partner's net income"),
     money("line30425_line3", 1, "3 Line 1 minus line 2 (maximum $7,140)"),
     money("line30425_line4", 1, "4 Amount from line 30300"),
@@ -87,7 +92,7 @@ const FieldSpec kFields[] = {
     box("line30400_infirmity_yes", 1, "Dependant infirm: yes"),
     box("line30400_infirmity_no", 1, "Dependant infirm: no"),
     money("line30400_line1", 1, "1 Base amount"),
-    money("line30400_line1_prt", 1, "1 Base amount", "12069"),
+    money("line30400_line1_prt", 0, nullptr, "12069"),
     money("line51100", 1, "51100 Canada caregiver amount for an infirm dependant"),
     money("line30400_line3", 1, "3 Line 1 plus line 51100"),
     money("line51106", 1, "51106 Dependant's net income"),
@@ -98,7 +103,7 @@ const FieldSpec kFields[] = {
     date("line30450_year", kYear, 1, "Year of birth"),
     text("line30450_relationship", 1, "Relationship to you"),
     money("line30450_line1", 1, "1 Base amount"),
-    money("line30450_line1_prt", 1, "1 Base amount", "23906"),
+    money("line30450_line1_prt", 0, nullptr, "23906"),
     money("line30450_line2", 1, "2 Dependant's net income"),
     money("line30450_line3", 1, "3 Line 1 minus line 2 (maximum $7,140)"),
     number("line51120", 1, "51120 Number of children for whom the caregiver amount is claimed"),
@@ -131,6 +136,32 @@ void FormS5::add_fields() {
   FormData::add_fields();
   declare(maritalChange::kRows);
   declare(kFields);
+}
+
+// Each chart of the page and the line that says what it claims: its rows
+// print only where that line holds an amount, so that a chart the filer
+// does not claim (the caregiver amount for a spouse who gets none) leaves
+// no base amount on the paper.
+struct Chart {
+  std::initializer_list<std::string_view> fields;  // a name, or a prefix ending in "_"
+  const char* result;
+};
+const Chart kCharts[] = {
+    {{"line30300_", "line51090"}, "line30300_line5"},
+    {{"line30425_"}, "line30425_line5"},
+    {{"line30400_", "line51100", "line51106"}, "line30400_line5"},
+    {{"line30450_", "line51120"}, "line30450_line3"},
+};
+
+bool FormS5::printsField(const FieldData& f) const {
+  const std::string& name = nameOf(f);
+  for (const Chart& c : kCharts)
+    for (std::string_view part : c.fields)
+      if (part.ends_with('_') ? name.starts_with(part) : name == part) {
+        const FieldData* result = field(c.result);
+        return result && numValueOf(result) != 0;
+      }
+  return true;
 }
 
 bool FormS5::claimed() const {

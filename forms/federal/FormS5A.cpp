@@ -493,9 +493,19 @@ void FormS5A::init_value() {
 // of lines the province of residence does not have (British Columbia's
 // caregiver chart on an Ontario return) stays off its paper, as it stays
 // off the province's own page.
+// A claim box prints only where its line holds an amount for the dependant:
+// the 30500 box, ticked in every copy so that an infirm child's amount comes
+// by itself, would read as a claim for a dependant who gets none.
 bool FormS5A::printsField(const FieldData& f) const {
   const char* codes = showOf(f).rowOf();
-  return !codes || rowMarkedFor(codes, FormFrame::residenceProvince());
+  if (codes && !rowMarkedFor(codes, FormFrame::residenceProvince())) return false;
+  constexpr std::string_view kClaim = "chart2_claim";
+  const std::string& name = nameOf(f);
+  if (name.starts_with(kClaim)) {
+    const FieldData* claimed = field("chart2_amount" + name.substr(kClaim.size()));
+    return claimed && numValueOf(claimed) != 0;
+  }
+  return true;
 }
 
 int FormS5A::printNum() {

@@ -34,7 +34,6 @@ class FormT1032 : public FormData {
 
   // Identification: the election, made on line G, is for the year of this
   // return (the form prints only once line G holds an amount).
-  void year_cal() { storeText(std::to_string(currTaxYear)); }
   void last_name_cal() { storeText(fieldValue("last_name", "ID").text()); }
   void first_name_cal() { storeText(fieldValue("first_name", "ID").text()); }
   void SIN_cal() { storeText(fieldValue("SIN", "ID").text()); }
@@ -143,7 +142,7 @@ const FieldSpec kReadFields[] = {
 const FieldSpec kFields[] = {
     money("lineB_1", 0), money("lineC_2", 0), money("lineD_1", 0), money("lineE_2", 0),
     money("lineF_1", 0), number("lineM_eligible", 0), number("lineM_eligible_internal", 0),
-    text("year", 1, "Tax year"),
+    rows::taxYear("year", 1),
     name("last_name", 1, "Pensioner's last name"),
     name("first_name", 1, "Pensioner's first name"),
     sin("SIN", 1, "Pensioner's social insurance number"),
@@ -188,7 +187,6 @@ const Calc<F> kAlwaysCalcs[] = {
 };
 
 const Calc<F> kCalcs[] = {
-    {"year", &F::year_cal, {"lineG"}},
     {"last_name", &F::last_name_cal, {"ID+last_name"}},
     {"first_name", &F::first_name_cal, {"ID+first_name"}},
     {"SIN", &F::SIN_cal, {"ID+SIN"}},

@@ -36,7 +36,7 @@ using rows::text;
 using rows::wholeMoney;
 
 const FieldSpec kFields[] = {
-    text("tax_year", 1, "Tax year"),
+    rows::taxYear("tax_year", 1),
     money("line1", 1, "1 Deferred security option benefits on hand"),
     wholeMoney("line65210", 1, "65210 Deferred benefits brought into income this year"),
     wholeMoney("line65220", 1, "65220 Balance of deferred benefits"),

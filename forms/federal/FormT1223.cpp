@@ -57,7 +57,7 @@ const FieldSpec kReadFields[] = {money("line23100", 0, "23100 Clergy residence d
 const FieldSpec kFields[] = {
     text("last_name", 1, "Last name"),
     text("first_name", 1, "First name"),
-    text("taxation_year", 1, "Tax year", "2019"),
+    rows::taxYear("taxation_year", 1),
     {"SIN", kSIN, 0, nullptr, 1, nullptr, "Social insurance number"},
     text("home_adress1", 1, "Home address"),
     text("home_adress2", 1, "Home address (continued)"),

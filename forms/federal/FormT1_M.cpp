@@ -11,6 +11,7 @@
 #include "engine/model/FormFrame.h"
 #include "engine/model/Helpers.h"
 #include "forms/Registry.h"
+#include "forms/common/FieldRows.h"
 
 namespace ledger {
 
@@ -78,7 +79,7 @@ const FieldSpec kSummedFields[] = {
 };
 
 const FieldSpec kFields[] = {
-    {"tax_year", kText, 0, nullptr, 1, nullptr, "Tax year"},
+    rows::taxYear("tax_year", 1),
     {"last_name", kText, 0, nullptr, 1, nullptr, "Last name"},
     {"first_name", kText, 0, nullptr, 1, nullptr, "First name"},
     {"SIN", kText, 0, nullptr, 1, nullptr, "Social insurance number"},

@@ -152,7 +152,7 @@ const FieldSpec kReadFields[] = {
 };
 
 const FieldSpec kPage1[] = {
-    text("tax_year", 1, "Tax year").under("Part A - Identification"),
+    rows::taxYear("tax_year", 1).under("Part A - Identification"),
     text("code3A", 1, "Specified percentage code 3A"),
     text("code3B", 1, "Specified percentage code 3B"),
     text("code3B_1", 1, "Code 3B, second line"),

@@ -13,6 +13,7 @@
 // T1255 differs in a few rules only (`Rules`): the alternative calculation
 // is always worked out, and the worksheet takes the designated years, the
 // years owned and its two amounts as they stand.
+#include <cctype>
 #include <algorithm>
 #include <deque>
 #include <string>
@@ -51,6 +52,7 @@ class FormT2091_IND_ : public FormDataSFD {
   void add_netfile_fields() override;
   FilingAnswer accessor(const std::string& name) const override;
   int printNum() override { return designatedYears() != 0 ? 0 : -1; }
+  bool printsField(const FieldData& f) const override;
   const MethodTable& methods() const override;
 
   // Identification and main calculation
@@ -315,7 +317,7 @@ const Row kRows[] = {
     on(money("line39", 3, "Line 39 Line 38"), 3),
     on(number("line40", 3, "Line 40 Tax years designated after 1971 (line 1)"), 3),
     on(money("line41", 3, "Line 41 Line 39 times line 40"), 3),
-    on(money("line42", 3, "Line 42 Tax years owned after 1971 (line 4)"), 3),
+    on(number("line42", 3, "Line 42 Tax years owned after 1971 (line 4)"), 3),
     on(money("line43_1", 3, "Line 41 divided by line 42 (worked out)"), 3),
     on(money("line43", 3, "Line 43 Line 41 divided by line 42"), 3),
     on(money("line44", 3, "Line 44 Line 38 minus line 43"), 3),
@@ -569,6 +571,26 @@ void FormT2091_IND_::add_netfile_fields() {
   add_netfile_field("9954", "$", "(line9954)");
   add_netfile_field("9955", "$", "(line9955)");
   add_netfile_field("9956", "A", "$line9956");
+}
+
+// The alternative calculation (its box and lines 24 to 52) is for a
+// property owned before 1982, the worksheet of the 1994 capital gains
+// election (its "ws_" lines) for one owned on February 22, 1994: neither
+// prints for a property acquired later. Without a year of acquisition both
+// print, as nothing says they don't apply.
+bool FormT2091_IND_::printsField(const FieldData& f) const {
+  const FieldData* acquired = field("line9955");
+  const double year = acquired ? numValueOf(acquired) : 0;
+  if (year == 0) return true;
+  const std::string& name = nameOf(f);
+  if (name.starts_with("ws_")) return year <= 1994;
+  if (name == "part2") return year <= 1981;
+  if (name.size() >= 6 && name.starts_with("line") && std::isdigit(static_cast<unsigned char>(name[4])) &&
+      std::isdigit(static_cast<unsigned char>(name[5])) && (name.size() == 6 || name[6] == '_')) {
+    const int line = (name[4] - '0') * 10 + (name[5] - '0');
+    if (line >= 24 && line <= 52) return year <= 1981;
+  }
+  return true;
 }
 
 FilingAnswer FormT2091_IND_::accessor(const std::string& name) const {

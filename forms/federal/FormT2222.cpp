@@ -89,7 +89,7 @@ const FieldSpec kPage1[] = {
     chart(number("zoneB_number_of_days", 0)),
     text("zone_1", 1, "Zone of the first period"),
     text("zone_2", 1, "Zone of the second period"),
-    text("tax_year", 1, "Tax year"),
+    rows::taxYear("tax_year", 1),
     date("from_year1", kYear, 1, "First place: from, year"),
     date("from_year2", kYear, 1, "Second place: from, year"),
     date("from_month1", kMonth, 1, "First place: from, month"),

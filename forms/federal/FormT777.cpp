@@ -37,6 +37,8 @@ class FormT777 : public BlockCalls<FormDataSFD> {
   void add_fields() override;
   void add_internal_fields() override;
   void init_value() override;
+  // The vehicle charts print only where they are used.
+  bool printsField(const FieldData& f) const override { return vehicle::chartFieldPrints(*this, f); }
   // The statement's coded filing lines, sorted by code for a new copy.
   void add_netfile_fields() override;
   FilingAnswer accessor(const std::string& name) const override {

@@ -14,6 +14,8 @@ using Text = std::optional<std::string>;
 // Identification, employment and self-employment
 bool I2mn2(const CallArg&);
 bool I2mn5(const CallArg&);
+bool I2mn31(const CallArg&);
+bool I4mn43NT(const CallArg&);
 bool I3mn14(const CallArg&);
 bool I3mn043(const CallArg&);
 bool I3mn024(const CallArg&);

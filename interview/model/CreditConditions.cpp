@@ -33,6 +33,19 @@ bool quebecLine(const CallArg& arg, const char* field) {
 }  // namespace
 
 bool I5mn2(const CallArg&) { return provinceIs({"AB", "MB", "ON", "SK"}); }
+
+// A Northwest Territories return living with a spouse is held from its
+// barcode until NT479's line 62480, the spouse's cost of living credit,
+// holds an amount or its zero is confirmed on APPENDIX: the question is asked
+// on the way, as the review asks it. The form is put into use first (the
+// summary page after it does so too), so that its lines read what the
+// review reads.
+bool I4mn43NT(const CallArg& arg) {
+  if (!filled(fieldOf("married", "ID")) && !filled(fieldOf("common_law", "ID"))) return false;
+  if (arg.mayWrite) useFirstForm("NT479");
+  return nonZero(fieldOf("line7", "NT479")) && !nonZero(fieldOf("line62480", "NT479")) &&
+         !filled(fieldOf("spouseCreditZero", "APPENDIX"));
+}
 bool foreignProperty(const CallArg&) { return filled(fieldOf("foreign_property_yes", "ID")); }
 
 bool dependantCredit(const CallArg& arg) {

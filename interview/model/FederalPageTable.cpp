@@ -22,6 +22,9 @@ constexpr PageRow kFederalPages[] = {
     {2, "I2mn2", "", "Tax Return for Spouse or Common-law Partner", T},
     {2, "I2mn5", "ID", "Spouse or Common-law Partner", T},
     {2, "I2mn3", "ID", "Questions on Tax Return", S},
+    // The date of entry or departure just given makes the part-year amounts
+    // turn on the income of the part of the year abroad.
+    {2, "I2mn31", "APPENDIX", "Income While a Non-resident", S|T, "line52920"},
     {1, "I3mn003", "ID", "Auto-Fill My Return", S},
     {1, "I3mn001", "", "Income and Deductions Topics", B},
     {1, "I3mn002", "", "Enter Tax Slips", S},
@@ -41,10 +44,10 @@ constexpr PageRow kFederalPages[] = {
     {2, "I3mn021", "", "Business/Commission or Professional Activity", S|M|T},
     {3, "I3mn022", "T2125", "Business/Commission or Professional Activity Type", F|J, "part1"},
     {3, "I3mn023", "T2125", "Business/Commission or Professional Activity Detail", F|J, "line_A"},
-    // The statement's vehicle box, on its first page, is what this page asks:
-    // the statement stays beside it, on that page, after the detail page
-    // showed its sales.
-    {3, "I3mn028", "T2125", "Motor Vehicle Expenses", F|T|J, "motor"},
+    // Shown while the statement's vehicle box is ticked: the page asks the
+    // vehicle expenses of the statement's own chart A, the next page those
+    // of its form MOTOR.
+    {3, "I3mn028", "T2125", "Motor Vehicle Expenses", F|T|J, "chartA_line1"},
     {3, "I3mn029", "", "Motor Vehicle Expenses", F|T|J|V},
     {3, "I3mn024", "T2125", "Fiscal Year End", F|T|J},
     {3, "I3mn025", "T2125", "Converting to a December 31 Fiscal Period End", F|T|K|J},
@@ -88,19 +91,23 @@ constexpr PageRow kFederalPages[] = {
     {3, "I3mn0447", "", "AgriStability and AgriInvest Programs Farming Activity Summary", F|T|J},
     {3, "I3mn0448", "", "Additional AgriStability and AgriInvest Programs Farming Activity Summary", F|T|J},
     {2, "I3mn043", "", "Farming Activity", S|M|T},
-    {3, "I3mn0431", "", "Farming Activity Detail", F|J},
-    {3, "I3mn0436", "", "Motor Vehicle Expenses", F|T|J},
+    // The farming and rental pages, too, take their form from the GO link;
+    // each names the line of the statement page it asks about.
+    {3, "I3mn0431", "", "Farming Activity Detail", F|J, "line9371"},
+    {3, "I3mn0436", "", "Motor Vehicle Expenses", F|T|J, "chartA_line1"},
     {3, "I3mn0437", "", "Motor Vehicle Expenses", F|T|J|V},
     {3, "I3mn0432", "", "Fiscal Year End", F|T|J},
     {3, "I3mn0433", "", "Converting to a December 31 Fiscal Period End", F|T|K|J},
     {3, "I3mn0434", "", "Electing to have a fiscal period which does not end on December 31", F|T|K|J},
-    {3, "I3mn0435", "", "Farming Activity Summary", F|J},
+    {3, "I3mn0435", "", "Farming Activity Summary", F|J, "line9946"},
     {2, "I3mn051", "", "Fishing Activity", S|M|T},
-    {3, "I3mn053", "", "Fishing Activity Detail", F|J},
+    // The fishing pages take their form, T2121, from the GO link that opens
+    // them; their income and expenses are on its second page.
+    {3, "I3mn053", "", "Fishing Activity Detail", F|J, "income1"},
     {3, "I3mn054", "", "Fiscal Year End", F|T|J},
     {3, "I3mn055", "", "Converting to a December 31 Fiscal Period End", F|T|K|J},
     {3, "I3mn056", "", "Electing to have a fiscal period which does not end on December 31", F|T|K|J},
-    {3, "I3mn057", "", "Fishing Activity Summary", F|J},
+    {3, "I3mn057", "", "Fishing Activity Summary", F|J, "line9946"},
     {2, "I3mn12", "S8", "Elect to Stop Paying CPP Contributions", S|T},
     {2, "I3mn060", "S13", "Employment Insurance premiums on self-employment and other eligible earnings", S|T},
     {2, "I3mn061", "T2038(IND)", "Investment Tax Credit (Individuals)", S|T},
@@ -130,7 +137,7 @@ constexpr PageRow kFederalPages[] = {
     {2, "I3mn22", "", "Real Estate Rental Detail", F|J},
     {2, "I3mn221", "", "Motor Vehicle Expenses", F|T|J},
     {2, "I3mn222", "", "Motor Vehicle Expenses", F|T|J|V},
-    {2, "I3mn23", "", "Real Estate Rentals Summary", F|J},
+    {2, "I3mn23", "", "Real Estate Rentals Summary", F|J, "line9946"},
     {1, "I3mn24", "", "Other Income", S|B},
     {2, "I3mn25", "T1", "Support Payments Received", S|T},
     {2, "I3mn26", "T2205", "Amounts from a Spousal or Common-law Partner RRSP or RRIF to Include in Income", S|T},

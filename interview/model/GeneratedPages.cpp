@@ -147,9 +147,10 @@ std::string genPage(const std::string& interviewDir, const std::string& pageName
   if (!page || !page->dynamic) return {};
   std::string templateText;  // a missing template gives an empty page
   readRegularFile(templateDir(interviewDir) + pageName + ".htm", kMaxPageBytes, templateText);
-  // The page holds the filer's answers: written privately, like the return.
+  // The page holds the filer's answers: written privately, like the return,
+  // and as itself, so that a link planted at its name sends it nowhere.
   const std::string path = generatedPagesDir() + pageName + ".htm";
-  return writeFileAtomically(path, generatePage(pageName, templateText)) ? path : std::string();
+  return writeOwnFileAtomically(path, generatePage(pageName, templateText)) ? path : std::string();
 }
 
 }  // namespace ledger::interview

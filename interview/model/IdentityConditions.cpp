@@ -60,6 +60,14 @@ void writeAnswer(const char* field, const char* flagName) {
 
 bool I2mn2(const CallArg&) { return showsSpouse(); }
 bool I2mn5(const CallArg&) { return !couple() && showsSpouse(); }
+// A date of entry into Canada or of departure from it in the year: both its
+// month and its day, as the review reads them.
+bool I2mn31(const CallArg&) {
+  const auto given = [](const char* month, const char* day) {
+    return nonZero(fieldOf(month, "ID")) && nonZero(fieldOf(day, "ID"));
+  };
+  return given("entry_month", "entry_day") || given("departure_month", "departure_day");
+}
 bool I3mn14(const CallArg&) { return ticked("taxExempt_income_yes", "ID"); }
 bool I3mn043(const CallArg&) { return flag("Farming") && !flag("CAIS"); }
 

@@ -25,6 +25,9 @@ constexpr CallbackName firstReturnFlag(SV name, SV f) {
 constexpr CallbackName secondReturnFlag(SV name, SV f) {
   return familyTest(name, Family::SecondReturnFlag, f);
 }
+constexpr CallbackName openQuestion(SV name, SV f, SV form, SV yes) {
+  return familyTest(name, Family::OpenQuestion, f, form, yes);
+}
 constexpr CallbackName alias(SV name, SV other) { return familyTest(name, Family::Alias, other); }
 constexpr CallbackName never(SV name) { return familyTest(name, Family::Never); }
 constexpr CallbackName always(SV name) { return familyTest(name, Family::Always); }
@@ -137,6 +140,8 @@ constexpr CallbackName kCallbacks[] = {
     custom("I3mn044", &body::I3mn044),
     custom("I2mn2", &body::I2mn2),
     custom("I2mn5", &body::I2mn5),
+    custom("I2mn31", &body::I2mn31),
+    custom("I4mn43NT", &body::I4mn43NT),
     custom("I3mn14", &body::I3mn14),
     custom("Dec31", &body::Dec31),
     custom("election", &body::election),
@@ -358,8 +363,8 @@ constexpr CallbackName kCallbacks[] = {
     flag("I4mn43YT", "YTLabour"),
     flag("I4mn44YT", "YTMining"),
     flag("I4mn45YT", "YTRD"),
-    flag("I4mn46YT", "YTFirstNation"),
-    flag("I4mn47YT", "YTCarbon"),
+    openQuestion("I4mn46YT", "YTFirstNation", "ID", "YT_first_nation_yes"),
+    openQuestion("I4mn47YT", "YTCarbon", "YT(S14)", "line63790_yes"),
     formMarking("I4mn50MB", "MB479"),
     formMarking("I4mn50NT", "NT479"),
     formMarking("I4mn50NU", "NU479"),
@@ -514,6 +519,13 @@ bool familyAnswer(const CallbackName& c, const CallArg& arg) {
       return !c.b.empty() && filled(fieldOf(std::string(c.b), "S5A", copy));
     }
     case Family::CreditTest: return creditOf(c) != 0;
+    case Family::OpenQuestion: {
+      if (cb::flag(c.a)) return true;
+      const std::string yes(c.c);
+      const std::string no = yes.substr(0, yes.size() - 3) + "no";
+      const std::string form(c.b);
+      return !filled(fieldOf(yes, form)) && !filled(fieldOf(no, form));
+    }
     case Family::Custom: return c.test && c.test(arg);
     case Family::CreditAmount:
     case Family::Command: return false;

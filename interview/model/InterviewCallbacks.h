@@ -42,6 +42,10 @@ enum class Family : unsigned char {
   DependantMarks,    // a, b: claim marks of the dependant's "S5A" copy
   CreditTest,        // a: form, b: field of copy 0 not 0
   CreditAmount,      // a: form, b: field of copy 0, as money ("" for 0)
+  // a: flag set, or the yes/no question of copy 0 of form b still open (its
+  // boxes c, a name ending in "_yes", and the same name ending in "_no"): a
+  // question the review holds the barcode for is asked whatever the topics.
+  OpenQuestion,
   Custom,            // its own body
   Command            // a: the form editor's command an action starts
 };

@@ -103,6 +103,8 @@ constexpr PageRow kNTPages[] = {
     {1, "I4mn40NT", "", "Northwest Territories Tax and Credits Topics", B},
     {2, "I4mn44NT", "ID", "Residency Information for Tax Administration Agreements", S, "NT_first_nation_yes"},
     {2, "I4mn41NT", "NT479", "Cost of Living Tax Credit", S|T},
+    // The spouse's credit the review holds the barcode for, asked on the way.
+    {2, "I4mn43NT", "APPENDIX", "Spouse's Cost of Living Tax Credit", S|T},
     {2, "I4mn42NT", "NT428", "Political Contribution Tax Credit", S|T, "line62550"},
     {2, "I4mn50NT", "NT428", "Northwest Territories Tax and Credits Summary", S|T|D},
 };

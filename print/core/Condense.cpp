@@ -108,8 +108,8 @@ class EmptyTable : public FilingCodeTable {
 
 
 // A condensed page holds the filer's name, SIN and amounts: written
-// privately, like the return.
-bool writeWhole(const fs::path& path, const std::string& text) { return writeFileAtomically(path.string(), text); }
+// privately, like the return, and as itself in the run's own folder.
+bool writeWhole(const fs::path& path, const std::string& text) { return writeOwnFileAtomically(path.string(), text); }
 
 
 

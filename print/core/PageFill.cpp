@@ -278,8 +278,9 @@ void fillElements(const std::vector<ScanElement>& elements, bool select, const F
       e.html = v == "X" ? "\u2713" : escapeText(v);
     } else if (isTickBoxField(*f)) {
       // A tick box prints as ticked or empty: what it holds inside (a claim
-      // box keeps its line number) is not for the paper.
-      e.html = disp.empty() ? "" : "X";
+      // box keeps its line number) is not for the paper, nor is a box the
+      // copy leaves out of its print (a claim that gives no amount).
+      e.html = disp.empty() || !source.printsField(*f) ? "" : "X";
     } else if (fieldSubTypeOf(f) == kPostalCode) {
       e.html = disp.size() == 6 ? escapeText(disp.substr(0, 3) + " " + disp.substr(3)) : "";
     } else if (parentOf(f) && parentOf(f)->formName() == "T1") {

@@ -1,5 +1,7 @@
 #include "print/core/PrintLists.h"
 
+#include <string>
+
 #include "engine/cascade/Access.h"
 #include "engine/model/Engine.h"
 #include "engine/model/FormBase.h"
@@ -53,7 +55,14 @@ void barcodeGate(const std::string& helpDir) {
   const Taxpayer& t = engine().current();
   const bool entered = static_cast<int>(getFieldValue("entry_month", "ID").num()) != 0 &&
                        static_cast<int>(getFieldValue("entry_day", "ID").num()) != 0;
-  buildBarcodes(t.returnReviewed && t.barcodeReviewDone && !entered, helpDir);
+  const bool reviewed = t.returnReviewed && t.barcodeReviewDone;
+  // The review said nothing of it: a return left without its barcode for a
+  // date of entry says so, or the filer takes the paper for faulty.
+  if (reviewed && entered)
+    MsgBox("Form ID gives a date of entry into Canada in " + std::to_string(currTaxYear) +
+           ": the 2D barcode is not printed on the return of a newcomer to Canada. Mail the printed return "
+           "without it.");
+  buildBarcodes(reviewed && !entered, helpDir);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // The working income tax benefit on schedule 6, the dependant chart S5A and
 // the limits on the number of children and dependants.
+#include <algorithm>
 #include <string>
 
 #include "engine/model/Engine.h"
@@ -165,6 +166,20 @@ bool withinBenefitRange(bool withDependant) {
 }
 bool withinBenefitRange() { return withinBenefitRange(eligibleDependant()); }
 
+// The return can have the benefit by its family's amounts: a filer living
+// with a spouse counts the spouse's net income from form ID, and the
+// family's limits, unless line 38101 says the spouse is no eligible spouse,
+// though Schedule 6 leaves its spouse column closed until the question is
+// answered. A wife whose family's adjusted net income was far past the
+// range was told she may be eligible, by her own income alone.
+bool familyWithinBenefitRange() {
+  const bool spouse = spouseStatus() && !s6("line38101_no");
+  if (!spouse || s6("line38101_yes")) return withinBenefitRange(spouse || eligibleDependant());
+  const BenefitLimits& b = benefitLimits(text("ID", "dec31_province"));
+  const double family = amount("S6", "line15") + std::max(0.0, amount("ID", "spouse_net_income_TOSI"));
+  return amount("S6", "line8") > b.minimumDisabled && family < b.limitDisabled;
+}
+
 // Resident in Canada all year by the identification form's dates of entry
 // and departure, and not confined to a prison, as Schedule 6 tests them: a
 // newcomer, an emigrant or a prisoner has no benefit whatever line 38100
@@ -258,7 +273,7 @@ bool EPSS6() {
     const bool newcomer = whole("ID", "entry_month") != 0 && whole("ID", "entry_day") != 0;
     const long long died = whole("ID", "deceased_year");
     if (!newcomer && (died == 0 || (died == currTaxYear && whole("ID", "deceased_month") > 6))) {
-      if (withinBenefitRange() && !claimed)
+      if (familyWithinBenefitRange() && !claimed)
         add_review_list("This return may be eligible for the WITB. Please complete Schedule 6.", kReview,
                         "line38102_yes", "S6");
     }

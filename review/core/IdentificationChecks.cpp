@@ -63,18 +63,24 @@ bool EPSMoveDate() {
 
 bool EPSEntryDate() {
   const long long m = whole("ID", "entry_month"), d = whole("ID", "entry_day");
-  if (!m || !d) return true;
-  if (!isDate(currTaxYear, static_cast<int>(m), static_cast<int>(d)))
+  const bool entry = m && d;
+  // An emigrant's part-year amounts turn on the same two figures as a
+  // newcomer's: without them the whole year's amounts are claimed.
+  const bool departure = whole("ID", "departure_month") && whole("ID", "departure_day");
+  if (!entry && !departure) return true;
+  if (entry && !isDate(currTaxYear, static_cast<int>(m), static_cast<int>(d)))
     add_review_list(noSuchDate("Date of entry on form ID", currTaxYear, static_cast<int>(m), static_cast<int>(d)),
                     kError, "entry_month", "ID");
-  else if (laterThanToday(currTaxYear, static_cast<int>(m), static_cast<int>(d)))
+  else if (entry && laterThanToday(currTaxYear, static_cast<int>(m), static_cast<int>(d)))
     add_review_list("Date of entry on form ID can't be greater than today.", kError, "entry_month", "ID");
 
   const bool first = shown("APPENDIX", "line52920").empty();
   if (first || shown("APPENDIX", "line52930").empty())
-    add_review_list("You have entered entry date on form ID.\nPlease enter lines 52920 and 52930 on form APPENDIX. "
-                    "If corresponding non-resident income is NIL, enter 0.",
+    add_review_list(std::string("You have entered ") + (entry ? "entry" : "departure") +
+                        " date on form ID.\nPlease enter lines 52920 and 52930 on form APPENDIX. If corresponding "
+                        "non-resident income is NIL, enter 0.",
                     kError, first ? "line52920" : "line52930", "APPENDIX");
+  if (!entry) return true;
 
   for (const char* line : {"11300", "11400", "11500", "11900", "12600", "12900"})
     if (amount("T1", std::string("line") + line) != 0)

@@ -9,12 +9,14 @@ namespace ledger::review {
 
 namespace {
 
+// Line 68100 is worked out from the slips; the row leads to the box where
+// the filer enters the other property income instead.
 bool EPST936() {
   if (amount("T1", "line13000") != 0 && (amount("T936", "line68110") == 0 || amount("T936", "line68100") == 0))
     add_review_list("You entered line 13000, other income. If the income includes a recovery of exploration and "
                     "development expenses (Field 68110 of Form T936) or other property income (Field 68100 of form "
                     "T936), form T936 should be completed.",
-                    kReview, amount("T936", "line68110") == 0 ? "line68110" : "line68100", "T936");
+                    kReview, amount("T936", "line68110") == 0 ? "line68110" : "line68100_1", "T936");
   return true;
 }
 

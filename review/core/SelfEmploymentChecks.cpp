@@ -38,7 +38,7 @@ void selfEmployField(const std::string& line) {
     add_review_list("You entered field " + line +
                         " as self-employment income.\nPlease check if you should enter field 68100, other property "
                         "income, on form T936.",
-                    kReview, "line68100", "T936");
+                    kReview, "line68100_1", "T936");
 }
 
 bool anyOf(const char* form, int c, std::initializer_list<const char*> fields) {

@@ -148,8 +148,11 @@ bool EPSSpouseUCCB() {
   return true;
 }
 
+// The claim box starts ticked: the advice is for a claim that gives an
+// amount, not for a spouse whose income leaves line 30300 at 0.
 bool EPSSpouseAmount() {
-  if (ticked("T1", "claim30300") && amount("ID", "spouse_net_income") > amount("T1", "line23600"))
+  if (ticked("T1", "claim30300") && amount("T1", "line30300") != 0 &&
+      amount("ID", "spouse_net_income") > amount("T1", "line23600"))
     add_review_list("You claimed line 30300 on form S1. However, your net income is lower than your spouse's. It is "
                     "usually more beneficial if the person with higher net income claims this amount.",
                     kReview, "claim30300", "T1");

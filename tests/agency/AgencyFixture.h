@@ -54,6 +54,11 @@ inline bool waitFor(const std::function<bool()>& done, int ms = 15000) {
 }
 }  // namespace standin
 
+inline std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 inline std::string sh(const std::string& dir, const std::string& command) {
   return "cd '" + dir + "' && { " + command + "; } >/dev/null 2>&1";
 }
@@ -67,6 +72,34 @@ inline QString schemaDir() {
   return config + "/HelpFiles/xsd";
 }
 
+// A test script (agency.py, proxy.py) running beside the test: it prints
+// what it listens on, and ends when its standard input closes.
+class ScriptProcess {
+ public:
+  ScriptProcess(const QString& script, const QStringList& arguments) {
+    process_.setProgram("python3");
+    process_.setArguments(QStringList{script} + arguments);
+    process_.start();
+    process_.waitForStarted(10000);
+  }
+  ~ScriptProcess() {
+    process_.closeWriteChannel();
+    if (!process_.waitForFinished(5000)) {
+      process_.kill();
+      process_.waitForFinished(5000);
+    }
+  }
+  // The number of the next line it printed that begins with `what`.
+  int announced(const char* what) {
+    while (process_.state() == QProcess::Running && !process_.canReadLine()) process_.waitForReadyRead(10000);
+    const QByteArray line = process_.readLine().trimmed();
+    return line.startsWith(what) ? line.mid(static_cast<qsizetype>(std::strlen(what))).toInt() : 0;
+  }
+
+ private:
+  QProcess process_;
+};
+
 // One running stand-in with one certificate.
 class StandIn {
  public:
@@ -75,22 +108,14 @@ class StandIn {
           const QStringList& extra = {})
       : scenario_(dir + "/" + name + ".scenario"), record_(dir + "/" + name + ".record") {
     setScenario("terms");
-    process_.setProgram("python3");
-    process_.setArguments(QStringList{LEDGER_AGENCY_SCRIPT, "--cert", QString::fromStdString(cert), "--key",
-                                      QString::fromStdString(key), "--scenario-file", QString::fromStdString(scenario_),
-                                      "--record", QString::fromStdString(record_), "--slow-seconds", "3", "--schemas", schemaDir()} +
-                          extra);
-    process_.start();
-    if (!process_.waitForStarted(10000)) return;
-    port_ = announced("PORT ");
-    if (extra.contains("--software-key")) timePort_ = announced("TIME ");
-  }
-  ~StandIn() {
-    process_.closeWriteChannel();  // the stand-in ends when its input closes
-    if (!process_.waitForFinished(5000)) {
-      process_.kill();
-      process_.waitForFinished(5000);
-    }
+    process_ = std::make_unique<ScriptProcess>(
+        LEDGER_AGENCY_SCRIPT,
+        QStringList{"--cert", QString::fromStdString(cert), "--key", QString::fromStdString(key), "--scenario-file",
+                    QString::fromStdString(scenario_), "--record", QString::fromStdString(record_), "--slow-seconds",
+                    "3", "--schemas", schemaDir()} +
+            extra);
+    port_ = process_->announced("PORT ");
+    if (extra.contains("--software-key")) timePort_ = process_->announced("TIME ");
   }
   int port() const { return port_; }
   int timePort() const { return timePort_; }
@@ -106,14 +131,8 @@ class StandIn {
   void forget() { fs::remove(record_); }
 
  private:
-  int announced(const char* what) {
-    while (process_.state() == QProcess::Running && !process_.canReadLine()) process_.waitForReadyRead(10000);
-    const QByteArray line = process_.readLine().trimmed();
-    return line.startsWith(what) ? line.mid(static_cast<qsizetype>(std::strlen(what))).toInt() : 0;
-  }
-
   std::string scenario_, record_;
-  QProcess process_;
+  std::unique_ptr<ScriptProcess> process_;
   int port_ = 0;
   int timePort_ = 0;
 };
@@ -144,6 +163,28 @@ inline std::string browse(std::string url, const std::string& authorityPem) {
   return "too many redirects";
 }
 
+// A throwaway authority `name` (its "name.pem" and "name.key") in `dir`.
+inline bool makeAuthority(const std::string& dir, const std::string& name) {
+  return std::system(sh(dir, "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout " +
+                                 name + ".key -out " + name + ".pem -days 2 -subj /CN=" + name +
+                                 " -addext basicConstraints=critical,CA:TRUE -addext keyUsage=critical,keyCertSign")
+                         .c_str()) == 0;
+}
+
+// A certificate "name.pem" (key "name.key") of `subject`, with the
+// extensions of "ext.ext", signed by the authority `ca`; `key` and `digest`
+// name its kind of key and signature.
+inline bool makeLeaf(const std::string& dir, const std::string& name, const std::string& ca,
+                     const std::string& subject, const std::string& ext,
+                     const std::string& key = "ec -pkeyopt ec_paramgen_curve:prime256v1",
+                     const std::string& digest = "sha256") {
+  return std::system(sh(dir, "openssl req -newkey " + key + " -nodes -keyout " + name + ".key -out " + name +
+                                 ".csr -subj " + subject + " && openssl x509 -req -" + digest + " -in " + name +
+                                 ".csr -CA " + ca + ".pem -CAkey " + ca + ".key -CAcreateserial -days 2 -out " + name +
+                                 ".pem -extfile " + ext + ".ext")
+                         .c_str()) == 0;
+}
+
 // The three stand-ins a suite shares: one with a good certificate, one whose
 // certificate names another host, one from an unknown authority; and the TLS
 // configuration that trusts the throwaway authority, installed in the client.
@@ -152,35 +193,19 @@ struct StandIns {
     char templ[] = "/tmp/ledger-agency-XXXXXX";
     dir = new std::string(::mkdtemp(templ));
     const std::string& d = *dir;
-    const std::string ec = "-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
     std::ofstream(d + "/ip.ext") << "subjectAltName=IP:127.0.0.1\nextendedKeyUsage=serverAuth\n";
     std::ofstream(d + "/other.ext") << "subjectAltName=DNS:agency.invalid\nextendedKeyUsage=serverAuth\n";
-    for (const char* ca : {"ca", "rogue"})
-      ASSERT_EQ(std::system(sh(d, "openssl req -x509 " + ec + " -keyout " + ca + ".key -out " + ca +
-                                      ".pem -days 2 -subj /CN=" + ca +
-                                      " -addext basicConstraints=critical,CA:TRUE -addext keyUsage=critical,keyCertSign")
-                                .c_str()),
-                0);
-    struct Leaf {
-      const char *name, *ca, *ext;
-    };
-    for (const Leaf& l : {Leaf{"good", "ca", "ip"}, Leaf{"otherhost", "ca", "other"}, Leaf{"unknown", "rogue", "ip"}}) {
-      const std::string n = l.name, ca = l.ca;
-      ASSERT_EQ(std::system(sh(d, "openssl req " + ec + " -keyout " + n + ".key -out " + n + ".csr -subj /CN=" + n +
-                                      " && openssl x509 -req -in " + n + ".csr -CA " + ca + ".pem -CAkey " + ca +
-                                      ".key -CAcreateserial -days 2 -out " + n + ".pem -extfile " + l.ext + ".ext")
-                                .c_str()),
-                0);
-    }
+    for (const char* ca : {"ca", "rogue"}) ASSERT_TRUE(makeAuthority(d, ca));
+    ASSERT_TRUE(makeLeaf(d, "good", "ca", "/CN=good", "ip"));
+    ASSERT_TRUE(makeLeaf(d, "otherhost", "ca", "/CN=otherhost", "other"));
+    ASSERT_TRUE(makeLeaf(d, "unknown", "rogue", "/CN=unknown", "ip"));
     good = new StandIn(d, "good", d + "/good.pem", d + "/good.key");
     otherHost = new StandIn(d, "otherhost", d + "/otherhost.pem", d + "/otherhost.key");
     unknownCa = new StandIn(d, "unknown", d + "/unknown.pem", d + "/unknown.key");
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setCaCertificates(QSslCertificate::fromPath(QString::fromStdString(d + "/ca.pem")));
-    HTTPHandler::setTlsConfiguration(tls);
+    HTTPHandler::setAuthority(fileText(d + "/ca.pem"));
   }
   static void stop() {
-    HTTPHandler::setTlsConfiguration(std::nullopt);
+    HTTPHandler::setAuthority(std::nullopt);
     delete good;
     delete otherHost;
     delete unknownCa;

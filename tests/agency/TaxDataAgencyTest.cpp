@@ -48,12 +48,6 @@ int freePort() {
   return probe.serverPort();
 }
 
-std::string fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 TEST(TaxDataHashes, DigestSignatureAndNonceThroughTheServices) {
   ClientTddDesk desk;
@@ -853,6 +847,26 @@ TEST_F(DownloadRoad, InterimAnswersBeforeTheStageAndTheGetAreSkipped) {
   ASSERT_TRUE(waitFor([&] { return !road().active; }));
   EXPECT_TRUE(platform.alertTexts().empty()) << ::testing::PrintToString(platform.alertTexts());
   EXPECT_NE(fileText(home_ + "/Lee.TD9").find("<TaxData><T4Slip><box14>30000.00</box14>"), std::string::npos);
+}
+
+// The stand-in answers a get with tax data right after the handshake and
+// reads nothing of the request: that is no answer to it, and nothing is
+// saved.
+TEST_F(DownloadRoad, AGetAnswerThatCameBeforeTheWholeGetWentOutIsNotSaved) {
+  platform.saveAnswers.push_back(home_ + "/Lee.TD9");
+  download_->setScenario("early tddget");
+  road().active = true;
+  road().TDDMethod = 1;
+  road().awaited = taxdata::Awaited::Get;
+  ASSERT_TRUE(desk_->client().sendSoap(1, false, std::string(4 << 20, ' ')));
+  ASSERT_TRUE(waitFor([&] { return !platform.alerts.empty(); }));
+  EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"Connection Error: The agency's answer came before it "
+                                                            "received the get request: it is no answer to it, and "
+                                                            "nothing was taken from it."});
+  EXPECT_TRUE(platform.savePanels.empty());
+  EXPECT_FALSE(fs::exists(home_ + "/Lee.TD9"));
+  EXPECT_EQ(download_->received().at(0)["early"].toString(), "tddget");
+  road().active = false;
 }
 
 TEST_F(DownloadRoad, SlowAndDroppedAnswersAreConnectionErrors) {

@@ -21,6 +21,7 @@ the listener's port on the next line.
 """
 
 import argparse
+import warnings
 import base64
 import calendar
 import gzip
@@ -232,22 +233,71 @@ class Agency(http.server.BaseHTTPRequestHandler):
     #   "interim <status> <scenario>": an interim answer (102, 103) first;
     #   "interimonly <status>": an interim answer, then the connection closes;
     #   "gzip <scenario>": the answer compressed (Content-Encoding: gzip);
-    #   "chunked <scenario>": the answer sent in chunks.
+    #   "chunked <scenario>": the answer sent in chunks;
+    #   "status <n> <scenario>": the answer with status <n>;
+    #   "head <kind> <scenario>": a field of the kind given in its head
+    #   (nul, cr, lf, ctl, fold, blankcolon: its length field as
+    #   "Content-Length : <n>", so read as no length);
+    #   "twocodings <scenario>": compressed twice and said so in one field;
+    #   "zerolength <scenario>": a length of 0, the body after it;
+    #   "nolength <end> <scenario>": no length, the body ending with the
+    #   connection, closed with TLS's close alert ("alert"), without it
+    #   ("noalert") or by a reset ("reset").
+    # And before reading anything: "early <scenario>" (or "early tddget")
+    # answers right after the handshake, reads nothing and closes after a
+    # few seconds.
     unasked = None
     interim = None
     gzip = False
     chunked = False
+    status_override = None
+    head_kind = None
+    two_codings = False
+    zero_length = False
+    ending = None
+    PREFIXES = ("unasked", "interim", "gzip", "chunked", "status", "head", "twocodings", "zerolength", "nolength")
+
+    def handle(self):
+        lines = self.scenario_text()
+        words = lines[0].split()
+        if words and words[0] == "early":
+            if words[1] == "tddget":
+                status, data = download_answer("tdd", False, "20", "tok-early", "", 0, self.server.folder)
+            else:
+                status, data = answer(" ".join(words[1:]), self.server.code)
+            self.record({"early": words[1]})
+            try:
+                self.connection.sendall(b"HTTP/1.1 %d OK\r\nContent-Type: text/xml; charset=utf-8\r\n"
+                                        b"Content-Length: %d\r\n\r\n%s" % (status, len(data), data))
+                time.sleep(3)
+            except OSError:
+                pass
+            self.close_connection = True
+            return
+        super().handle()
 
     def scenario_text(self):
         with open(self.server.scenario_file, encoding="utf-8") as f:
             lines = f.read().strip().split("\n")
         words = lines[0].split()
-        self.unasked = self.interim = None
-        self.gzip = self.chunked = False
-        while words and words[0] in ("unasked", "interim", "gzip", "chunked"):
+        self.unasked = self.interim = self.status_override = self.head_kind = self.ending = None
+        self.gzip = self.chunked = self.two_codings = self.zero_length = False
+        while words and words[0] in self.PREFIXES:
             if words[0] in ("gzip", "chunked"):
                 setattr(self, words[0], True)
                 words = words[1:]
+            elif words[0] in ("twocodings", "zerolength"):
+                setattr(self, {"twocodings": "two_codings", "zerolength": "zero_length"}[words[0]], True)
+                words = words[1:]
+            elif words[0] == "status":
+                self.status_override = int(words[1])
+                words = words[2:]
+            elif words[0] == "head":
+                self.head_kind = words[1]
+                words = words[2:]
+            elif words[0] == "nolength":
+                self.ending = words[1]
+                words = words[2:]
             elif words[0] == "unasked":
                 self.unasked = (float(words[1]), words[2])
                 words = words[3:]
@@ -322,6 +372,10 @@ class Agency(http.server.BaseHTTPRequestHandler):
         if scenario == "dropped":
             status, data = answer("confirmation", "DROPPED")
             return self.send_half(data)
+        if scenario == "trickle":
+            return self.send_trickle()
+        if scenario == "empty":
+            return self.send(200, b"")
         status, data = answer(scenario, server.code)
         self.send(status, data)
 
@@ -535,7 +589,58 @@ class Agency(http.server.BaseHTTPRequestHandler):
         except OSError:
             self.close_connection = True
 
+    def send_trickle(self):
+        """A whole answer announced, its bytes a few a second, never all."""
+        status, data = answer("confirmation", self.server.code)
+        self.connection.sendall(b"HTTP/1.1 200 OK\r\nContent-Length: %d\r\n\r\n" % len(data))
+        try:
+            for at in range(len(data)):
+                self.connection.sendall(data[at:at + 1])
+                time.sleep(0.3)
+        except OSError:
+            pass
+        self.close_connection = True
+
+    RAW_FIELDS = {"nul": b"X-Note: a\x00b\r\n", "cr": b"X-Note: a\rb\r\n", "lf": b"X-Note: ab\n",
+                  "ctl": b"X-Note: a\x01b\r\n", "fold": b"X-Note: a\r\n b\r\n"}
+
+    def send_raw(self, status, data):
+        """The answer's bytes written by hand, for the shapes the library
+        that serves the others would not write."""
+        head = b"HTTP/1.1 %d Answer\r\nContent-Type: text/xml; charset=utf-8\r\n" % status
+        if self.head_kind in self.RAW_FIELDS:
+            head += self.RAW_FIELDS[self.head_kind]
+        if self.two_codings:
+            data = gzip.compress(gzip.compress(data))
+            head += b"Content-Encoding: gzip, gzip\r\n"
+        if self.ending:
+            pass  # the close ends the body
+        elif self.zero_length:
+            head += b"Content-Length: 0\r\n"
+        elif self.head_kind == "blankcolon":
+            head += b"Content-Length : %d\r\n" % len(data)
+        else:
+            head += b"Content-Length: %d\r\n" % len(data)
+        self.connection.sendall(head + b"\r\n" + data)
+        self.close_connection = True
+        try:
+            if self.ending == "alert":
+                self.connection.unwrap()
+            elif self.ending == "reset":
+                time.sleep(0.1)
+                self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+                self.connection.close()
+            elif self.ending == "noalert":
+                # The socket closed beneath TLS: no close alert.
+                self.connection.shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
+
     def send(self, status, data):
+        if self.status_override or self.head_kind or self.two_codings or self.zero_length or self.ending:
+            if self.interim:
+                self.send_interim(self.interim)
+            return self.send_raw(self.status_override or status, data)
         if self.interim:
             self.send_interim(self.interim)
         self.send_response(status)
@@ -568,6 +673,7 @@ class TimeService(socketserver.BaseRequestHandler):
 
 
 def main():
+    warnings.simplefilter("ignore", DeprecationWarning)
     p = argparse.ArgumentParser()
     p.add_argument("--cert", required=True)
     p.add_argument("--key", required=True)
@@ -579,11 +685,18 @@ def main():
     p.add_argument("--software-key", default="")
     p.add_argument("--tdd-id", default="TD01")
     p.add_argument("--noa-id", default="NO02")
+    p.add_argument("--tls", default="", help="only this old version of TLS: 1.0 or 1.1")
     args = p.parse_args()
 
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Agency)
     server.daemon_threads = True
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    # The stand-in offers whatever it is given (old versions of TLS, weak
+    # certificates): refusing them is the client's part.
+    context.set_ciphers("ALL:@SECLEVEL=0")
+    if args.tls:
+        version = {"1.0": ssl.TLSVersion.TLSv1, "1.1": ssl.TLSVersion.TLSv1_1}[args.tls]
+        context.minimum_version = context.maximum_version = version
     context.load_cert_chain(args.cert, args.key)
     server.socket = context.wrap_socket(server.socket, server_side=True)
     server.lock = threading.Lock()

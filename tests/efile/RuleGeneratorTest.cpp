@@ -263,8 +263,8 @@ TEST_F(RuleGeneratorTest, TheRunAsksForAReviewedReturnAndAFileItCanWrite) {
 // The run's file is one the filer names: through a link (or a chain of
 // them), or under its own name in any case of letters, last year's tax file
 // is refused with the writer's reason and left as it was; a link to this
-// year's file keeps the link and replaces the file it leads to, private to
-// its owner.
+// year's file keeps the link and replaces the file it leads to, which keeps
+// its permissions.
 TEST_F(RuleGeneratorTest, TheRunsFileIsWrittenAsEveryFileTheFilerNamesIs) {
   x12({{"INTERCHANGE"}, {"HD", "HEAD", "1", "M", "1"}, {"ENDINTERCHANGE"}},
       {{"# main"}, {"GROUP", "HEAD"}, {"H1", "x", "1", "", "1", "1", "a letter", "first_name,ID"}, {"ENDGROUP"}});
@@ -305,6 +305,7 @@ TEST_F(RuleGeneratorTest, TheRunsFileIsWrittenAsEveryFileTheFilerNamesIs) {
   }
 
   std::ofstream(help.path("this.WS"), std::ios::binary) << std::string(200, 'Z');
+  fs::permissions(help.path("this.WS"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   fs::create_symlink("this.WS", help.path("thislink.WS"));
   platform.clear();
   reviewed();
@@ -315,7 +316,7 @@ TEST_F(RuleGeneratorTest, TheRunsFileIsWrittenAsEveryFileTheFilerNamesIs) {
   std::ifstream in(help.path("this.WS"), std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "HD*X!");
   EXPECT_EQ(fs::status(help.path("this.WS")).permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write);
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST_F(RuleGeneratorTest, AStructureTableTooLongForItsRowsEndsTheRunWithNothingWritten) {

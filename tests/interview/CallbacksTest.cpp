@@ -58,8 +58,14 @@ TEST_F(Callbacks, EveryNameHasItsBody) {
         }
         if (c.family == interview::Family::Flag || c.family == interview::Family::CoupleFlag ||
             c.family == interview::Family::FirstReturnFlag || c.family == interview::Family::SecondReturnFlag ||
-            c.family == interview::Family::RouteSetting) {
+            c.family == interview::Family::RouteSetting || c.family == interview::Family::OpenQuestion) {
           EXPECT_NE(flagNode(0, std::string(c.a)), nullptr) << c.name << " names no flag " << c.a;
+        }
+        if (c.family == interview::Family::OpenQuestion) {
+          const std::string yes(c.c);
+          ASSERT_TRUE(yes.ends_with("_yes")) << c.name;
+          for (const std::string& box : {yes, yes.substr(0, yes.size() - 3) + "no"})
+            EXPECT_NE(findField(box, std::string(c.b), "0", "0"), nullptr) << c.name << ": " << c.b << " " << box;
         }
         break;
       case interview::CallbackKind::Value:

@@ -11,12 +11,14 @@
 #include <sstream>
 
 #include "app/core/Navigator.h"
+#include "engine/field/SrcFields.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormList.h"
 #include "interview/model/GeneratedPages.h"
 #include "tests/interview/InterviewFixture.h"
 #include "tests/interview/TreeHelpers.h"
+#include "tests/support/PlantedLink.h"
 #include "tools/pagegen/PageLayout.h"
 
 namespace fs = std::filesystem;
@@ -116,7 +118,7 @@ TEST_F(InterviewPageFiles, EveryPageHasAFileWhoseElementsNameWhatExists) {
       EXPECT_EQ(address.find("://"), address.rfind("qrc://", 0) == 0 ? 3u : std::string::npos)
           << p->pageName << ": " << address;
   }
-  EXPECT_EQ(pages, 330);
+  EXPECT_EQ(pages, 332);
   EXPECT_EQ(dynamic, 23);
 }
 
@@ -202,6 +204,17 @@ TEST_F(InterviewPageFiles, SummariesNameTheirLinesAndPagesLinkTheirForms) {
   const std::string summary = readFile(interviewDir() / "I5mn10.htm");
   for (const char* line : {"Refund (line 48400)", "Balance owing (line 48500)", "Total payable (line 43500)"})
     EXPECT_NE(summary.find(line), std::string::npos) << line;
+  // The return's summary lists every line of the total payable: a pensioner
+  // whose OAS was partly recovered saw 42000 and 42800 that did not add up
+  // to 43500, line 42200 left out.
+  int parts = 0;
+  for (const auto& [key, src] : sourcesOf(engine().taxpayer(0).form("T1")->copy(0)->field("line43500")).srcField) {
+    const std::string line(key.str());
+    if (line.size() != 9 || line.rfind("line", 0) != 0) continue;  // ID's province, the Quebec copy of 42800
+    ++parts;
+    EXPECT_NE(summary.find("id=\"fieldvalue_" + line + "\""), std::string::npos) << line;
+  }
+  EXPECT_EQ(parts, 6);
   const std::string clergy = readFile(interviewDir() / "I3mn3.htm");
   EXPECT_NE(clergy.find("<a href=\"errorNext.htm\" id=\"form_T1223\">form T1223</a>, Clergy Residence Deduction,"),
             std::string::npos);
@@ -264,6 +277,19 @@ TEST_F(GeneratedPage, TheIncomeSummaryShowsTheLinesOfTheReturn) {
   EXPECT_NE(page.find("id=\"fieldvalue_line15000\""), std::string::npos);
   EXPECT_EQ(page.find("id=\"fieldvalue_line11300\""), std::string::npos);
   EXPECT_EQ(page.find("showfield_"), std::string::npos);
+}
+
+// A link planted at a generated page's name (the page holds the filer's
+// answers) got the filer's letter written over: the page replaces it.
+TEST_F(GeneratedPage, AGeneratedPageReplacesALinkPlantedAtItsName) {
+  identify(0, "single");
+  standOn("I3mn28");
+  const testing::PlantedLink link((out / "I3mn28.htm").string());
+  ASSERT_TRUE(link.planted());
+  EXPECT_EQ(interview::genPage((fs::path(engine().configDir) / "Interview").string(), "I3mn28"),
+            (out / "I3mn28.htm").string());
+  EXPECT_TRUE(link.replaced());
+  EXPECT_TRUE(link.letterIntact());
 }
 
 // Each summary lists every line of the return in its range that holds an

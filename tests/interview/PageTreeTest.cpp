@@ -51,8 +51,8 @@ TEST_F(PageTree, LevelsHoldTheStatedNumberOfPages) {
     ++perLevel[level];
     ++total;
   });
-  EXPECT_EQ(perLevel, (std::map<int, int>{{1, 32}, {2, 85}, {3, 86}, {4, 7}}));
-  EXPECT_EQ(total, 210);
+  EXPECT_EQ(perLevel, (std::map<int, int>{{1, 32}, {2, 86}, {3, 86}, {4, 7}}));
+  EXPECT_EQ(total, 211);
 }
 
 TEST_F(PageTree, PlaceholderHoldsTheProvinceSlot) {
@@ -73,7 +73,7 @@ TEST_F(PageTree, PlaceholderHoldsTheProvinceSlot) {
 
 TEST_F(PageTree, SubPageCounts) {
   const std::map<std::string, std::size_t> expected = {
-      {"I2mn1", 4},   {"I3mn01", 9},  {"I3mn02", 10}, {"I3mn021", 8}, {"I3mn042", 13},
+      {"I2mn1", 5},   {"I3mn01", 9},  {"I3mn02", 10}, {"I3mn021", 8}, {"I3mn042", 13},
       {"I3mn044", 15}, {"I3mn11", 7}, {"I3mn111", 9}, {"I3mn31", 17}, {"I3mn311", 11},
       {"I4mn01", 5},  {"I4mn20", 18}, {"I4mn1", 7}};
   for (const auto& [name, count] : expected)
@@ -177,7 +177,7 @@ TEST_F(PageTree, PageNamesAreUniqueAndOnlyThePlaceholderIsUnnamed) {
     EXPECT_TRUE(names.insert(p->pageName).second) << "twice: " << p->pageName;
   }
   EXPECT_EQ(unnamed, 1);
-  EXPECT_EQ(names.size(), 209u + 121u);
+  EXPECT_EQ(names.size(), 210u + 122u);
 }
 
 TEST_F(PageTree, ClosingPagesFollowTheSlot) {
@@ -191,7 +191,7 @@ TEST_F(PageTree, ClosingPagesFollowTheSlot) {
 
 TEST_F(PageTree, EachProvinceListHoldsOneTopicPage) {
   const std::map<std::string, std::size_t> pagesPerList = {
-      {"AB", 6}, {"BC", 17}, {"MB", 20}, {"NB", 7}, {"NL", 10}, {"NS", 11}, {"NT", 5},
+      {"AB", 6}, {"BC", 17}, {"MB", 20}, {"NB", 7}, {"NL", 10}, {"NS", 11}, {"NT", 6},
       {"NU", 7}, {"ON", 11}, {"PE", 7},  {"QC", 3}, {"SK", 9},  {"YT", 8}};
   std::size_t total = 0;
   for (const char* code : kProvinceCodes) {
@@ -212,7 +212,7 @@ TEST_F(PageTree, EachProvinceListHoldsOneTopicPage) {
     // The lists are not reachable from the root before a splice.
     EXPECT_EQ(root.findPage2(t.pageName), nullptr);
   }
-  EXPECT_EQ(total, 121u);
+  EXPECT_EQ(total, 122u);
   EXPECT_EQ(root.provincePages("MJ"), nullptr);
   EXPECT_EQ(root.provincePages("ab"), nullptr);
 }

@@ -33,6 +33,7 @@ const std::map<std::string, std::vector<const char*>>& topicFields() {
       {"I2mn1", {"first_name", "SIN", "DOB_year"}},
       {"I2mn5", {"spouse_SIN", "spouse_net_income"}},
       {"I2mn3", {"entry_month", "departure_month", "citizen_yes", "election_canada_yes"}},
+      {"I2mn31", {"line52920", "line52930"}},
       {"I3mn2", {"line8862", "line8520"}},
       {"I3mn3", {"member_of_clergy", "free_accommodation_yes"}},
       {"I3mn8", {"line12"}},
@@ -44,7 +45,7 @@ const std::map<std::string, std::vector<const char*>>& topicFields() {
       {"I3mn033", {"line_A", "line8521", "areaA_class_number1"}},
       {"I3mn024", {"fiscal_to_month", "fiscal_to_day"}},
       {"I3mn034", {"fiscal_to_month", "fiscal_to_day"}},
-      {"I3mn028", {"motor"}},
+      {"I3mn028", {"chartA_line1", "motor"}},
       {"I3mn027", {"line9946"}},
       {"I3mn037", {"line9946"}},
       {"I3mn061", {"code3A", "code5"}},
@@ -185,6 +186,56 @@ TEST_F(TopicFormPage, EveryPageShowsThePageOfItsFormHoldingItsFields) {
     EXPECT_NE(std::find(pagesOfFields.begin(), pagesOfFields.end(), shown), pagesOfFields.end())
         << page->pageName << " shows " << page->formName << " page " << shown
         << ", which holds none of its fields";
+  }
+}
+
+// The detail pages of the statements take their form from the GO link of the
+// copy they work on (their rows name none): the fishing activity's detail
+// and summary showed T2121's first page, where none of its income, expenses
+// or line 9946 stands. For each statement, the fields each of them asks.
+const std::map<std::string, std::map<std::string, std::vector<const char*>>>& goFields() {
+  static const std::map<std::string, std::map<std::string, std::vector<const char*>>> t = {
+      {"T2121",
+       {{"I3mn053", {"income1", "line9936"}}, {"I3mn054", {"fiscal_to_month"}}, {"I3mn057", {"line9946"}}}},
+      {"T2042",
+       {{"I3mn0431", {"line9371", "line9661"}},
+        {"I3mn0436", {"chartA_line1", "motor"}},
+        {"I3mn0432", {"fiscal_to_month"}},
+        {"I3mn0435", {"line9946"}}}},
+      {"T776", {{"I3mn22", {"line8141", "line8230"}}, {"I3mn221", {"motor"}}, {"I3mn23", {"line9946"}}}},
+  };
+  return t;
+}
+
+TEST_F(TopicFormPage, EveryDetailPageAGoLinkOpensShowsThePageHoldingItsFields) {
+  Taxpayer& ret = engine().taxpayer(0);
+  for (const auto& [form, pages] : goFields()) {
+    const std::string target = tree(0).goPageFor(form);
+    InterviewPages* opened = tree(0).findPage2(target);
+    ASSERT_NE(opened, nullptr) << form;
+    FormBase* type = ret.form(form);
+    ASSERT_NE(type, nullptr) << form;
+    const FormData* copy = pageDeclarations(ret, *type);
+    // As the GO link leaves them: every detail page of the copy on its form.
+    for (const auto& sibling : opened->parent->children.values()) {
+      if (!sibling->formName.empty() && sibling->formName != form) continue;
+      sibling->formName = form;
+      if (sibling->childForm) continue;  // the child copy's own form, from its first page
+      const auto it = pages.find(sibling->pageName);
+      if (it == pages.end()) {
+        ADD_FAILURE() << sibling->pageName << " (" << form << ") is not in the table";
+        continue;
+      }
+      const int shown = interview::formPageOf(*sibling);
+      std::vector<int> pagesOfFields;
+      for (const char* name : it->second) {
+        const FieldData* f = copy->field(name);
+        EXPECT_NE(f, nullptr) << sibling->pageName << ": " << form << " has no field " << name;
+        if (f) pagesOfFields.push_back(pageNumOf(*f));
+      }
+      EXPECT_NE(std::find(pagesOfFields.begin(), pagesOfFields.end(), shown), pagesOfFields.end())
+          << sibling->pageName << " shows " << form << " page " << shown << ", which holds none of its fields";
+    }
   }
 }
 

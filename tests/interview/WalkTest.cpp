@@ -263,5 +263,96 @@ TEST_F(Walk, TheVehicleBoxStaysAsTheUserLeftItAndBringsTheMotorPage) {
   }
 }
 
+// The Yukon questions keep the barcode off while unanswered (the review's
+// Errors): a Yukon couple walked with Next and no topic ticked is asked each
+// on its own return, on the page of the form that holds it; once answered,
+// only the topic brings the page back.
+TEST_F(Walk, YukonQuestionsThatHoldTheBarcodeAreAskedOfEachSpouse) {
+  coupleFile("YT");
+  const auto provincePages = [this] {
+    standOn("I4mn1", 0);
+    std::vector<Step> steps;
+    for (int guard = 0; guard < 40; ++guard) {
+      const Step s = forward();
+      if (s.first == "I5mn1") break;
+      if (s.first.ends_with("YT")) steps.push_back(s);
+    }
+    return steps;
+  };
+  EXPECT_EQ(provincePages(), (std::vector<Step>{{"I4mn40YT", 0},
+                                                {"I4mn46YT", 0},
+                                                {"I4mn46YT", 1},
+                                                {"I4mn47YT", 0},
+                                                {"I4mn47YT", 1},
+                                                {"I4mn50YT", 0},
+                                                {"I4mn50YT", 1}}));
+  // The husband answers both, his wife the residence outside Whitehorse.
+  EXPECT_TRUE(enter("ID", "YT_first_nation_no", "X", 0, 0));
+  EXPECT_TRUE(enter("YT(S14)", "line63790_yes", "X", 0, 0));
+  EXPECT_TRUE(enter("YT(S14)", "line63790_no", "X", 0, 1));
+  EXPECT_EQ(provincePages(),
+            (std::vector<Step>{{"I4mn40YT", 0}, {"I4mn46YT", 1}, {"I4mn50YT", 0}, {"I4mn50YT", 1}}));
+  // The topic ticked brings its page back for him.
+  setFlag(0, "YTCarbon");
+  EXPECT_EQ(provincePages(), (std::vector<Step>{{"I4mn40YT", 0},
+                                                {"I4mn46YT", 1},
+                                                {"I4mn47YT", 0},
+                                                {"I4mn50YT", 0},
+                                                {"I4mn50YT", 1}}));
+}
+
+// A newcomer's part-year amounts turn on the income of the part of the year
+// before arrival (APPENDIX lines 52920 and 52930): with both empty the whole
+// year's amounts were claimed, and no page asked for them. The page follows
+// the one taking the date of entry or departure, for the spouse it concerns.
+TEST_F(Walk, TheIncomeAbroadIsAskedWhereTheDateOfEntryOrDepartureIsTaken) {
+  coupleFile("MB");
+  standOn("I2mn1", 0);
+  EXPECT_EQ(walkForward(4), (std::vector<std::string>{"I2mn1", "I2mn3", "I2mn3", "I3mn003"}));
+  // She came to Canada on June 15.
+  EXPECT_TRUE(enter("ID", "entry_month", "6", 0, 1));
+  EXPECT_TRUE(enter("ID", "entry_day", "15", 0, 1));
+  standOn("I2mn1", 0);
+  std::vector<Step> steps;
+  for (int i = 0; i < 5; ++i) steps.push_back(forward());
+  EXPECT_EQ(steps, (std::vector<Step>{{"I2mn1", 1}, {"I2mn3", 0}, {"I2mn3", 1}, {"I2mn31", 1}, {"I3mn003", 0}}));
+  EXPECT_EQ(back(), Step("I2mn31", 1));
+  const InterviewPages& page = *currentTree().currPage;
+  EXPECT_EQ(page.formName, "APPENDIX");
+  EXPECT_EQ(page.formLine, "line52920");
+  // He leaves in August: asked of him too.
+  EXPECT_TRUE(enter("ID", "departure_month", "8", 0, 0));
+  EXPECT_TRUE(enter("ID", "departure_day", "31", 0, 0));
+  standOn("I2mn3", 1);
+  EXPECT_EQ(forward(), Step("I2mn31", 0));
+  EXPECT_EQ(forward(), Step("I2mn31", 1));
+}
+
+// A Northwest Territories filer living with a spouse whose credit on
+// NT479's line 62480 is 0 (the spouse's return not in the file): the
+// review's Error "Confirm line 62480 ... is 0" kept the barcode off, and no
+// page asked it. It is asked after the credit topic, beside APPENDIX's box,
+// until the zero is confirmed; a filer without a spouse is not asked.
+TEST_F(Walk, TheSpousesCostOfLivingCreditTheBarcodeWaitsForIsAsked) {
+  const auto territoryPages = [this] {
+    standOn("I4mn1", 0);
+    std::vector<std::string> pages;
+    for (int guard = 0; guard < 40; ++guard) {
+      const Step s = forward();
+      if (s.first == "I5mn1") break;
+      if (s.first.ends_with("NT")) pages.push_back(s.first);
+    }
+    return pages;
+  };
+  identify(0, "married", "NT");
+  EXPECT_EQ(territoryPages(), (std::vector<std::string>{"I4mn40NT", "I4mn44NT", "I4mn43NT", "I4mn50NT"}));
+  EXPECT_EQ(currentTree().findPage2("I4mn43NT")->formName, "APPENDIX");
+  EXPECT_TRUE(enter("APPENDIX", "spouseCreditZero", "X"));
+  EXPECT_EQ(territoryPages(), (std::vector<std::string>{"I4mn40NT", "I4mn44NT", "I4mn50NT"}));
+  EXPECT_TRUE(enter("APPENDIX", "spouseCreditZero", ""));
+  EXPECT_TRUE(enter("ID", "single", "X"));
+  EXPECT_EQ(territoryPages(), (std::vector<std::string>{"I4mn40NT", "I4mn44NT", "I4mn50NT"}));
+}
+
 }  // namespace
 }  // namespace ledger

@@ -12,6 +12,7 @@
 #include "storage/WorkBook.h"
 #include "tests/print/FakeTable.h"
 #include "tests/print/PrintFixture.h"
+#include "tests/support/PlantedLink.h"
 
 namespace ledger {
 namespace {
@@ -74,6 +75,18 @@ TEST_F(Condensed, AmountsOfDescribedLinesAndGridEntries) {
   EXPECT_NE(p.find("</table>\r\n</html>\r\n"), std::string::npos);
   EXPECT_EQ(p.find("insert point"), std::string::npos);
   EXPECT_EQ(thisWorkBook().pageCount, 1);
+}
+
+// The condensed sheets are pages the run names itself: a link planted at
+// a sheet's name is replaced by the sheet, never written through.
+TEST_F(Condensed, ASheetReplacesALinkPlantedAtItsName) {
+  const testing::PlantedLink link((folder / "T1-C-3.htm").string());
+  ASSERT_TRUE(link.planted());
+  table->add("10100", "$/C", "1234.5");
+  generate("3|10100|Employment income\r\n");
+  EXPECT_TRUE(link.replaced());
+  EXPECT_TRUE(link.letterIntact());
+  EXPECT_NE(page(3).find("Employment income"), std::string::npos);
 }
 
 TEST_F(Condensed, ZeroLinesAndForeignProvinceItemsAreLeftOut) {

@@ -9,6 +9,8 @@
 #include "engine/model/Helpers.h"
 #include "print/core/PageFill.h"
 #include "print/core/PrintLists.h"
+#include "engine/model/FormList.h"
+#include "engine/model/Taxpayer.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger {
@@ -124,23 +126,41 @@ TEST_F(Filling, ValuesShownInBoxes) {
   EXPECT_EQ(fill.frames[0].selects[1].html, "ON");
 }
 
-// A claim box prints as its tick or as nothing, whatever it holds inside:
-// Schedule 5A's 30500 box keeps its line number as its value and printed it.
-TEST_F(Filling, ATickBoxPrintsItsTickOrNothing) {
+// A claim box prints as its tick or as nothing, whatever it holds inside
+// (Schedule 5A's 30500 box keeps its line number as its value), and only
+// where its line holds an amount: a mother of 79, infirm, claimed on lines
+// 30450 and 31800, read "Claim line 30500 for this dependant X" on the paper
+// with no 30500 amount, the box being ticked in every copy.
+TEST_F(Filling, AClaimBoxPrintsItsTickOnlyWhereItsLineHoldsAnAmount) {
   use("S5A");
   FormData& s5a = copy("S5A");
   ASSERT_EQ(dispValueOf(s5a.field("chart2_claim30500")).str(), "30500");
-  dispValueToWrite(s5a.field("chart2_claim30450")) = "X";
+  for (const char* line : {"30450", "31800"}) {
+    dispValueToWrite(s5a.field(std::string("chart2_claim") + line)) = "X";
+    numValueOf(s5a.field(std::string("chart2_amount") + line)) = 1000;
+  }
+  dispValueToWrite(s5a.field("chart2_claim33199")) = "X";  // ticked, but no amount
   ScanFrame frame;
-  frame.inputs = {element("chart2_claim30500"), element("chart2_claim30450"), element("chart2_claim30400"),
-                  element("chart2_first_name")};
+  frame.inputs = {element("chart2_claim30500"), element("chart2_claim30450"), element("chart2_claim31800"),
+                  element("chart2_claim33199"), element("chart2_claim30400"), element("chart2_first_name")};
   dispValueToWrite(s5a.field("chart2_first_name")) = "Rose";
   const PageFill fill = fillPage(PageScan{{frame}, {}}, s5a, "S5A");
-  ASSERT_EQ(fill.frames[0].inputs.size(), 4u);
-  EXPECT_EQ(fill.frames[0].inputs[0].html, "X");
-  EXPECT_EQ(fill.frames[0].inputs[1].html, "X");
-  EXPECT_EQ(fill.frames[0].inputs[2].html, "");
-  EXPECT_EQ(fill.frames[0].inputs[3].html, "Rose") << "a text box prints its text";
+  ASSERT_EQ(fill.frames[0].inputs.size(), 6u);
+  std::vector<std::string> printed;
+  for (const ElementEdit& e : fill.frames[0].inputs) printed.push_back(e.html);
+  EXPECT_EQ(printed, (std::vector<std::string>{"", "X", "X", "", "", "Rose"}));
+  // The claim rows without an amount stay off the paper; the name stays.
+  auto row = [](const char* name) {
+    ScanRow r;
+    r.names = {name};
+    return r;
+  };
+  ScanFrame rows;
+  rows.rows = {row("chart2_claim30500"), row("chart2_claim30450"), row("chart2_claim33199"), row("chart2_first_name")};
+  EXPECT_EQ(droppedRows(rows, s5a), (std::vector<bool>{true, false, true, false}));
+  // With the infirm child's amount worked out, the 30500 box prints its tick.
+  numValueOf(s5a.field("chart2_amount30500")) = 2230;
+  EXPECT_EQ(fillPage(PageScan{{frame}, {}}, s5a, "S5A").frames[0].inputs[0].html, "X");
 }
 
 TEST_F(Filling, T1AmountsUseTheCentsSeparatorAndIdFramesReadFormID) {
@@ -305,6 +325,135 @@ TEST_F(Filling, T2203PrintsOnlyTheCreditBlocksOfTheJurisdictionsThatTakePart) {
   EXPECT_EQ(said, expected);
   // Every other form prints every row.
   EXPECT_EQ(droppedRows(frame, copy("T1")), std::vector<bool>(frame.rows.size(), false));
+}
+
+// Schedule 5 printed every "Base amount" row twice, the worked-out line and
+// its preset print copy ("Base amount 1 12,069.00" twice under 30300), and
+// under 30425 a blank row then "23,906.00" for a spouse who gets no
+// caregiver amount. Each base amount is one row of the page, and a chart's
+// rows print only where its line is claimed.
+TEST_F(Filling, ScheduleFivePrintsEachBaseAmountOnceAndOnlyTheChartsClaimed) {
+  FormData& s5 = *engine().current().form("S5")->copy(0);
+  for (const char* copyOfBase : {"line30300_line1_prt", "line30425_line1_prt", "line30400_line1_prt",
+                                 "line30450_line1_prt"}) {
+    ASSERT_NE(s5.field(copyOfBase), nullptr) << copyOfBase << " is kept for the files that hold it";
+    EXPECT_EQ(pageNumOf(s5.field(copyOfBase)), 0) << copyOfBase << " is on no page";
+  }
+  ASSERT_TRUE(enter("ID", "married", "X"));
+  ASSERT_TRUE(enter("ID", "spouse_net_income", "1000"));
+  ASSERT_TRUE(enter("T1", "claim30300", "X"));
+  EXPECT_DOUBLE_EQ(num("line30300_line1", "S5"), 12069);
+  EXPECT_DOUBLE_EQ(num("line30300_line5", "S5"), 11069);  // 12,069 − 1,000
+  EXPECT_DOUBLE_EQ(num("line30425_line5", "S5"), 0);
+  auto row = [](std::vector<std::string> names, std::string kind = {}) {
+    ScanRow r;
+    r.names = std::move(names);
+    r.kind = std::move(kind);
+    return r;
+  };
+  ScanFrame frame;
+  frame.rows = {row({}, "section"), row({"line30300_line1"}), row({"line51090"}), row({"line30300_line5"}),
+                row({}, "section"), row({"line30425_line1"}), row({"line30425_line2"}), row({"line30425_line5"}),
+                row({}, "section"), row({"line30400_name"}), row({"line30400_line1"})};
+  EXPECT_EQ(droppedRows(frame, s5),
+            (std::vector<bool>{false, false, false, false, true, true, true, true, true, true, true}));
+  // An infirm spouse whose income reaches the floor gets the caregiver
+  // amount: 23,906 − 8,000 = 15,906, at most 7,140, less what line 30300
+  // gives; the chart prints.
+  ASSERT_TRUE(enter("ID", "spouse_net_income", "8000"));
+  ASSERT_TRUE(enter("S5", "line51090", "2230"));
+  EXPECT_DOUBLE_EQ(num("line30300_line5", "S5"), 6299);   // 12,069 + 2,230 − 8,000
+  EXPECT_DOUBLE_EQ(num("line30425_line5", "S5"), 841);    // 7,140 − 6,299
+  EXPECT_EQ(droppedRows(frame, s5),
+            (std::vector<bool>{false, false, false, false, false, false, false, false, true, true, true}));
+}
+
+// T1-M printed its "Tax year" box empty (T1032's prints its year): every
+// form's tax year box holds and prints the return's year.
+TEST_F(Filling, EveryTaxYearBoxPrintsTheReturnsYear) {
+  Taxpayer& ret = engine().current();
+  int boxes = 0;
+  for (FormBase* type : ret.allForms.values()) {
+    ret.formList->completeDeferred(type->formName);
+    FormData* copy = type->copy(0);
+    if (!copy) continue;
+    for (FieldData* f : copy->fields()) {
+      if (pageNumOf(f) == 0 || std::string(labelOf(f).str()) != "Tax year") continue;
+      ++boxes;
+      ScanFrame frame;
+      frame.inputs = {element(nameOf(f))};
+      const PageFill fill = fillPage(PageScan{{frame}, {}}, *copy, type->formName);
+      ASSERT_EQ(fill.frames[0].inputs.size(), 1u);
+      EXPECT_EQ(fill.frames[0].inputs[0].html, std::to_string(currTaxYear)) << type->formName << " " << nameOf(f);
+    }
+  }
+  EXPECT_GE(boxes, 7);  // T1-M, T1032, T1212, T1223, T2222, GST370, T2038(IND)
+}
+
+// T2125's and T2121's vehicle charts printed their constants (the price
+// threshold 35,294.00, the lease limit 800.00, the daily interest limit) for
+// a filer with no vehicle or lease: each chart prints where it is used.
+TEST_F(Filling, TheVehicleChartsPrintOnlyWhereTheyAreUsed) {
+  auto row = [](const char* name) {
+    ScanRow r;
+    r.names = {name};
+    return r;
+  };
+  ScanFrame frame;
+  frame.rows = {row("chartA_line2"),   row("chartA_line15"),  row("chartB_lineB_1"), row("chartB_line3"),
+                row("chartC_line4_1"), row("chartC_line6_1"), row("lease_year"),     row("gst")};
+  for (const char* form : {"T2125", "T2121", "T2042"}) {
+    SCOPED_TRACE(form);
+    engine().current().formList->completeDeferred(form);
+    FormData& statement = *engine().current().form(form)->copy(0);
+    EXPECT_EQ(droppedRows(frame, statement), std::vector<bool>(frame.rows.size(), true)) << "no vehicle";
+    if (const FieldData* net = statement.field("line9946")) EXPECT_TRUE(statement.printsField(*net));
+    // A vehicle's kilometres: chart A, no interest, no lease.
+    numValueOf(statement.field("chartA_line2")) = 12000;
+    EXPECT_EQ(droppedRows(frame, statement), (std::vector<bool>{false, false, true, true, true, true, true, true}))
+        << "a vehicle owned";
+    // Leased: chart C with its period and sales tax rate.
+    numValueOf(statement.field("chartC_line1")) = 4000;
+    EXPECT_EQ(droppedRows(frame, statement),
+              (std::vector<bool>{false, false, true, true, false, false, false, false}))
+        << "a vehicle leased";
+    numValueOf(statement.field("chartB_lineA")) = 300;
+    EXPECT_EQ(droppedRows(frame, statement), std::vector<bool>(frame.rows.size(), false)) << "and its interest";
+  }
+}
+
+// T2091(IND) printed its worksheet of the 1994 capital gains election for a
+// property bought in 2005, and its counts of years as amounts ("15.00").
+TEST_F(Filling, ThePrincipalResidenceWorksheetsPrintOnlyForThePropertyTheyAreFor) {
+  auto row = [](const char* name) {
+    ScanRow r;
+    r.names = {name};
+    return r;
+  };
+  ScanFrame frame;
+  frame.rows = {row("line9955"), row("line23"), row("line24"), row("line42"), row("ws_line7"), row("ws_line60")};
+  for (const char* form : {"T2091(IND)", "T1255"}) {
+    SCOPED_TRACE(form);
+    use(form);
+    FormData& statement = *engine().current().form(form)->copy(0);
+    const struct {
+      const char* acquired;
+      std::vector<bool> dropped;
+    } cases[] = {
+        {"2005", {false, false, true, true, true, true}},
+        {"1990", {false, false, true, true, false, false}},
+        {"1994", {false, false, true, true, false, false}},
+        {"1981", {false, false, false, false, false, false}},
+        {"", {false, false, false, false, false, false}},  // no year: nothing says they don't apply
+    };
+    for (const auto& c : cases) {
+      ASSERT_TRUE(enter(form, "line9955", c.acquired));
+      EXPECT_EQ(droppedRows(frame, statement), c.dropped) << c.acquired;
+    }
+  }
+  // A count of years prints as a count.
+  ASSERT_TRUE(enter("T2091(IND)", "line4", "15"));
+  EXPECT_EQ(disp("line42", "T2091(IND)"), "15");
 }
 
 }  // namespace

@@ -83,8 +83,17 @@ TEST_F(PrintLists, BarcodeGate) {
     engine().current().barcodeReviewDone = c.done;
     barcodes().text.fill("old");
     barcodes().split.fill(true);
+    const std::size_t alerts = platform.alerts.size();
     barcodeGate(help());
     EXPECT_EQ(built(), c.printed) << c.month << "/" << c.day;
+    // A reviewed newcomer's return is told why it prints without its
+    // barcode; nothing else is said here.
+    const bool newcomer = c.reviewed && c.done && !c.printed;
+    ASSERT_EQ(platform.alerts.size(), alerts + (newcomer ? 1 : 0)) << c.month << "/" << c.day;
+    if (newcomer)
+      EXPECT_EQ(platform.alerts.back().text,
+                "Form ID gives a date of entry into Canada in 2019: the 2D barcode is not printed on the return of "
+                "a newcomer to Canada. Mail the printed return without it.");
     EXPECT_EQ(barcodes().text[1], "");
     EXPECT_EQ(barcodes().text[2], "");  // no statement is marked
     if (c.printed) EXPECT_FALSE(barcodes().split[0]);

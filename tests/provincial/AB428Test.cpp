@@ -82,7 +82,14 @@ TEST_F(AB428, BasicAmountAndItsFactors) {
   EXPECT_DOUBLE_EQ(ab("line61500"), 1936.9);
   partYearRate("0.5");
   EXPECT_DOUBLE_EQ(ab("line58040"), 9684.5);
+  // No spouse amount claimed: its chart's working lines stay empty; with
+  // the claim, the base amount for the part of the year.
+  EXPECT_DOUBLE_EQ(ab("line58120_1"), 0);
+  EXPECT_DOUBLE_EQ(ab("line58120_3"), 0);
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "0"));
   EXPECT_DOUBLE_EQ(ab("line58120_1"), 9684.5);
+  EXPECT_TRUE(enter("T1", "claim30300", ""));
   partYearRate("1");
   set("APPENDIX", "bankruptRate", "0.5");
   EXPECT_DOUBLE_EQ(ab("line58040"), 9684.5);
@@ -97,7 +104,7 @@ TEST_F(AB428, SpouseAmount) {
       {"5000", true, 14369, 14369},
       {"0", true, 19369, 19369},
       {"20000", true, 0, 0},
-      {"5000", false, 14369, 0},
+      {"5000", false, 0, 0},  // not claimed: the chart stays empty
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(enter("T1", "claim30300", c.claimed ? "X" : ""));

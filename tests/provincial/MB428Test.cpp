@@ -130,8 +130,8 @@ TEST_F(MB428, DisabilityAmountWithTheSupplementWithinItsMaximum) {
 TEST_F(MB428, SpouseAmountNeedsTheClaimAndAShownSpouseIncome) {
   tick("T1", "claim30300");
   EXPECT_TRUE(enter("APPENDIX", "spouse_split_income", "5000"));  // the spouse's income for the split-income tax only
-  EXPECT_DOUBLE_EQ(mb("line58120_3"), 4134);
-  EXPECT_DOUBLE_EQ(mb("line58120"), 0);  // nothing shown for the spouse's income
+  EXPECT_DOUBLE_EQ(mb("line58120_3"), 0);  // nothing shown for the spouse's income: no claim, no chart
+  EXPECT_DOUBLE_EQ(mb("line58120"), 0);
   EXPECT_TRUE(enter("APPENDIX", "spouse_split_income", ""));
   EXPECT_TRUE(enter("ID", "spouse_net_income", "5000"));
   EXPECT_DOUBLE_EQ(mb("line58120"), 4134);  // 9134 - 5000

@@ -105,6 +105,9 @@ TEST_F(NB428, BasicAndSpouseAmounts) {
   // A part-year resident: the amounts at half.
   partYearRate("0.5");
   EXPECT_DOUBLE_EQ(nb("line58040"), 5132);
+  EXPECT_DOUBLE_EQ(nb("line58120_1"), 0);  // the last case shows no spouse's income: nothing claimed
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "0"));
+  tick("T1", "claim30300");
   EXPECT_DOUBLE_EQ(nb("line58120_1"), 4794);
 }
 

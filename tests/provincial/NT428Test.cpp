@@ -58,7 +58,14 @@ TEST_F(NT428, TheBasicAmountAloneWithTheFactors) {
   EXPECT_NEAR(nt("line61500"), 873.85, 1e-9);
   partYearRate("0.5");
   EXPECT_DOUBLE_EQ(nt("line58040"), 7405.5);
+  // No spouse amount claimed: its chart's working lines stay empty; with
+  // the claim, the base amount for the part of the year.
+  EXPECT_DOUBLE_EQ(nt("line58120_1"), 0);
+  EXPECT_DOUBLE_EQ(nt("line58120_3"), 0);
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "0"));
   EXPECT_DOUBLE_EQ(nt("line58120_1"), 7405.5);
+  EXPECT_TRUE(enter("T1", "claim30300", ""));
   partYearRate("1");
   set("APPENDIX", "bankruptRate", "0.5");
   EXPECT_DOUBLE_EQ(nt("line58040"), 7405.5);

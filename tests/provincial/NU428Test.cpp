@@ -54,7 +54,14 @@ TEST_F(NU428, TheBasicAmountAndTheFactors) {
   EXPECT_TRUE(enter("S5A", "chart2_amount58600", "3000"));
   partYearRate("0.5");
   EXPECT_DOUBLE_EQ(nu("line58040"), 8000);
+  // No spouse amount claimed: its chart's working lines stay empty; with
+  // the claim, the base amount for the part of the year.
+  EXPECT_DOUBLE_EQ(nu("line58120_1"), 0);
+  EXPECT_DOUBLE_EQ(nu("line58120_3"), 0);
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "0"));
   EXPECT_DOUBLE_EQ(nu("line58120_1"), 8000);
+  EXPECT_TRUE(enter("T1", "claim30300", ""));
   EXPECT_DOUBLE_EQ(nu("line58440"), 6809);
   EXPECT_DOUBLE_EQ(nu("line58600"), 1500);
   partYearRate("1");

@@ -58,7 +58,14 @@ TEST_F(SK428, AFullYearReturnWithNothingElseClaimsTheBasicAmount) {
   EXPECT_NEAR(sk("line61500"), 1686.83, 1e-9);
   partYearRate("0.5");
   EXPECT_DOUBLE_EQ(sk("line58040"), 8032.5);
+  // No spouse amount claimed: its chart's working lines stay empty; with
+  // the claim, the base amount for the part of the year.
+  EXPECT_DOUBLE_EQ(sk("line58120_1"), 0);
+  EXPECT_DOUBLE_EQ(sk("line58120_3"), 0);
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
+  EXPECT_TRUE(enter("ID", "spouse_net_income", "0"));
   EXPECT_DOUBLE_EQ(sk("line58120_1"), 8836);
+  EXPECT_TRUE(enter("T1", "claim30300", ""));
 }
 
 TEST_F(SK428, SpouseAmountIsCappedAtTheBasicAmount) {

@@ -183,9 +183,10 @@ TEST_F(T2203Blocks, NewfoundlandAndLabradorSpouseAmount) {
   }
   ASSERT_TRUE(enter("ID", "spouse_net_income", "1000"));
   EXPECT_EQ(stored("NL_line58120"), "7462.000000");
-  // No claim mark: "0", though the working lines are worked out.
+  // No claim mark: "0", and the working lines stay empty as the line does.
   EXPECT_TRUE(enter("T1", "claim30300", ""));
-  EXPECT_DOUBLE_EQ(t("NL_line58120_3"), 7462);
+  EXPECT_DOUBLE_EQ(t("NL_line58120_1"), 0);
+  EXPECT_DOUBLE_EQ(t("NL_line58120_3"), 0);
   EXPECT_EQ(stored("NL_line58120"), "0");
   // No spouse's income shown on ID: no claim either.
   EXPECT_TRUE(enter("T1", "claim30300", "X"));
@@ -479,8 +480,9 @@ struct Declared {
 const std::vector<Declared> kPattern = {
     {"XX_line58040", {"ID+rate", "APPENDIX+bankruptRate"}},
     {"XX_line58080", {"XX(WS)MJ+line58080_line7"}},
-    {"XX_line58120_1", {"ID+rate"}},
-    {"XX_line58120_2", {"ID+rate", "APPENDIX+line52630", "ID+spouse_net_income_TOSI"}},
+    {"XX_line58120_1", {"ID+rate", "T1+claim30300", "ID+spouse_net_income"}},
+    {"XX_line58120_2",
+     {"ID+rate", "APPENDIX+line52630", "ID+spouse_net_income_TOSI", "T1+claim30300", "ID+spouse_net_income"}},
     {"XX_line58120_3", {"XX_line58120_1", "XX_line58120_2", "ID+rate"}},
     {"XX_line58120", {"XX_line58120_3", "T1+claim30300", "ID+spouse_net_income", "APPENDIX+bankruptRate"}},
     // The claim mark beside the amount on 58160_1 (and on 58160_2 where it

@@ -79,6 +79,9 @@ TEST_F(T2203Fields, RatesAndStartingAmountsComeFromEachJurisdiction) {
   };
   // Nova Scotia's basic amount is its worksheet's.
   set("NS(WS)MJ", "line58040_line9", "8481");
+  // The spouse amount claimed, so that its base amount is worked out.
+  ASSERT_TRUE(enter("T1", "claim30300", "X"));
+  ASSERT_TRUE(enter("ID", "spouse_net_income", "0"));
   for (const auto& r : kRows) {
     const std::string code = r.code;
     EXPECT_EQ(disp(code + "_rate1", "T2203"), r.rate1 + std::string("%")) << code;

@@ -74,6 +74,29 @@ TEST_F(BenefitTest, MayBeEligibleByProvincialLimits) {
   EXPECT_TRUE(reviewFor(may).empty());
 }
 
+// A wife earning 10,000 whose husband's net income is 73,850.40: her
+// family's adjusted net income, 83,850.40, is far past the family's 36,483,
+// though Schedule 6's spouse column stays closed until line 38101 is
+// answered. She was told she may be eligible, by her own income alone.
+TEST_F(BenefitTest, MayBeEligibleCountsTheSpousesIncome) {
+  answeredNo();
+  EXPECT_TRUE(enter("S6", "line38102_yes", ""));
+  province("ON");
+  const char* may = "This return may be eligible for the WITB.";
+  given({{"ID", "married", "X"}, {"S6", "line8", "10000"}, {"S6", "line15", "10000"},
+         {"ID", "spouse_net_income_TOSI", "73850.40"}});
+  EXPECT_TRUE(reviewFor(may).empty());
+  // A family within the range: 10,000 + 26,482.99 is below 36,483.
+  given({{"ID", "spouse_net_income_TOSI", "26482.99"}});
+  EXPECT_EQ(reviewFor(may).size(), 1u);
+  given({{"ID", "spouse_net_income_TOSI", "26483"}});
+  EXPECT_TRUE(reviewFor(may).empty());
+  // A spouse said to be no eligible spouse: her own income and a single
+  // filer's range.
+  given({{"ID", "spouse_net_income_TOSI", "73850.40"}, {"S6", "line38101_no", "X"}});
+  EXPECT_EQ(reviewFor(may).size(), 1u);
+}
+
 // The limits of a return with an eligible dependant are those Schedule 6
 // works it out with: line 38100's answer, or while it is unanswered the
 // child claimed on line 30400 (here Leo, born 2014). Adjusted net income

@@ -112,6 +112,29 @@ TEST_F(IdentificationTest, ANewcomerConfirmsEntryAndIncomeSinceArrival) {
   EXPECT_EQ(reviewFor("Date of entry on form ID can't be greater than today.").size(), 1u);
 }
 
+// An emigrant's part-year amounts turn on the income of the part of the
+// year abroad as a newcomer's do: a date of departure with neither figure
+// entered claimed the whole year's amounts, and the review said nothing.
+TEST_F(IdentificationTest, ADateOfDepartureWithoutTheIncomeAbroadIsNamed) {
+  const char* named = "You have entered departure date on form ID.\nPlease enter lines 52920 and 52930";
+  EXPECT_TRUE(enter("ID", "departure_month", "8"));
+  EXPECT_TRUE(reviewFor(named).empty()) << "a month without its day is no date";
+  EXPECT_TRUE(enter("ID", "departure_day", "31"));
+  EXPECT_EQ(targets(named), (std::vector<std::string>{"APPENDIX/line52920#0"}));
+  EXPECT_TRUE(enter("APPENDIX", "line52920", "0"));
+  EXPECT_EQ(targets(named), (std::vector<std::string>{"APPENDIX/line52930#0"}));
+  EXPECT_TRUE(enter("APPENDIX", "line52930", "0"));
+  EXPECT_TRUE(reviewFor(named).empty());
+  // Nothing of a newcomer's is asked of an emigrant.
+  EXPECT_TRUE(reviewFor("Please confirm that the date you immigrated").empty());
+  // Both dates: the row names the entry, once.
+  EXPECT_TRUE(enter("APPENDIX", "line52930", ""));
+  EXPECT_TRUE(enter("ID", "entry_month", "2"));
+  EXPECT_TRUE(enter("ID", "entry_day", "1"));
+  EXPECT_TRUE(reviewFor(named).empty());
+  EXPECT_EQ(targets("You have entered entry date on form ID."), (std::vector<std::string>{"APPENDIX/line52930#0"}));
+}
+
 TEST_F(IdentificationTest, DateOfDeathOnOneOrBothReturns) {
   const char* one = "You have entered date of death on form ID.\n";
   const char* both = "You have entered date of death on form ID for both";

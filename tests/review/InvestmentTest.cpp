@@ -30,7 +30,9 @@ TEST_F(InvestmentTest, MinimumTaxLinesTheReturnMakesRelevant) {
 
 TEST_F(InvestmentTest, T936AndT1212AndT1206) {
   given({{"T1", "line13000", "100"}, {"T936", "line68110", "40"}});
-  EXPECT_EQ(targets("You entered line 13000, other income."), (Targets{"T936/line68100#0"}));
+  // Line 68100 is worked out: the row leads to the box where the filer
+  // enters the other property income (it led to the calculated line).
+  EXPECT_EQ(targets("You entered line 13000, other income."), (Targets{"T936/line68100_1#0"}));
   EXPECT_TRUE(enter("T936", "line68100", "10"));
   EXPECT_TRUE(targets("You entered line 13000, other income.").empty());
 

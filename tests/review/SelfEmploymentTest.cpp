@@ -103,6 +103,16 @@ TEST_F(SelfEmploymentTest, PartnershipLossesAndInvestmentExpenses) {
   EXPECT_EQ(targets("You entered line 12200, net partnership income"), (Targets{"APPENDIX/limitPartnerLoss#0"}));
   given({{"T936", "line68080", "30"}});
   EXPECT_EQ(targets("You entered field 68080"), (Targets{"T936/line68080#0"}));
+  // The question on field 68100 leads to the box the filer enters, not to
+  // the line worked out from the slips.
+  given({{"T1", "line13500", "900"}});
+  const std::vector<std::string> asked68100 = [&] {
+    std::vector<std::string> out;
+    for (const Found& f : review())
+      if (f.message.find("enter field 68100") != std::string::npos) out.push_back(f.form + "/" + f.field);
+    return out;
+  }();
+  EXPECT_EQ(asked68100, (std::vector<std::string>{"T936/line68100_1"}));
   given({{"T4A", "box048", "100", 1}});
   EXPECT_EQ(targets("You have entered box 048 of T4A"), (Targets{"T4A/box048#1"}));
 }

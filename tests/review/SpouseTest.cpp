@@ -109,8 +109,13 @@ TEST_F(SpouseTest, NoSpouseNoSpouseLines) {
 }
 
 TEST_F(SpouseTest, SpouseAmountAndEligibleDependant) {
+  // The box ticked as it starts, the spouse's income leaving line 30300 at
+  // 0: no claim to advise on.
   given({{"T1", "claim30300", "X"}, {"ID", "spouse_net_income", "50000"}, {"T1", "line23600", "40000"}});
+  EXPECT_TRUE(targets("You claimed line 30300 on form S1. However").empty());
+  given({{"T1", "line30300", "1500"}});
   EXPECT_EQ(targets("You claimed line 30300 on form S1. However"), (Targets{"T1/claim30300#0"}));
+  given({{"T1", "line30300", "0"}});
 
   given({{"ID", "married", "X"}, {"S5A", "chart2_amount30400", "2000", 1}});
   const auto rows = reviewFor("You claimed an amount for an eligible dependant (line 30400) on form S5A");

@@ -37,10 +37,14 @@ TEST_F(FormCommandsTest, SearchFindsByNameAndTitleInAnyCase) {
   EXPECT_FALSE(has(found("tuition"), "T4"));
   const auto all = searchForms("");
   EXPECT_GT(all.size(), 100u);
-  // Titles are shown with blanks, but a text spanning two words must hold the underscore.
+  // Titles are shown with blanks, and a text spanning two words matches
+  // them with its blank (or with the catalogue's underscore).
   for (const auto& [form, title] : all) EXPECT_EQ(title.find('_'), std::string::npos) << form;
   EXPECT_TRUE(has(found("Statement_of"), "T4"));
-  EXPECT_FALSE(has(found("Statement of"), "T4"));
+  EXPECT_TRUE(has(found("Statement of"), "T4"));
+  EXPECT_TRUE(has(found("child care"), "T778"));
+  EXPECT_TRUE(has(found("Schedule 11"), "S11"));
+  EXPECT_FALSE(has(found("Schedule 11"), "S9"));
 }
 
 // Measured before: a search for S5AMJ on a multiple-jurisdiction return gave

@@ -98,7 +98,17 @@ TEST_F(HelpPages, ALineOfASharedPageOpensAtItsOwnSection) {
   }
   EXPECT_GT(shared, 20);
   // A line without a page has no place to open.
-  EXPECT_FALSE(lineHelpPlace(*engine().current().form("T1")->copy(0)->field("line15000")));
+  FormData& t1 = *engine().current().form("T1")->copy(0);
+  EXPECT_FALSE(lineHelpPlace(*t1.field("line15000")));
+  // The box that claims a line opens that line's help, titled by the line.
+  for (const char* line : {"30300", "31600"}) {
+    const auto claim = lineHelpPlace(*t1.field(std::string("claim") + line));
+    const auto own = lineHelpPlace(*t1.field(std::string("line") + line));
+    ASSERT_TRUE(claim && own) << line;
+    EXPECT_EQ(claim->page, own->page);
+    EXPECT_EQ(claim->section, std::string("line") + line);
+    EXPECT_EQ(lineHelpTitle(*t1.field(std::string("claim") + line)), lineHelpTitle(*t1.field(std::string("line") + line)));
+  }
   const std::string insurance = page("s4rf19");
   EXPECT_NE(insurance.find("<title>T1 lines 31200, 31217 and 45000</title>"), std::string::npos) << insurance;
   // A page of one line is titled by it.

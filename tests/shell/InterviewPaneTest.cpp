@@ -523,5 +523,49 @@ TEST_F(InterviewPaneTest, TheLowIncomeReductionShowsThePageAskingTheDependants) 
   EXPECT_NEAR(num("line93", "PE428"), 262.32, 1e-9);     // 1,960 − 897.68 − 800
 }
 
+// After the interview's action adds a copy, its GO link opens the first
+// detail page about it: the business's activity type (boxes part1 and part2
+// on T2125's second page) and the fishing activity's detail and summary
+// (T2121's income, expenses and line 9946, on its second page) were shown on
+// the form's first page. The road of the GO link shows the page holding the
+// fields, as a step of the walk does; the next page asking about the first
+// page takes the editor back there.
+TEST_F(InterviewPaneTest, AGoLinkOpensTheFormPageHoldingTheFieldsOfItsPage) {
+  const auto pageOf = [](const char* form, const char* line) {
+    engine().current().formList->completeDeferred(form);
+    return pageNumOf(engine().current().form(form)->copy(0)->field(line));
+  };
+  struct Road {
+    const char* list;   // the multi-copy page listing the copies
+    const char* form;
+    const char* opens;  // the page its GO link opens
+    const char* line;   // a field that page asks about
+  } roads[] = {{"I3mn021", "T2125", "I3mn022", "part1"}, {"I3mn051", "T2121", "I3mn053", "income1"}};
+  for (const Road& r : roads) {
+    SCOPED_TRACE(r.form);
+    standOn(r.list);
+    host.marks = {mark(0, "BODY"), mark(1, "UL", std::string("form_") + r.form)};
+    pane.eventLinkClick(el("IMG", std::string("frm_") + r.form));
+    pane.eventLinkClick(el("IMG", "frm_" + std::string(r.form)));  // a second copy
+    ASSERT_EQ(engine().current().form(r.form)->formDatas.size(), 2u);
+    pane.eventLinkClick(el("IMG", "", std::string("go_") + r.form + "_2"));
+    EXPECT_EQ(pane.shownPage(), r.opens);
+    fill({mark(0, "BODY")});
+    const int page = pageOf(r.form, r.line);
+    ASSERT_GT(page, 1);
+    EXPECT_EQ(host.loads.back(), (Load{r.form, 1, page}));
+    EXPECT_EQ(host.currPageIndex(), page);
+  }
+  // The fishing summary, reached by the walk, shows line 9946's page too; the
+  // fiscal period page before it, the first page.
+  interview::session().loadByNavigate = true;
+  standOn("I3mn054");
+  fill({mark(0, "BODY")});
+  EXPECT_EQ(host.loads.back(), (Load{"T2121", 1, 0}));
+  standOn("I3mn057");
+  fill({mark(0, "BODY")});
+  EXPECT_EQ(host.loads.back(), (Load{"T2121", 1, pageOf("T2121", "line9946")}));
+}
+
 }  // namespace
 }  // namespace ledger::testing

@@ -13,6 +13,8 @@
 #include "storage/TaxFileReader.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ManyAttributes.h"
+#include "tests/support/PlantedLink.h"
+#include "platform/Paths.h"
 
 namespace ledger::testing {
 namespace {
@@ -222,6 +224,19 @@ TEST_F(ReFileTest, DeletingACopyOfAFiledReturnKeepsASnapshotWhoseBarsReadBack) {
   EXPECT_EQ(entries[0].first, "2");
   const std::string page = refile::changeLogPage("");
   EXPECT_NE(page.find("A | B"), std::string::npos) << page;
+}
+
+// A link at refile/changeLog.htm to the filer's letter got the letter
+// overwritten with the page, which may hold the name and SIN: the page
+// replaces the link.
+TEST_F(ReFileTest, TheChangeLogReplacesALinkPlantedAtItsName) {
+  const std::string at = userDataDir("refile") + "/changeLog.htm";
+  const PlantedLink link(at);
+  ASSERT_TRUE(link.planted());
+  file(0);
+  EXPECT_EQ(refile::genLogFile(), at);
+  EXPECT_TRUE(link.replaced());
+  EXPECT_TRUE(link.letterIntact());
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // and the work in progress stays exactly as it was.
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -13,6 +16,7 @@
 #include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"
 #include "tests/storage/StorageForms.h"
+#include "tests/support/AnotherUser.h"
 #include "tests/support/ManyAttributes.h"
 
 namespace ledger::testing {
@@ -50,7 +54,7 @@ std::vector<BadFile> badFiles() {
   return {
       {"NotXml", "Name: Smith\nIncome: 1000\n", "not an XML document", true},
       {"Empty", "", "", true},
-      {"Truncated", kHead + "<file><return><form name=\"TOT\">", "line", true},
+      {"Truncated", kHead + "<file><return><form name=\"TOT\">", "The file is damaged or incomplete", true},
       {"WrongRoot", kHead + "<returns><return/></returns>", "its root element is \"returns\"", false},
       {"NoReturn", file(""), "", false},
       {"ThirdReturn", file(oneReturn("") + oneReturn("") + oneReturn("")), "holds 3 returns", false},
@@ -211,10 +215,90 @@ TEST_P(BadFileTest, IsRefusedWithItsReasonAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, ::testing::ValuesIn(badFiles()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StorageTest, AFileThatCannotBeReadIsRefused) {
-  thisWorkBook().openPanelDidEnd(path("missing.X19"));
-  ASSERT_EQ(platform.alerts.size(), 1u);
-  EXPECT_EQ(platform.alerts[0].text, "Failed to parse " + path("missing.X19") + "\nThere is no file of that name.");
+// A file that could not even be opened was "Failed to parse", and what
+// stood at the name (a socket, a file the filer may not read, a file named
+// with a "/" after it) was said as "The file cannot be read." or as no file
+// at all: each is named as what it is, in words the filer can act on.
+TEST_F(StorageTest, AFileThatCannotBeOpenedIsNamedForWhatItIsNotAsParsed) {
+  writeFile(path("good.X19"), file(oneReturn(totField("line10100", "5"))));
+  const std::string fifo = path("pipe.X19");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directory(path("folder.X19"));
+  const std::string socket = path("socket.X19");
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listening, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socket.size(), sizeof address.sun_path);
+  socket.copy(address.sun_path, socket.size());
+  ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  struct Case {
+    std::string name, says;
+  } cases[] = {
+      {path("missing.X19"), "There is no file of that name."},
+      {fifo, "It is not a regular file."},
+      {socket, "It is not a regular file."},
+      {path("folder.X19"), "It is a folder, not a tax file."},
+      {path("good.X19") + "/",
+       "There is a file good.X19, but the name given ends in \"/\", which names a folder. Open it without the "
+       "\"/\"."},
+  };
+  for (const Case& c : cases) {
+    platform.clear();
+    EXPECT_FALSE(thisWorkBook().openPanelDidEnd(c.name)) << c.name;
+    EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"Failed to open " + c.name + "\n" + c.says});
+  }
+  ::close(listening);
+}
+
+// A return in a folder the couple shares, saved last by the spouse, that
+// the filer may no longer read: said as "Failed to parse ... The file cannot
+// be read.", it is named as a file the filer has no permission to read.
+TEST_F(StorageTest, AFileTheFilerMayNotReadIsNamedAsSuchNotAsAParseFailure) {
+  writeFile(path("shared.X19"), file(oneReturn(totField("line10100", "5"))));
+  ::chmod(path("shared.X19").c_str(), 0);
+  EXPECT_EQ(asAnotherUser([&] {
+              TaxFile read;
+              std::string message;
+              return readTaxFile(path("shared.X19"), read, message) ? std::string("read") : message;
+            }),
+            "Failed to open " + path("shared.X19") + "\nYou do not have permission to read shared.X19.");
+}
+
+// A file cut short (a copy or a download stopped, a full disk) said what
+// the parser met at the cut ("An attribute in the file has no value."): a
+// tax file cut anywhere is said to be damaged or incomplete.
+TEST_F(StorageTest, AFileCutShortIsSaidToBeDamagedOrIncomplete) {
+  ASSERT_TRUE(enter("TOT", "line10100", "1234.56"));
+  ASSERT_TRUE(writeXML(path("whole.X19")));
+  const std::string whole = readFile(path("whole.X19"));
+  ASSERT_TRUE(whole.ends_with("</file>\n") || whole.ends_with("</file>")) << whole.substr(whole.size() - 20);
+  const std::string said = "The file is damaged or incomplete: it stops before the end of the return (it may have "
+                           "been cut short while it was copied, downloaded or saved). Open a whole copy of it, a "
+                           "backup for example.";
+  std::vector<std::size_t> cuts;
+  for (std::size_t at = 1; at < whole.size() - 8; at += whole.size() / 97) cuts.push_back(at);
+  for (const char* mark : {" name=\"", "=\"", "</form>", "</return>", "<field", "</file>"})
+    if (const std::size_t at = whole.rfind(mark); at != std::string::npos) cuts.push_back(at + 2);
+  cuts.push_back(whole.rfind("</file>"));
+  for (const std::size_t at : cuts) {
+    TaxFile read;
+    std::string message;
+    EXPECT_FALSE(readTaxFileFromMemory(whole.substr(0, at), "cut.X19", read, message)) << at;
+    EXPECT_EQ(message, "Failed to parse cut.X19\n" + said) << "cut at " << at << " of " << whole.size();
+  }
+  // Opened from the disk, and last year's file read the same way.
+  writeFile(path("cut.X19"), whole.substr(0, whole.rfind("=\"") + 1));
+  platform.clear();
+  EXPECT_FALSE(thisWorkBook().openPanelDidEnd(path("cut.X19")));
+  EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"Failed to parse " + path("cut.X19") + "\n" + said});
+  std::string message;
+  EXPECT_FALSE(createXMLDocumentFromMemory(whole.substr(0, whole.size() / 2), "cut.X18", message));
+  EXPECT_EQ(message, "Failed to parse cut.X18\n" + said);
+  // A file that is no markup at all is still said to be none.
+  TaxFile read;
+  EXPECT_FALSE(readTaxFileFromMemory("my letter", "letter.X19", read, message));
+  EXPECT_EQ(message.find("damaged"), std::string::npos) << message;
 }
 
 TEST_F(StorageTest, AFileLargerThanAnyTaxFileIsRefusedUnread) {
@@ -266,19 +350,6 @@ TEST_F(StorageTest, UnknownNamesWithoutEnteredValuesArePassedOver) {
   for (const std::string& line : platform.logLines)
     logged += line.find("OLDFORM") != std::string::npos || line.find("oldEntry") != std::string::npos;
   EXPECT_EQ(logged, 2);
-}
-
-TEST_F(StorageTest, OnlyARegularFileIsOpened) {
-  // A pipe would block a plain open for ever; a folder is no file at all.
-  const std::string fifo = path("pipe.X19");
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  fs::create_directory(path("folder.X19"));
-  for (const auto& [p, reason] : {std::pair{fifo, "It is not a regular file."},
-                                  std::pair{path("folder.X19"), "It is a folder, not a tax file."}}) {
-    platform.clear();
-    thisWorkBook().openPanelDidEnd(p);
-    EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"Failed to parse " + p + "\n" + reason});
-  }
 }
 
 TEST_F(StorageTest, AMessageQuotingANameFromTheFileStaysReadable) {

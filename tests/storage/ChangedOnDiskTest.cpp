@@ -7,15 +7,22 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/model/Engine.h"
 #include "platform/Files.h"
+#include "platform/SavesRecord.h"
 #include "storage/TaxFileWriter.h"
 #include "storage/WorkBook.h"
 #include "tests/storage/StorageForms.h"
@@ -51,7 +58,7 @@ class ChangedOnDisk : public StorageTest {
   }
   // The other copy of the program saves the file the way every save does.
   void otherCopySaves(const std::string& name, const std::string& bytes) {
-    ASSERT_TRUE(writeFileAtomically(path(name), bytes));
+    ASSERT_TRUE(writeTaxFileAtomically(path(name), bytes, nullptr, nullptr, {}));
   }
 };
 
@@ -129,10 +136,10 @@ TEST_F(ChangedOnDisk, ACopyWhoseSaveWasReplacedNoLongerCountsItsReturnSaved) {
     const bool goesOn = book().checkSaved();  // closing the window, New or Open
     ASSERT_EQ(platform.alerts.size(), 1u) << "one question, not a second one before the save";
     EXPECT_EQ(platform.alerts[0].text,
-              path("t.X19") + " has been changed on the disk since you saved it here: another copy of the program, "
-              "or another program, saved it, and the return shown here is no longer in it. Do you want to save the "
-              "return shown here over it?");
-    EXPECT_EQ(platform.alerts[0].buttons, AlertButtons::YesNoCancel);
+              "t.X19 has been changed on the disk since you saved it here: another copy of the program, or another "
+              "program, saved it, and the return shown here is no longer in it. Do you want to save the return shown "
+              "here over it?");
+    EXPECT_EQ(platform.alerts[0].buttons, AlertButtons::YesNoCancelDefaultNo);
     EXPECT_EQ(goesOn, answer != AlertAnswer::Cancel);
     EXPECT_EQ(book().saved, answer != AlertAnswer::Cancel);
     EXPECT_TRUE(holds("t.X19", answer == AlertAnswer::Yes ? "444.00" : "333.00"));
@@ -145,6 +152,81 @@ TEST_F(ChangedOnDisk, ACopyWhoseSaveWasReplacedNoLongerCountsItsReturnSaved) {
   otherCopySaves("t.X19", fileHolding("222"));
   EXPECT_TRUE(book().checkSaved());
   EXPECT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+}
+
+// The close question over another copy's save answered Yes when the filer
+// pressed Return, writing over that copy's work: its default is No, as the
+// Save question's is.
+TEST_F(ChangedOnDisk, TheCloseQuestionOverAnotherCopysSaveDefaultsToNo) {
+  ASSERT_TRUE(writeXML(path("t.X19")));
+  const std::string theirs = fileHolding("333");
+  open("t.X19");
+  change("444");
+  book().saveTaxFile();
+  otherCopySaves("t.X19", theirs);
+  EXPECT_TRUE(book().checkSaved());  // Return pressed: the default answer
+  ASSERT_EQ(platform.alerts.size(), 1u);
+  EXPECT_EQ(platform.alerts[0].buttons, AlertButtons::YesNoCancelDefaultNo);
+  EXPECT_EQ(platform.alerts[0].answer, AlertAnswer::No);
+  EXPECT_EQ(readFile(path("t.X19")), theirs);
+}
+
+// The file open here replaced by something that is no return (an export or
+// a PDF another program wrote at its name), or removed: the return shown is
+// kept nowhere else, so closing, New and Open ask, even in a copy that only
+// read the file. Another return saved there is asked about only by a copy
+// whose own save it replaced.
+TEST_F(ChangedOnDisk, ClosingAsksWhenTheFileOpenNoLongerHoldsTheReturnShown) {
+  ASSERT_TRUE(enter("TOT", "line10100", "55"));
+  ASSERT_TRUE(writeXML(path("t.X19")));
+  const std::string ours = readFile(path("t.X19"));
+  const std::string replacesNo = " since you opened it here, and the return shown here is kept nowhere else. Do you "
+                                 "want to save the return shown here ";
+  struct Road {
+    const char* what;
+    std::function<void()> change;
+    std::function<void(WorkBook&)> command;  // what the filer does next
+    std::string asks;
+    AlertButtons buttons;
+  } roads[] = {
+      {"a PDF written over it, then New", [&] { writeFile(path("t.X19"), "%PDF-1.4 the printed return"); },
+       [](WorkBook& b) { b.newTaxFile(); },
+       "t.X19 no longer holds the return shown here: another program wrote something else over it" + replacesNo +
+           "over it?",
+       AlertButtons::YesNoCancelDefaultNo},
+      {"an export written over it, then Open", [&] { writeFile(path("t.X19"), "T2125 export\n"); },
+       [](WorkBook& b) { b.openTaxFile(); },
+       "t.X19 no longer holds the return shown here: another program wrote something else over it" + replacesNo +
+           "over it?",
+       AlertButtons::YesNoCancelDefaultNo},
+      {"removed, then closing", [&] { fs::remove(path("t.X19")); }, [](WorkBook& b) { b.checkSaved(); },
+       "t.X19 is no longer on the disk: it was moved or removed" + replacesNo + "under its name again?",
+       AlertButtons::YesNoCancel},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.what);
+    for (const AlertAnswer answer : {AlertAnswer::Cancel, AlertAnswer::Yes}) {
+      writeFile(path("t.X19"), ours);
+      open("t.X19");
+      road.change();
+      const std::string standing = fs::exists(path("t.X19")) ? readFile(path("t.X19")) : std::string();
+      platform.answer(answer);
+      road.command(book());
+      ASSERT_FALSE(platform.alerts.empty()) << "nothing was asked";
+      EXPECT_EQ(platform.alerts[0].text, road.asks);
+      EXPECT_EQ(platform.alerts[0].buttons, road.buttons);
+      if (answer == AlertAnswer::Cancel) {
+        EXPECT_EQ(platform.alerts.size(), 1u);
+        EXPECT_EQ(fs::exists(path("t.X19")) ? readFile(path("t.X19")) : std::string(), standing);
+        EXPECT_EQ(disp("line10100", "TOT"), "55.00") << "the return shown stays";
+        EXPECT_FALSE(book().saved);
+      } else {
+        EXPECT_EQ(platform.alerts.size(), 1u) << "Yes is the answer to the replacing too";
+        EXPECT_TRUE(holds("t.X19", "55.00"));
+      }
+      platform.clear();
+    }
+  }
 }
 
 // A name whose link was pointed at another file since this copy opened
@@ -250,6 +332,232 @@ TEST_F(ChangedOnDisk, AReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo) {
   book().saveTaxFile();
   EXPECT_TRUE(holds("locked.X19", "77.00"));
   EXPECT_TRUE(book().saved);
+}
+
+// Another copy's save may land while this copy writes the return out (its
+// serializing, the record's flushes, the temporary's write and flush): the
+// last look at the file and the rename are one step among the program's
+// copies, so that save is seen and asked about, never replaced unasked.
+std::string landsWhileWriting;  // the other copy's file, renamed over the one saved
+
+int otherCopySavesWhileThisOneFlushes(int fd) {
+  if (!landsWhileWriting.empty()) fs::rename(std::exchange(landsWhileWriting, {}), savedFile);
+  return ::fsync(fd);
+}
+
+TEST_F(ChangedOnDisk, AnotherCopysSaveLandingWhileThisOneWritesIsAskedAbout) {
+  ASSERT_TRUE(writeXML(path("t.X19")));
+  savedFile = path("t.X19");
+  setFileSyncForTesting(otherCopySavesWhileThisOneFlushes);
+  const std::string asked =
+      "t.X19 was written on the disk while the return was being saved here: another copy of the program, or "
+      "another program, saved it. Replace it with the return shown here? What it holds now will be lost.";
+  for (const AlertAnswer answer : {AlertAnswer::No, AlertAnswer::Yes}) {
+    SCOPED_TRACE(answer == AlertAnswer::No ? "No" : "Yes");
+    const std::string theirs = fileHolding(answer == AlertAnswer::No ? "333" : "555");
+    open("t.X19");
+    change("444");
+    writeFile(path("theirs.X19"), theirs);
+    landsWhileWriting = path("theirs.X19");
+    platform.answer(answer);
+    book().saveTaxFile();
+    ASSERT_TRUE(landsWhileWriting.empty()) << "the other copy's save did not land";
+    ASSERT_EQ(platform.alertTexts(), std::vector<std::string>{asked});
+    EXPECT_EQ(platform.alerts[0].buttons, AlertButtons::YesNoDefaultNo);
+    EXPECT_EQ(holds("t.X19", "333.00"), answer == AlertAnswer::No);
+    EXPECT_FALSE(holds("t.X19", "555.00"));
+    EXPECT_EQ(holds("t.X19", "444.00"), answer == AlertAnswer::Yes);
+    EXPECT_EQ(book().saved, answer == AlertAnswer::Yes);
+    EXPECT_EQ(filesIn(dir_), std::vector<std::string>{"t.X19"}) << "a temporary was left";
+    platform.clear();
+  }
+  setFileSyncForTesting(nullptr);
+  // The save agreed to stands as this copy's own: the next one asks nothing.
+  change("5");
+  book().saveTaxFile();
+  EXPECT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+  EXPECT_TRUE(holds("t.X19", "5.00"));
+}
+
+// Another program points the link saved through at another file (the
+// spouse's return, never read here) after the save agreed over the file it
+// led to, before the writer follows it: what the writer would replace is
+// then not what was agreed, and it asks. Here the link is re-pointed while
+// the save asks whether to replace the file open, which is read-only.
+class RepointingPlatform : public ScriptedPlatform {
+ public:
+  std::function<void()> whenAsked;
+  AlertAnswer alert(const std::string& title, const std::string& text, AlertButtons buttons) override {
+    if (whenAsked) std::exchange(whenAsked, {})();
+    return ScriptedPlatform::alert(title, text, buttons);
+  }
+};
+
+TEST_F(ChangedOnDisk, ALinkPointedElsewhereBeforeTheWriterFollowsItIsAskedAbout) {
+  ASSERT_TRUE(writeXML(path("mine.X19")));
+  writeFile(path("spouse.X19"), fileHolding("999"));
+  const std::string spouses = readFile(path("spouse.X19"));
+  ASSERT_EQ(::symlink("mine.X19", path("link.X19").c_str()), 0);
+  open("link.X19");
+  ASSERT_EQ(::chmod(path("mine.X19").c_str(), 0444), 0);
+  RepointingPlatform asking;
+  engine().ui = &asking;
+  asking.whenAsked = [&] {
+    fs::remove(path("link.X19"));
+    fs::create_symlink("spouse.X19", path("link.X19"));
+  };
+  change("444");
+  asking.answer(AlertAnswer::Yes);  // replace the read-only file open
+  asking.answer(AlertAnswer::No);
+  book().saveTaxFile();
+  engine().ui = &platform;
+  EXPECT_EQ(asking.alertTexts(),
+            (std::vector<std::string>{"link.X19 is read-only: it was locked against changes. Replace it with the "
+                                      "return shown here all the same?",
+                                      "link.X19 was pointed at spouse.X19 while the return was being saved here. "
+                                      "Replace spouse.X19 with the return shown here? What it holds now will be "
+                                      "lost."}));
+  EXPECT_EQ(readFile(path("spouse.X19")), spouses);
+  EXPECT_FALSE(holds("mine.X19", "444.00"));
+  EXPECT_FALSE(book().saved);
+  EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{"link.X19", "mine.X19", "spouse.X19"}));
+}
+
+// A link whose target another program flips back and forth while the
+// return is saved through it: the file it leads to at the last moment is
+// the one checked, and the spouse's return it may lead to (never read here)
+// is never replaced unasked.
+TEST_F(ChangedOnDisk, ALinkFlippedWhileSavingSendsNothingOverTheFileItNowLeadsTo) {
+  ASSERT_TRUE(writeXML(path("mine.X19")));
+  writeFile(path("spouse.X19"), fileHolding("999"));
+  const std::string spouses = readFile(path("spouse.X19"));
+  ASSERT_EQ(::symlink("mine.X19", path("link.X19").c_str()), 0);
+  open("link.X19");
+  std::atomic<bool> flipping{true};
+  struct Flipper {
+    std::atomic<bool>& on;
+    std::thread thread;
+    ~Flipper() {
+      on = false;
+      thread.join();
+    }
+  } flipper{flipping, std::thread([&] {
+              for (bool toSpouse = true; flipping; toSpouse = !toSpouse) {
+                fs::remove(path("flip"));
+                fs::create_symlink(toSpouse ? "spouse.X19" : "mine.X19", path("flip"));
+                fs::rename(path("flip"), path("link.X19"));
+              }
+            })};
+  int done = 0, asked = 0;
+  for (int k = 0; k < 300; ++k) {
+    change(std::to_string(1000 + k));
+    platform.answers.assign(3, AlertAnswer::No);
+    book().saveTaxFile();
+    if (book().saved) {
+      ++done;
+      ASSERT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+    } else {
+      ++asked;
+      ASSERT_EQ(platform.alerts.size(), 1u);
+      EXPECT_EQ(platform.alerts[0].buttons, AlertButtons::YesNoDefaultNo) << platform.alerts[0].text;
+    }
+    platform.clear();
+  }
+  flipping = false;
+  EXPECT_EQ(readFile(path("spouse.X19")), spouses) << done << " saves done, " << asked << " asked about";
+  EXPECT_GT(done, 0);
+}
+
+// Four copies of the program open one return, change it and save it as
+// fast as they can, 120 times each. Each save that says it was done
+// replaced exactly the return its copy had read or written last; a copy
+// whose save is asked about answers No and opens the file again. So the
+// saves done form one chain from the first file to the last, each the
+// successor of one other: two saves replacing the same return would be one
+// save lost without a word.
+TEST_F(ChangedOnDisk, FourCopiesSavingOneFileNeverReplaceASaveUnasked) {
+  constexpr int kCopies = 4, kSaves = 120;
+  ASSERT_TRUE(enter("TOT", "line10100", "1"));
+  ASSERT_TRUE(writeXML(path("shared.X19")));
+  const auto marker = [this] {
+    std::string shown = disp("line10100", "TOT");
+    std::erase(shown, ',');
+    return std::stol(shown);
+  };
+  std::vector<pid_t> copies;
+  for (int c = 0; c < kCopies; ++c) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      std::ofstream log(path("log" + std::to_string(c)));
+      const auto reopen = [&] { return book().openPanelDidEnd(path("shared.X19")); };
+      bool ok = reopen();
+      long prev = ok ? marker() : 0;
+      for (int s = 0; ok && s < kSaves; ++s) {
+        const long value = (c + 1) * 1000 + s;
+        ok = enter("TOT", "line10100", std::to_string(value));
+        book().saved = false;
+        platform.clear();
+        platform.answers.assign(3, AlertAnswer::No);
+        book().saveTaxFile();
+        if (book().saved && platform.alerts.empty()) {
+          log << "saved " << value << " " << prev << "\n";
+          prev = value;
+        } else if (!book().saved && platform.alerts.size() == 1 &&
+                   platform.alerts[0].buttons == AlertButtons::YesNoDefaultNo) {
+          log << "asked\n";
+          ok = reopen();
+          prev = marker();
+        } else {
+          log << "failed";
+          for (const std::string& text : platform.alertTexts()) log << " " << text;
+          log << "\n";
+          ok = false;
+        }
+      }
+      log.close();
+      ::_exit(ok ? 0 : 1);
+    }
+    copies.push_back(pid);
+  }
+  for (pid_t pid : copies) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a copy failed";
+  }
+  std::map<long, std::vector<long>> successors;
+  int saves = 0, asks = 0;
+  for (int c = 0; c < kCopies; ++c) {
+    std::istringstream in(readFile(path("log" + std::to_string(c))));
+    for (std::string line; std::getline(in, line);) {
+      std::istringstream words(line);
+      std::string what;
+      long value = 0, prev = 0;
+      words >> what >> value >> prev;
+      if (what == "saved") {
+        successors[prev].push_back(value);
+        ++saves;
+      } else if (what == "asked") {
+        ++asks;
+      } else {
+        ADD_FAILURE() << "copy " << c << ": " << line;
+      }
+    }
+  }
+  long last = 1;
+  int chained = 0;
+  for (auto it = successors.find(last); it != successors.end(); it = successors.find(last)) {
+    ASSERT_EQ(it->second.size(), 1u) << "the saves of " << ::testing::PrintToString(it->second) << " all replaced "
+                                     << last << ": all but one were lost without a word (" << saves << " saves, "
+                                     << asks << " asked about)";
+    last = it->second[0];
+    ++chained;
+  }
+  EXPECT_EQ(chained, saves) << "saves done that replaced a return no save left";
+  ASSERT_TRUE(book().openPanelDidEnd(path("shared.X19")));
+  EXPECT_EQ(marker(), last) << "the file does not hold the last save done";
+  EXPECT_GT(saves, 0);
+  for (const std::string& entry : filesIn(dir_))
+    EXPECT_EQ(entry.find(kTemporaryMark), std::string::npos) << entry << " was left";
 }
 
 }  // namespace

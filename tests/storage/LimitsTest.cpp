@@ -200,6 +200,8 @@ TEST_F(Limits, ALinkChangedBetweenTheSavesCheckAndItsWriteSendsTheReturnNowhereE
     writeFile(path("a.X19"), "this year's, before the save");
     writeFile(path("last.X18"), "last year's return");
     fs::create_symlink("a.X19", path("t.X19"));
+    // Each case as a copy that has saved no file yet.
+    thisWorkBook().rememberOnDisk({}, false);
     swapAt = path(c.changed);
     swapTo = "last.X18";
     setCheckedHookForTesting(swapTheLink);

@@ -9,7 +9,9 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <sys/syscall.h>
 #include <fcntl.h>
@@ -86,6 +88,48 @@ int noteRecordFlush(int fd) {
     recordFlushes.push_back({contentOf(fd), std::string(std::istreambuf_iterator<char>(in), {})});
   }
   return ::fsync(fd);
+}
+
+// A rewrite of the record held in its flush, as a slow disk holds it (for
+// a child the test kills there).
+int holdRecordFlush(int fd) {
+  (void)!::write(ready[1], "r", 1);
+  char c = 0;
+  (void)!::read(go[0], &c, 1);
+  return ::fsync(fd);
+}
+
+bool isFolder(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+}
+// A disk that fails the flush of the record's folder, and one that is full
+// when the record's data is flushed (as a disk that allocates late tells).
+int folderFlushFails(int fd) {
+  if (!isFolder(fd)) return ::fsync(fd);
+  errno = EIO;
+  return -1;
+}
+int diskFullOnTheRecordsFlush(int fd) {
+  if (isFolder(fd)) return ::fsync(fd);
+  errno = ENOSPC;
+  return -1;
+}
+
+// Puts this process in namespaces of its own (`flags`: CLONE_NEWPID,
+// CLONE_NEWNS), in a user namespace of its own too where only that lets it,
+// its user the same in both; false where the system lets it make none.
+bool ownNamespaces(int flags) {
+  if (::unshare(flags) == 0) return true;
+  const uid_t uid = ::geteuid();
+  const gid_t gid = ::getegid();
+  if (::unshare(CLONE_NEWUSER | flags) != 0) return false;
+  const auto put = [](const char* file, const std::string& text) {
+    std::ofstream out(file);
+    return static_cast<bool>(out << text);
+  };
+  return put("/proc/self/setgroups", "deny") && put("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1") &&
+         put("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1");
 }
 
 class SavesUnderWay : public StorageTest {
@@ -638,7 +682,7 @@ TEST_F(SavesUnderWay, FilesNamedLikeTemporariesOutliveEveryRoadThatClearsKilledW
       ::chmod(f.c_str(), 0600);
     }
     const std::vector<std::string> unlisted = temporariesOf(r.file);
-    killed(heldInChild([&] { return writeFileAtomically(r.file, "half a return"); }));
+    killed(heldInChild([&] { return writeTaxFileAtomically(r.file, "half a return", nullptr, nullptr, {}); }));
     ASSERT_EQ(temporariesOf(r.file).size(), unlisted.size() + 1) << r.what;
 
     EXPECT_TRUE(r.take()) << r.what;
@@ -704,6 +748,209 @@ TEST_F(SavesUnderWay, ARecordThatForgetsAFinishedSavesLineIsOnTheDiskBeforeItIsR
   EXPECT_EQ(recordFlushes[0].recordThen, both) << "the flush came after the rename";
   ::close(second.fd());
   ::unlink(second.path().c_str());
+}
+
+// A copy of the program in another PID namespace (a container's desktop
+// sharing the home) lists its write under a process number that names, here,
+// no process or another one. Its temporary stays while it writes: the writer
+// holds its temporary's lock, which a start here tries before it removes
+// anything.
+TEST_F(SavesUnderWay, ASaveOfACopyInAnotherPidNamespaceOutlivesAStartHere) {
+  const std::string file = path("contained.X19");
+  const pid_t gone = child([] { return true; });
+  ASSERT_TRUE(ended(gone));
+  struct Case {
+    const char* what;
+    std::function<pid_t()> start;  // the saving copy, held in its write
+  };
+  std::vector<Case> cases = {
+      {"a number that names no process here", [&] {
+         const pid_t saving = heldInChild([&] { return writeFileAtomically(file, "the contained copy's save"); });
+         // The line as the other namespace writes it: its own number for the writer.
+         std::string text = readFile(record());
+         text.replace(0, text.find(' '), std::to_string(gone));
+         writeFile(record(), text);
+         return saving;
+       }},
+  };
+  // A namespace of its own, with its own process table as a container's
+  // desktop sees it, where the system lets the test make them.
+  const auto ownProcessTable = [] {
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) == 0;
+  };
+  if (ended(child([&] {
+        if (!ownNamespaces(CLONE_NEWPID | CLONE_NEWNS)) return false;
+        const pid_t init = ::fork();
+        if (init == 0) ::_exit(ownProcessTable() ? 0 : 1);
+        int status = 0;
+        return ::waitpid(init, &status, 0) == init && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      })))
+    cases.push_back({"a copy in a PID namespace of its own", [&] {
+                       return heldInChild([&] {
+                         if (!ownNamespaces(CLONE_NEWPID | CLONE_NEWNS)) return false;
+                         // The first process of a namespace is its init; the copy is the second.
+                         const pid_t init = ::fork();
+                         if (init == 0) {
+                           if (!ownProcessTable()) ::_exit(1);
+                           const pid_t copy = ::fork();
+                           if (copy == 0) ::_exit(writeFileAtomically(file, "the contained copy's save") ? 0 : 1);
+                           int status = 0;
+                           ::waitpid(copy, &status, 0);
+                           ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);
+                         }
+                         int status = 0;
+                         return ::waitpid(init, &status, 0) == init && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+                       });
+                     }});
+  for (const Case& c : cases) {
+    const pid_t saving = c.start();
+    const std::vector<std::string> temporaries = temporariesOf(file);
+    ASSERT_EQ(temporaries.size(), 1u) << c.what;
+
+    EXPECT_EQ(removeInterruptedSaves(), "") << c.what;
+    EXPECT_EQ(temporariesOf(file), temporaries) << c.what << ": the start removed the running save's temporary";
+    EXPECT_EQ(listed(), std::multiset<std::string>{temporaries[0]}) << c.what << ": its line went";
+    letHeldWriteGoOn();
+    EXPECT_TRUE(ended(saving)) << c.what << ": the save failed";
+    EXPECT_EQ(readFile(file), "the contained copy's save") << c.what;
+    fs::remove(file);
+  }
+  EXPECT_EQ(filesIn(path("data/ledgerline")), std::vector<std::string>{});
+}
+
+// A rewrite of the record killed before its rename leaves the record's own
+// temporary, which lists every save under way: every start removes it,
+// whatever the record holds (nothing, or a running save's line).
+TEST_F(SavesUnderWay, TheRecordsOwnTemporaryLeftByAKilledRewriteGoesAtEveryStart) {
+  const std::string file = path("kept.X19");
+  const auto recordTemporaries = [this] {
+    std::vector<std::string> out;
+    for (const std::string& entry : filesIn(path("data/ledgerline")))
+      if (entry.rfind(".saves-under-way" + std::string(kTemporaryMark), 0) == 0) out.push_back(entry);
+    return out;
+  };
+  // Killed while it adds its line: no record stands yet.
+  const pid_t adding = child([&] {
+    setRecordSyncForTesting(holdRecordFlush);
+    return writeFileAtomically(file, "a return");
+  });
+  awaitHeldWrite();
+  killed(adding);
+  ASSERT_EQ(recordTemporaries().size(), 1u);
+  EXPECT_EQ(removeInterruptedSaves(), "");
+  EXPECT_EQ(filesIn(path("data/ledgerline")), std::vector<std::string>{}) << "with no record";
+
+  // A running save's line stands in the record beside the killed rewrite's temporary.
+  const pid_t saving = heldInChild([&] { return writeFileAtomically(file, "the save being made"); });
+  writeFile(temporaryName(record(), "Ab3xY9"), readFile(record()) + "a line of a rewrite killed\n");
+  EXPECT_EQ(removeInterruptedSaves(), "");
+  EXPECT_EQ(recordTemporaries(), std::vector<std::string>{}) << "with a running save's line";
+  EXPECT_EQ(listed().size(), 1u);
+  letHeldWriteGoOn();
+  EXPECT_TRUE(ended(saving));
+  EXPECT_EQ(filesIn(path("data/ledgerline")), std::vector<std::string>{});
+}
+
+// A process number no process can bear (past what the system's process
+// numbers hold) names no running write: such a line is a finished write's,
+// and its temporary goes at the next start, in every form of line.
+TEST_F(SavesUnderWay, ALineWhoseProcessNumberNoProcessCanBearIsAFinishedWrites) {
+  const std::string file = path("odd.X19");
+  for (const char* pid : {"4294967296", "4294967295", "4294967297", "2147483648", "9223372036854775807"}) {
+    for (const bool marked : {true, false}) {
+      SCOPED_TRACE(std::string(pid) + (marked ? ", a marked temporary" : ", an earlier form"));
+      const std::string temporary = marked ? temporaryName(file, "Ab12Cd") : file + ".Ab12Cd";
+      writeFile(temporary, "half a return");
+      ::chmod(temporary.c_str(), 0600);
+      writeFile(record(), std::string(pid) + (marked ? " @ ~Ab12Cd " : " Ab12Cd ") + file + "\n");
+      EXPECT_EQ(removeInterruptedSaves(), "");
+      EXPECT_FALSE(fs::exists(temporary));
+      EXPECT_EQ(filesIn(path("data/ledgerline")), std::vector<std::string>{});
+    }
+  }
+}
+
+// The line a write adds must be on the disk before its temporary is made:
+// a flush of the data folder that fails stops the write, with a message,
+// and leaves the file and the record as they were.
+TEST_F(SavesUnderWay, AFailedFlushOfTheDataFolderWhileALineIsAddedStopsTheSave) {
+  const std::string file = path("kept.X19");
+  EXPECT_TRUE(enter("TOT", "line10100", "10"));
+  ASSERT_TRUE(writeXML(file));
+  const std::string before = readFile(file);
+  EXPECT_TRUE(enter("TOT", "line10100", "20"));
+  setRecordSyncForTesting(folderFlushFails);
+  const bool saved = writeXML(file);
+  setRecordSyncForTesting(nullptr);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(platform.alertTexts(),
+            std::vector<std::string>{"Failed to save file.\nThe record of saves under way cannot be kept: " +
+                                     path("data/ledgerline") + " could not be written to the disk (" +
+                                     std::strerror(EIO) +
+                                     "). Nothing was written; the file that was there is unchanged."});
+  EXPECT_EQ(readFile(file), before);
+  EXPECT_EQ(temporariesOf(file), std::vector<std::string>{});
+  EXPECT_EQ(lines().size(), 0u);
+}
+
+// The record only helps a later start clean up: a data folder on a full
+// disk, or one this user may not write, lets every save go on unrecorded,
+// without a word, onto a disk with room.
+TEST_F(SavesUnderWay, AFullOrUnwritableDataFolderLetsTheSaveGoOnUnrecorded) {
+  const std::string file = path("saved/taxes.X19");
+  fs::create_directory(path("saved"));
+  ::chmod(path("saved").c_str(), 0777);
+  EXPECT_TRUE(enter("TOT", "line10100", "10"));
+  ASSERT_TRUE(writeXML(file));
+  ::chmod(file.c_str(), 0666);
+  const std::string data = path("data/ledgerline");
+  // The save, as it ends in the copy that makes it.
+  const auto saves = [&] {
+    return enter("TOT", "line10100", "20") && writeXML(file) && platform.alerts.empty() &&
+           temporariesOf(file).empty() && readFile(file).find(">20.00<") != std::string::npos &&
+           removeInterruptedSaves().empty();
+  };
+  struct Case {
+    const char* what;
+    std::function<bool()> in;  // the save made on such a data folder
+  };
+  std::vector<Case> cases = {
+      {"a full disk, as the record's flush tells", [&] {
+         setRecordSyncForTesting(diskFullOnTheRecordsFlush);
+         const bool done = saves();
+         setRecordSyncForTesting(nullptr);
+         return done && !fs::exists(record());
+       }},
+  };
+  // A disk that is full: a small one of its own for the data folder, where
+  // the system lets the test mount one.
+  const auto ownMounts = [] {
+    return ownNamespaces(CLONE_NEWNS) && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  };
+  if (ended(child(ownMounts)))
+    cases.push_back({"a full disk", [&] {
+                       return ended(child([&] {
+                         if (!ownMounts() || ::mount("tmpfs", data.c_str(), "tmpfs", 0, "size=64k,mode=0700") != 0)
+                           return false;
+                         std::ofstream filler(data + "/filler");
+                         const std::string block(4096, 'x');
+                         for (int k = 0; k < 64 && filler.write(block.data(), block.size()); ++k) filler.flush();
+                         return saves();
+                       }));
+                     }});
+  // A data folder of another user, where the test may make one.
+  if (::geteuid() == 0)
+    cases.push_back({"another user's data folder", [&] {
+                       return ended(child([&] {
+                         return ::chmod(dir_.c_str(), 0755) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0 &&
+                                saves();
+                       }));
+                     }});
+  for (const Case& c : cases) {
+    EXPECT_TRUE(c.in()) << c.what;
+    EXPECT_EQ(lines().size(), 0u) << c.what;
+  }
 }
 
 }  // namespace

@@ -87,12 +87,23 @@ const std::map<SV, SV>& leads() {
                 "birth, address, marital status and province or territory of residence on December 31, 2019."},
       {"I2mn2", "You can prepare your spouse's or common-law partner's return in the same file. The two "
                 "returns then share the amounts that are claimed for a couple."},
-      {"I2mn3", "Answer the remaining questions of form ID beside this page: residence, Elections Canada, the "
-                "GST/HST credit and foreign property."},
+      {"I2mn3", "Answer the remaining questions of form ID beside this page: on its first page, the date you "
+                "became or ceased to be a resident of Canada in 2019; on its second page, the residence questions of "
+                "your province or territory, Elections Canada and foreign property."},
+      {"I2mn31", "You became or ceased to be a resident of Canada in 2019: enter on form APPENDIX beside this page "
+                 "your net income of the part of the year you were not resident, earned in Canada (line 52920) and "
+                 "outside Canada (line 52930); enter 0 for none. Your credits for the part of the year you were "
+                 "resident depend on them."},
       {"I2mn4", "Tick the box if your marital status changed during 2019; the interview then asks for the date "
                 "of the change."},
       {"I2mn5", "Enter your spouse's or common-law partner's name, social insurance number and net income on form ID "
                 "beside this page."},
+      {"I3mn028", "Enter the motor vehicle expenses of this business in chart A of the statement shown beside this "
+                  "page. To work them out on form MOTOR instead, tick the box \"Motor vehicle expenses worked out on "
+                  "form MOTOR\" on the statement's first page: the next page then shows form MOTOR."},
+      {"I3mn0436", "Enter the motor vehicle expenses of this farm in chart A of the statement shown beside this page. "
+                   "To work them out on form MOTOR instead, tick the box \"Motor vehicle expenses worked out on form "
+                   "MOTOR\" on the statement's first page: the next page then shows form MOTOR."},
       {"I3mn003", "Fill in your return from last year's file or from the tax data the CRA holds for you, or go on "
                   "to enter everything yourself."},
       {"I3mn001", "Tick each topic that applies to you for 2019. The interview then asks only about the "
@@ -108,6 +119,14 @@ const std::map<SV, SV>& leads() {
       {"I4mn1", "Add a copy of Schedule 5A for each dependant or child, then open it to enter the amounts "
                 "claimed for that person."},
       {"I4mn30", "Your federal non-refundable tax credits are these amounts."},
+      {"I4mn46YT", "Say on form ID beside this page whether you resided on the Settlement Land of a Self-Governing "
+                   "Yukon First Nation on December 31, 2019 and, if so, enter the First Nation and say whether you "
+                   "are its citizen."},
+      {"I4mn47YT", "Say on Schedule YT(S14) beside this page whether you resided outside of Whitehorse on December 31, "
+                   "2019."},
+      {"I4mn43NT", "Your spouse's or common-law partner's basic cost of living tax credit (line 62480 of form NT479) "
+                   "is 0. If that is right, tick the box \"Spouse's credits are zero\" on form APPENDIX beside this "
+                   "page; if not, enter your spouse's credit on line 62480 of form NT479."},
       {"I4mn35", "Choose your province or territory of residence on December 31, 2019 on form ID beside this page."},
       {"I4mn36", "The pages of your province or territory of residence come next: go on to its tax and credits."},
       {"I5mn1", "Enter the instalments of tax you paid for 2019 on line 47600 of form T1 beside this page."},
@@ -131,9 +150,11 @@ const std::map<SV, SV>& leads() {
 const std::map<SV, std::vector<SV>>& reportedLines() {
   static const std::map<SV, std::vector<SV>> r = {
       {"I5mn1", {"line47600"}},
+      // Every line that goes into the total payable stands before it, so that
+      // the amounts shown add up to it.
       {"I5mn10",
-       {"line15000", "line23600", "line26000", "line35000", "line42000", "line42800", "line43500", "line48200",
-        "line48400", "line48500"}},
+       {"line15000", "line23600", "line26000", "line35000", "line42000", "line42100", "line42120", "line42200",
+        "line42800", "line43200", "line43500", "line48200", "line48400", "line48500"}},
       {"I3mn027", {"line9369", "line9946"}},
       {"I3mn037", {"line9369", "line9946"}},
   };
@@ -206,6 +227,7 @@ SV flagOfCondition(const InterviewPages& page) {
   switch (c->family) {
     case Family::Flag:
     case Family::CoupleFlag:
+    case Family::OpenQuestion:
     case Family::RouteSetting: return c->a;
     default: return {};
   }

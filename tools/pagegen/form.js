@@ -290,6 +290,12 @@
     if (el) el.focus();
   };
 
+  // The first field a person fills takes the focus (a form just opened).
+  window.focusFirstField = function () {
+    var list = fieldsInTabOrder();
+    if (list.length) list[0].focus();
+  };
+
   window.forceBlur = function () {
     var el = document.activeElement;
     if (el && el !== document.body && el.blur) el.blur();

@@ -72,9 +72,23 @@ double amountLeft(double base, double income, double cap) {
   return cap > 0 ? std::min(left, cap) : left;
 }
 
+bool spouseAmountClaimable() {
+  return marked("claim30300", "T1") && !fieldShownText("spouse_net_income", "ID").empty();
+}
+
 std::optional<double> spouseAmount(double left, double factor) {
-  if (!marked("claim30300", "T1") || fieldShownText("spouse_net_income", "ID").empty()) return std::nullopt;
+  if (!spouseAmountClaimable()) return std::nullopt;
   return left * factor;
+}
+
+std::optional<double> claimedSpouseBase(double base) {
+  if (!spouseAmountClaimable()) return std::nullopt;
+  return base * residenceRate();
+}
+
+std::optional<double> claimedSpouseIncome() {
+  if (!spouseAmountClaimable()) return std::nullopt;
+  return spouseNetIncome();
 }
 
 std::optional<double> dependantBase(double base) {
@@ -395,13 +409,11 @@ void Form428::addFields(const Jurisdiction428& j, FieldList& out) {
 }
 
 void Form428::init_value() {
-  const std::string spouseBase = wholeText(j_.spouseBase);
   if (FieldData* f = field("line58040")) setValueOf(f, wholeText(j_.basic));
-  if (FieldData* f = field("line58120_1")) setValueOf(f, spouseBase);
-  // The dependant's base amount (line 58160_1) comes with a dependant
-  // claimed on S5A, by its calculation: it never starts at the base, so a
-  // form first shown, or reopened after the province changed, holds no
-  // amount nobody claimed.
+  // The spouse's and the dependant's base amounts (lines 58120_1 and
+  // 58160_1) come with the claim, by their calculations: they never start at
+  // the base, so a form first shown, or reopened after the province changed,
+  // holds no amount nobody claimed.
 }
 
 // ------------------------------------------------------------- the credits
@@ -410,8 +422,8 @@ double Form428::creditBankruptRate() const { return j_.bankruptcyOnCredits ? ban
 
 void Form428::line58040_cal() { store(j_.basic * residenceRate() * creditBankruptRate()); }
 void Form428::line58080_cal() { store(amount("line58080_line7", j_.worksheet())); }
-void Form428::line58120_1_cal() { store(j_.spouseBase * residenceRate()); }
-void Form428::line58120_2_cal() { store(spouseNetIncome()); }
+void Form428::line58120_1_cal() { storeRule(claimedSpouseBase(j_.spouseBase)); }
+void Form428::line58120_2_cal() { storeRule(claimedSpouseIncome()); }
 void Form428::line58120_3_cal() {
   store(amountLeft(amount("line58120_1"), amount("line58120_2"), j_.spouseCap * residenceRate()));
 }
@@ -612,8 +624,11 @@ constexpr auto kChartMethods = chartMethods(std::make_index_sequence<kMaxColumns
 
 // The spouse and dependant amounts worked out on the form, and line 9.
 void addSpouseLines(const Jurisdiction428& j, CalcList& c) {
-  c.add("line58120_1", &F::line58120_1_cal, {kRate});
-  c.add("line58120_2", &F::line58120_2_cal, {kRate, "ID+spouse_net_income_TOSI", "APPENDIX+line52630"});
+  // The claim and the spouse's income shown are sources of the working
+  // lines: without them the chart stays empty, as its line does.
+  c.add("line58120_1", &F::line58120_1_cal, {kRate, "T1+claim30300", "ID+spouse_net_income"});
+  c.add("line58120_2", &F::line58120_2_cal,
+        {kRate, "ID+spouse_net_income_TOSI", "APPENDIX+line52630", "T1+claim30300", "ID+spouse_net_income"});
   c.add("line58120_3", &F::line58120_3_cal, {"line58120_1", "line58120_2", kRate});
   c.add("line58120", &F::line58120_cal,
         {"line58120_3", "T1+claim30300", "ID+spouse_net_income", kBankruptRate});

@@ -326,10 +326,19 @@ double spouseNetIncome();
 // Lines 58120_3 and 58160_3: what the base leaves over the income, not below
 // 0, and at most `cap` where `cap` is above 0.
 double amountLeft(double base, double income, double cap = 0);
+// The spouse amount can be claimed: the federal spouse amount is claimed and
+// a spouse's net income shown on form ID (an entered 0 counts; no entry does
+// not).
+bool spouseAmountClaimable();
 // Line 58120: the amount left (line 58120_3) times `factor`, claimed only
-// with the federal spouse amount and a spouse's net income shown on form ID
-// (an entered 0 counts; no entry does not).
+// while `spouseAmountClaimable`.
 std::optional<double> spouseAmount(double left, double factor);
+// Lines 58120_1 and 58120_2, the chart's working lines: the base amount (for
+// the part of the year resident) and the spouse's net income, only while
+// the amount can be claimed, so that no figure stands on the chart of a
+// filer without a spouse amount.
+std::optional<double> claimedSpouseBase(double base);
+std::optional<double> claimedSpouseIncome();
 // Line 58160_1: the base amount while a dependant's line 30400 claim is
 // marked on S5A.
 std::optional<double> dependantBase(double base);

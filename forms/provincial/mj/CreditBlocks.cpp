@@ -251,10 +251,10 @@ void F::copyLine_cal() {
   if (const LineOf* l = open()) store(amountOf(l->plan->from[l->line]));
 }
 void F::spouseBase_cal() {
-  if (const LineOf* l = open()) store(l->plan->j->spouseBase * prov::residenceRate());
+  if (const LineOf* l = open()) prov::storeRule(prov::claimedSpouseBase(l->plan->j->spouseBase));
 }
 void F::spouseIncome_cal() {
-  if (open()) store(prov::spouseNetIncome());
+  if (open()) prov::storeRule(prov::claimedSpouseIncome());
 }
 void F::spouseLeft_cal() {
   const LineOf* l = open();
@@ -558,8 +558,9 @@ void declareBlock(CalcList& c, const Plan& p) {
   };
   s.add(k58040, &F::basic_cal, s.credit({kRate, kBankruptRate}));
   s.add(k58080, &F::age_cal, {ws + "line58080_line7"});
-  s.add(k58120_1, &F::spouseBase_cal, {kRate});
-  s.add(k58120_2, &F::spouseIncome_cal, {kRate, "APPENDIX+line52630", "ID+spouse_net_income_TOSI"});
+  s.add(k58120_1, &F::spouseBase_cal, {kRate, "T1+claim30300", "ID+spouse_net_income"});
+  s.add(k58120_2, &F::spouseIncome_cal,
+        {kRate, "APPENDIX+line52630", "ID+spouse_net_income_TOSI", "T1+claim30300", "ID+spouse_net_income"});
   s.add(k58120_3, &F::spouseLeft_cal, maybeRate({p[k58120_1], p[k58120_2], kRate}));
   // The spouse amount takes the bankruptcy factor in every jurisdiction, as
   // the resident form of each does.

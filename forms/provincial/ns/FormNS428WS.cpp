@@ -161,8 +161,12 @@ void FormNovaScotiaWorksheet::line58080_line15_cal() {
 }
 
 // ---- spouse or common-law partner amount
-void FormNovaScotiaWorksheet::line58120_line1_cal() { store(spouseBase() * rate()); }
-void FormNovaScotiaWorksheet::line58120_line2_cal() { store(std::max(spouseIncome("spouse_net_income_TOSI"), kNSIncomeFloor * rate())); }
+// The chart's base and income lines stay empty while the amount cannot be
+// claimed, as its result lines do.
+void FormNovaScotiaWorksheet::line58120_line1_cal() { spouseClaim() ? store(spouseBase() * rate()) : storeWhole(0); }
+void FormNovaScotiaWorksheet::line58120_line2_cal() {
+  spouseClaim() ? store(std::max(spouseIncome("spouse_net_income_TOSI"), kNSIncomeFloor * rate())) : storeWhole(0);
+}
 void FormNovaScotiaWorksheet::line58120_line3_1_cal() {
   store(std::min(atLeastZero(amount("line58120_line1") - amount("line58120_line2")), spouseCap() * rate()));
 }
@@ -319,8 +323,9 @@ void FormNovaScotiaWorksheet::addCalcs(const NovaScotiaWorksheet& w, CalcList& c
   c.add("line58080_line15", &F::line58080_line15_cal, {"line58080_line7", "line58080_line14", kBankruptRate});
 
   const std::vector<std::string> spouseIncome = {kRate, "APPENDIX+line52630"};
-  c.add("line58120_line1", &F::line58120_line1_cal, {kRate});
-  c.add("line58120_line2", &F::line58120_line2_cal, with(spouseIncome, {"ID+spouse_net_income_TOSI"}));
+  c.add("line58120_line1", &F::line58120_line1_cal, {kRate, "T1+claim30300", "ID+spouse_net_income"});
+  c.add("line58120_line2", &F::line58120_line2_cal,
+        with(spouseIncome, {"ID+spouse_net_income_TOSI", "T1+claim30300", "ID+spouse_net_income"}));
   c.add("line58120_line3_1", &F::line58120_line3_1_cal, {"line58120_line1", "line58120_line2", kRate});
   c.add("line58120_line3", &F::line58120_line3_cal, {"line58120_line3_1", "T1+claim30300", "ID+spouse_net_income"});
   c.add("line58120_line4", &F::line58120_line4_cal, {kRate});

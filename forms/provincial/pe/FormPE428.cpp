@@ -182,7 +182,6 @@ class FormPE428 : public AtStartCopy<FormPE428, CreditsAfterTaxFrame<Form428>> {
 
   void init_value() override {
     if (FieldData* f = field("line58040")) setValueOf(f, "9160");
-    if (FieldData* f = field("line58120_1")) setValueOf(f, "8558");
     if (FieldData* f = field("line63370")) setValueOf(f, "350");
   }
   bool form_validate(FieldData& f) override;

@@ -35,6 +35,7 @@
 #include <functional>
 #include <iterator>
 #include <tuple>
+#include <vector>
 
 #include <ZXing/ReadBarcode.h>
 
@@ -990,8 +991,11 @@ QStringList flatLines(const QString& text) {
 // Ann's infirm mother of 79: the mailed return prints each date of birth on
 // one row with its wording, the spouse's on the same sheet as its label;
 // Schedule 5A's provincial page holds Ontario's chart and no other
-// province's, and its first page no claim box of another province's line; every claim box prints its tick, the 30500 box too, whose
-// inner value is its line number; and no sheet is spent on empty rows.
+// province's, and its first page no claim box of another province's line;
+// the paper shows only the claims made, each box as its tick: her 30450 (the
+// 30500 box, preset with its line number in every copy, read "Claim line
+// 30500 for this dependant X" beside no 30500 amount); and no sheet is spent
+// on empty rows.
 TEST_F(PrintRun, TheMailedReturnPrintsDatesWholeAndTheDependantsOwnCharts) {
   ontarioReturn(1, "Bo", "Lee", "130692544");
   ontarioReturn(0, "Ann", "Lee", "046454286");
@@ -1039,17 +1043,16 @@ TEST_F(PrintRun, TheMailedReturnPrintsDatesWholeAndTheDependantsOwnCharts) {
                             "Claim line 63800", "Caregiver amount (British Columbia)",
                             "Caregiver amount (provincial or territorial)", "Children's amounts (Yukon)"})
     EXPECT_FALSE(schedule.contains(other)) << other;
-  // Each claim box's row ends in its tick or in nothing.
-  int boxes = 0;
+  // The claim rows printed are the claims that give an amount, each ending
+  // in its tick.
+  std::vector<std::string> claims;
   for (const QString& line : flatLines(schedule)) {
     const auto m = QRegularExpression("^Claim line (\\d{5}) for this dependant(.*)$").match(line);
     if (!m.hasMatch()) continue;
-    ++boxes;
-    const QString tick = m.captured(2).trimmed();
-    EXPECT_TRUE(tick.isEmpty() || tick == "X") << line.toStdString();
-    EXPECT_EQ(tick == "X", m.captured(1) == "30450" || m.captured(1) == "30500") << line.toStdString();
+    claims.push_back(m.captured(1).toStdString());
+    EXPECT_EQ(m.captured(2).trimmed(), "X") << line.toStdString();
   }
-  EXPECT_GE(boxes, 10);
+  EXPECT_EQ(claims, std::vector<std::string>{"30450"}) << schedule.toStdString();
   // Every sheet of the schedule holds something of the return: the empty
   // last rows of the medical expenses chart no longer take one of their own.
   static const QRegularExpression amountOrText("\\d,?\\d*\\.\\d\\d|\\bX\\b|Rose|1940");
@@ -1100,6 +1103,69 @@ TEST_F(PrintRun, APensionSplitElectionPrintsBothSignaturesAndItsYearAndNoOntario
   EXPECT_FALSE(t.contains("46500"));
   expectNoEmptySheet(pdf, "split");
 
+}
+
+// An Ontario filer who moved for his work and claims the amount for his
+// wife, whose net income is 1,000: the mailed Schedule 5 printed each "Base
+// amount" twice (the line and its preset print copy) and, under the
+// caregiver amount for a spouse he does not get, a blank row then
+// 23,906.00; T1-M printed its "Tax year" box empty. Schedule 5 prints the
+// spouse amount's base once, 12,069.00, and 12,069 - 1,000 = 11,069.00, and
+// no chart of a line he does not claim; T1-M prints its year.
+TEST_F(PrintRun, TheMailedReturnPrintsEachBaseAmountOnceAndTheMovingFormsYear) {
+  ontarioReturn(0, "Bo", "Lee", "130692544");
+  ASSERT_TRUE(enter("ID", "married", "X"));
+  ASSERT_TRUE(enter("ID", "spouse_net_income", "1000"));
+  ASSERT_TRUE(enter("T1", "claim30300", "X"));
+  ASSERT_DOUBLE_EQ(getFieldValue("line30300", "T1").num(), 11069);
+  use("T1-M", 0);
+  for (const auto& [field, value] :
+       {std::pair{"distance_line1", "120"}, {"distance_line2", "5"}, {"line4", "2000"}, {"line22", "20000"}})
+    ASSERT_TRUE(enter("T1-M", field, value)) << field;
+  ASSERT_GT(getFieldValue("line23", "T1-M").num(), 0) << "the move is claimed, so T1-M prints";
+  engine().current().returnReviewed = true;
+  engine().current().barcodeReviewDone = true;
+  const QString pdf = out.filePath("moved.pdf");
+  ASSERT_TRUE(run(&ViewPrint::mnuFilePrint4CRA_Click, pdf));
+  const QString t = text(pdf);
+  QStringList s5, moving;
+  for (const QString& sheet : t.split('\f', Qt::SkipEmptyParts)) {
+    if (sheet.contains("Schedule 5") && !sheet.contains("Schedule 5A")) s5 << flatLines(sheet);
+    if (sheet.contains("T1-M")) moving << flatLines(sheet);
+  }
+  ASSERT_FALSE(s5.isEmpty()) << t.toStdString();
+  const QStringList bases = s5.filter("Base amount");
+  EXPECT_EQ(bases.size(), 1) << s5.join('\n').toStdString();
+  EXPECT_TRUE(!bases.isEmpty() && bases.front().endsWith("12,069.00")) << s5.join('\n').toStdString();
+  EXPECT_FALSE(s5.filter("11,069.00").isEmpty()) << s5.join('\n').toStdString();
+  EXPECT_TRUE(s5.filter("23,906.00").isEmpty()) << s5.join('\n').toStdString();
+  for (const char* unclaimed : {"30425", "30450", "51120"})
+    EXPECT_TRUE(s5.filter(unclaimed).isEmpty()) << unclaimed << "\n" << s5.join('\n').toStdString();
+  ASSERT_FALSE(moving.isEmpty()) << t.toStdString();
+  EXPECT_TRUE(moving.contains("Tax year 2019")) << moving.join('\n').toStdString();
+  expectNoEmptySheet(pdf, "moved");
+}
+
+// A newcomer's reviewed return printed for mailing without its 2D barcode,
+// and nothing said why, so the paper looked faulty. The run says so, and
+// prints the return whole without the symbol.
+TEST_F(PrintRun, ANewcomersReturnPrintedWithoutItsBarcodeSaysWhy) {
+  ontarioReturn(0, "Ana", "Roy", "046454286");
+  for (const auto& [field, value] : {std::pair{"entry_month", "6"}, {"entry_day", "15"}})
+    ASSERT_TRUE(enter("ID", field, value)) << field;
+  for (const char* line : {"line52920", "line52930"}) ASSERT_TRUE(enter("APPENDIX", line, "0")) << line;
+  engine().current().returnReviewed = true;
+  engine().current().barcodeReviewDone = true;
+  platform.alerts.clear();
+  const QString pdf = out.filePath("newcomer.pdf");
+  ASSERT_TRUE(run(&ViewPrint::mnuFilePrint4CRA_Click, pdf));
+  std::vector<std::string> said;
+  for (const auto& alert : platform.alerts) said.push_back(alert.text);
+  EXPECT_EQ(said, std::vector<std::string>{"Form ID gives a date of entry into Canada in 2019: the 2D barcode is not "
+                                           "printed on the return of a newcomer to Canada. Mail the printed return "
+                                           "without it."});
+  EXPECT_EQ(barcodes().text[0], "");
+  EXPECT_TRUE(text(pdf).contains("48800")) << "the return prints whole";
 }
 
 // Several pages worked on at once make the document that one page at a time

@@ -1,0 +1,225 @@
+// What the one writer does to the file at the name it is given: a write
+// that is no save of the returns (an export, a downloaded file, a printed
+// PDF) replaced the open return itself; a replaced return came back 0600
+// and its owner's group lost; a pipe, a socket or a device at the name was
+// replaced by a regular file without a word; and pages the program names
+// itself were written through a link planted at their name.
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "storage/TaxFileWriter.h"
+#include "storage/WorkBook.h"
+#include "tests/storage/StorageForms.h"
+
+namespace ledger::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WrittenFiles : public StorageTest {
+ protected:
+  WorkBook& book() { return thisWorkBook(); }
+  mode_t modeOf(const std::string& name) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path(name).c_str(), &st), 0) << name;
+    return st.st_mode & 07777;
+  }
+  gid_t groupOf(const std::string& name) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path(name).c_str(), &st), 0) << name;
+    return st.st_gid;
+  }
+  // The roads a write that is no save takes: each the writer's own call, as
+  // its command makes it.
+  struct Road {
+    const char* what;
+    std::function<bool(const std::string& name, std::string& said)> write;
+  };
+  std::vector<Road> roadsThatAreNoSave() {
+    return {
+        {"the downloaded file's save",
+         [this](const std::string& name, std::string& said) {
+           platform.clear();
+           const bool done = book().saveTDDFileLocal(path(name), "<TDD/>");
+           said = platform.alertTexts().empty() ? std::string() : platform.alertTexts().front();
+           return done;
+         }},
+        {"an export or a printed PDF",
+         [this](const std::string& name, std::string& said) {
+           said.clear();
+           return writeFileAtomically(path(name), "%PDF-1.4", &said);
+         }},
+    };
+  }
+};
+
+// taxes.X19 open, then File > Export, the downloaded file's save or print
+// to PDF onto it: each was reported done and the file then held the
+// export, "<TDD/>" or the PDF. A file that holds a tax return of either
+// year is replaced by a save of the returns only, whatever its name.
+TEST_F(WrittenFiles, NoWriteButASaveReplacesATaxFileWhateverItsName) {
+  ASSERT_TRUE(enter("TOT", "line10100", "321"));
+  ASSERT_TRUE(writeXML(path("taxes.X19")));
+  const std::string taxes = readFile(path("taxes.X19"));
+  writeFile(path("taxes.backup"), taxes);
+  // Last year's return under a name of no tax file's, with a long comment
+  // before its document type (the head is read a piece at a time).
+  std::string lastYear = taxes;
+  lastYear.insert(lastYear.find("<!DOCTYPE"), "<!-- kept by hand: <file> " + std::string(40000, ' ') + "-->\n");
+  writeFile(path("2018 return.txt"), lastYear);
+  // A file cut short inside its document type is still one.
+  writeFile(path("cut.X19"), taxes.substr(0, taxes.find("]>") - 40));
+  ASSERT_EQ(::symlink("taxes.X19", path("taxes.pdf").c_str()), 0);
+  struct Case {
+    const char* name;
+    std::string said;  // how the refusal names the file
+  } cases[] = {
+      {"taxes.X19", "taxes.X19"},
+      {"taxes.backup", "taxes.backup"},
+      {"2018 return.txt", "2018 return.txt"},
+      {"cut.X19", "cut.X19"},
+      {"taxes.pdf", "taxes.pdf (a link to taxes.X19)"},
+  };
+  for (const Road& road : roadsThatAreNoSave()) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(road.what) + " onto " + c.name);
+      const std::string before = readFile(path(c.name));
+      std::string said;
+      EXPECT_FALSE(road.write(c.name, said));
+      EXPECT_NE(said.find(c.said + " holds a tax return, which this would replace: only File > Save writes over a "
+                                   "return. Choose another name."),
+                std::string::npos)
+          << said;
+      EXPECT_EQ(readFile(path(c.name)), before);
+    }
+  }
+  // Files that hold no return are written over as before, and a new name
+  // is written.
+  writeFile(path("letter.txt"), "<html><body>my letter</body></html>");
+  writeFile(path("notes.X19"), "not a return");
+  for (const Road& road : roadsThatAreNoSave())
+    for (const char* name : {"letter.txt", "notes.X19", "new.pdf"}) {
+      std::string said;
+      EXPECT_TRUE(road.write(name, said)) << road.what << " onto " << name << ": " << said;
+    }
+  // The save of the returns replaces a return.
+  EXPECT_TRUE(book().saveTaxFileLocal(path("taxes.X19"))) << platform.alertTexts().back();
+  EXPECT_TRUE(fs::is_symlink(path("taxes.pdf")));
+}
+
+// Nobody but the owner could read a replaced return or PDF (0644, 0640 and
+// 0660 all came back 0600), and its group became the saver's: in a folder a
+// couple shares, the spouse's save left the filer unable to open the
+// return. A replaced file keeps its permissions and group; a new one is
+// its writer's alone.
+TEST_F(WrittenFiles, AReplacedFileKeepsItsModeAndGroupANewOneStaysPrivate) {
+  // A group the file may be given: any, for the system's administrator,
+  // else one of this user's own other than the primary.
+  gid_t other = 0;
+  bool haveOther = false;
+  if (::geteuid() == 0) {
+    other = 65534, haveOther = true;
+  } else {
+    gid_t groups[64];
+    const int n = ::getgroups(64, groups);
+    for (int i = 0; i < n && !haveOther; ++i)
+      if (groups[i] != ::getegid()) other = groups[i], haveOther = true;
+  }
+  const std::function<bool(const std::string&)> saves[] = {
+      [this](const std::string& name) { return book().saveTaxFileLocal(path(name)); },
+      [this](const std::string& name) { return writeFileAtomically(path(name), "%PDF-1.4 printed"); },
+  };
+  for (const auto& save : saves) {
+    for (const mode_t mode : {mode_t{0644}, mode_t{0640}, mode_t{0660}, mode_t{0600}, mode_t{0444}}) {
+      SCOPED_TRACE(mode);
+      writeFile(path("shared.X19"), "old");
+      ASSERT_EQ(::chmod(path("shared.X19").c_str(), mode), 0);
+      if (haveOther) ASSERT_EQ(::chown(path("shared.X19").c_str(), static_cast<uid_t>(-1), other), 0);
+      platform.clear();
+      platform.answer(AlertAnswer::Yes);  // the save asks before it replaces a read-only file
+      EXPECT_TRUE(save("shared.X19"));
+      EXPECT_EQ(modeOf("shared.X19"), mode);
+      if (haveOther) EXPECT_EQ(groupOf("shared.X19"), other);
+      EXPECT_NE(readFile(path("shared.X19")), "old");
+      fs::remove(path("shared.X19"));
+    }
+    // Through a link, the file it leads to keeps its mode.
+    writeFile(path("behind.X19"), "old");
+    ASSERT_EQ(::chmod(path("behind.X19").c_str(), 0640), 0);
+    ASSERT_EQ(::symlink("behind.X19", path("link.X19").c_str()), 0);
+    EXPECT_TRUE(save("link.X19"));
+    EXPECT_EQ(modeOf("behind.X19"), 0640u);
+    EXPECT_TRUE(fs::is_symlink(path("link.X19")));
+    fs::remove(path("link.X19"));
+    fs::remove(path("behind.X19"));
+    // A new file is private, whatever the umask lets through.
+    const mode_t mask = ::umask(0);
+    EXPECT_TRUE(save("new.X19"));
+    ::umask(mask);
+    EXPECT_EQ(modeOf("new.X19"), 0600u);
+    fs::remove(path("new.X19"));
+  }
+}
+
+// A pipe, a socket or a device at the name chosen was replaced by a regular
+// file without a word: the name is refused in the words Open uses, and what
+// stands there stays.
+TEST_F(WrittenFiles, APipeASocketOrADeviceAtTheNameChosenIsRefused) {
+  ASSERT_EQ(::mkfifo(path("pipe.X19").c_str(), 0600), 0);
+  const std::string socketPath = path("socket.X19");
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listening, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  socketPath.copy(address.sun_path, socketPath.size());
+  ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::symlink("/dev/null", path("device.pdf").c_str()), 0);
+  ASSERT_EQ(::symlink("pipe.X19", path("topipe.X19").c_str()), 0);
+  for (const char* name : {"pipe.X19", "socket.X19", "topipe.X19", "device.pdf"}) {
+    SCOPED_TRACE(name);
+    const fs::file_type before = fs::status(path(name)).type();
+    if (std::string_view(name).ends_with(".X19")) {
+      platform.clear();
+      EXPECT_FALSE(book().saveTaxFileLocal(path(name)));
+      EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"Failed to save file.\nIt is not a regular file."});
+    }
+    std::string why;
+    EXPECT_FALSE(writeFileAtomically(path(name), "%PDF-1.4", &why));
+    EXPECT_EQ(why, "It is not a regular file.");
+    EXPECT_EQ(fs::status(path(name)).type(), before);
+  }
+  EXPECT_TRUE(fs::is_symlink(path("topipe.X19")));
+  ::close(listening);
+}
+
+// A page the program names itself in its data folder was written through
+// a link planted at its name (onto the filer's letter, with the name and
+// SIN the page holds): the link is replaced by the page, and the letter
+// stays as it was.
+TEST_F(WrittenFiles, APageTheProgramNamesItselfReplacesALinkAtItsName) {
+  writeFile(path("letter.txt"), "my letter");
+  const std::string folder = userDataDir("pages");
+  ASSERT_FALSE(folder.empty());
+  ASSERT_EQ(::symlink(path("letter.txt").c_str(), (folder + "/planted.htm").c_str()), 0);
+  ASSERT_EQ(::mkfifo((folder + "/pipe.htm").c_str(), 0600), 0);
+  for (const char* name : {"planted.htm", "pipe.htm"}) {
+    std::string why;
+    EXPECT_EQ(writeUserPage("pages", name, "<html>page</html>", &why), folder + "/" + name) << why;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder + "/" + name))) << name;
+    EXPECT_EQ(readFile(folder + "/" + name), "<html>page</html>");
+  }
+  EXPECT_EQ(readFile(path("letter.txt")), "my letter");
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace ledger::testing
