@@ -3,6 +3,8 @@
 // at each point, the balance of T1 line 48400/48500 read back), the graph's
 // scales in view units, the slider's range, and the balance between the
 // points, read on the drawn curve. Nothing here recalculates a return.
+// The vertical scale of every planner follows the balances drawn: the
+// largest absolute one stands 40 % of the height from the axis.
 
 #include <array>
 #include <cstdint>

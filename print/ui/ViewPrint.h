@@ -6,6 +6,18 @@
 // saves it as a PDF. The scratch files hold the taxpayer's SIN: they live in
 // a private temporary folder that is removed when the run ends, however it
 // ends.
+//
+// Up to five pages are worked on at once, each in an off-screen page of its
+// own (the web engine renders each in a process of its own). The run's first
+// page (the ID and T1 sheets, or the mailed return), which alone took longer
+// than the rest of the run, is cut at its frames' header blocks into parts
+// of about two frames, at most three, one a worker (cutPage, a Piece each);
+// once every part is filled, each numbers its sheets within the whole
+// page's, so the sheets are those of the whole page. A page done early waits
+// for the ones before it (PdfJoin appends them in the run's order). Once a
+// run ends, the next run's pages are made and warmed with a blank print page
+// (prepareSpares), so a second print does not wait for the web engine's
+// processes to start.
 
 #include <QObject>
 #include <QString>
