@@ -12,7 +12,7 @@
 #include "engine/model/FormBase.h"
 #include "engine/model/Taxpayer.h"
 #include "forms/Registry.h"
-#include "forms/business/IndustryCodes.h"
+#include "forms/common/IndustryCodes.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
 #include "platform/ScriptedPlatform.h"
 

@@ -11,7 +11,7 @@ namespace ledger {
 void startEngine();
 
 // What the forms read from the resource folder at each start, before any
-// return is built (the farm program code lists, forms/business/IndustryCodes.h),
+// return is built (the farm program code lists, forms/common/IndustryCodes.h),
 // installed with the registry at start-up; nothing is read before.
 using StartReader = void (*)(const std::string& configDir);
 void installStartReader(StartReader read);

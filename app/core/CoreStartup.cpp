@@ -7,7 +7,7 @@
 #include "engine/model/Engine.h"
 #include "engine/model/WorkBookLink.h"
 #include "forms/Registry.h"
-#include "forms/business/IndustryCodes.h"
+#include "forms/common/IndustryCodes.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
 #include "interview/model/InterviewTrees.h"
 #include "review/core/ReviewList.h"

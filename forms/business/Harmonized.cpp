@@ -10,7 +10,7 @@
 #include "engine/model/FormFrame.h"
 #include "engine/model/Messages.h"
 #include "forms/business/CodeDescriptions.h"
-#include "forms/business/IndustryCodes.h"
+#include "forms/common/IndustryCodes.h"
 #include "forms/business/ShareCheck.h"
 #include "forms/common/LineReads.h"
 #include "forms/common/RowRuns.h"

@@ -1,11 +1,13 @@
 #pragma once
-// What form ID asks of the provincial and territorial forms when the
-// province of residence or the jurisdictions of a return change. The
-// provinces install it at start-up (installProvincialRules), as they do the
-// jurisdiction rules, so that ID, a federal form, names none of them.
+// What the federal forms ask of the provincial and territorial ones: ID when
+// the province of residence or the jurisdictions of a return change, and the
+// T1 which other jurisdictions take part in a return. The provinces install
+// it at start-up (installProvincialRules), as they do the jurisdiction
+// rules, so that no federal form names them.
 
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace ledger {
 
@@ -31,6 +33,9 @@ struct ProvinceLinks {
   void (*setCreditForms)(Taxpayer& t) = nullptr;
   // Every jurisdiction's spouse-transfer cap, in the order ID holds them.
   std::span<const SpouseAmountCap> spouseAmountCaps;
+  // Whether jurisdiction `code` takes part in return `ret` as one of the
+  // jurisdictions of its T2203 (a multiple-jurisdiction return only).
+  bool (*jurisdictionOnT2203)(std::string_view code, int ret) = nullptr;
 };
 
 void installProvinceLinks(const ProvinceLinks& links);

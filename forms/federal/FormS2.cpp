@@ -23,7 +23,7 @@
 #include "forms/common/FieldRows.h"
 #include "forms/common/LineReads.h"
 #include "forms/common/TuitionTransfer.h"
-#include "forms/federal/FormS2.h"
+#include "forms/common/OwnCreditAmounts.h"
 
 namespace ledger {
 
@@ -85,12 +85,6 @@ constexpr double kDisabilityAmount = federal::kDisabilityAmount;
 constexpr double kDisabilityWithSupplementMaximum = federal::kDisabilityWithSupplement;  // spouse under 18
 constexpr double kTuitionTransferMaximum = 5000;
 constexpr double kLowestFederalRate = 0.15;
-
-// The spouse's credit amounts that reduce what the spouse can transfer.
-constexpr const char* kSpouseCreditLines[] = {
-    "line30000", "line30800", "line31000", "line31200", "line31217", "line31220", "line31240",
-    "line31260", "line31285", "line31270", "line31300", "line32300"};
-constexpr const char* kQuebecCreditLines[] = {"line31205", "line31210", "line31215"};
 
 const char kMaritalMessage[] =
     "You must be married or living common-law to claim the credit (form ID).\n"
@@ -171,22 +165,6 @@ void FormS2::line7_cal() {
 }
 
 void FormS2::line8_cal() { store(ownCreditAmounts()); }
-
-double ownCreditAmounts() {
-  double sum = amount("line51200", "RC269");
-  for (const char* line : kSpouseCreditLines) sum += amount(line, "T1");
-  if (quebec())
-    for (const char* line : kQuebecCreditLines) sum += amount(line, "T1");
-  return sum;
-}
-
-std::vector<std::string> ownCreditSources() {
-  std::vector<std::string> sources;
-  for (const char* line : kSpouseCreditLines) sources.push_back(std::string("T1+") + line);
-  for (const char* line : kQuebecCreditLines) sources.push_back(std::string("T1+") + line);
-  sources.insert(sources.end(), {"ID+dec31_province_internal", "RC269+line51200"});
-  return sources;
-}
 
 // With both returns, a taxpayer whose own credits already cover the federal
 // tax claims no transfer.

@@ -14,9 +14,9 @@
 #include "forms/common/Brackets.h"
 #include "forms/common/ChartCells.h"
 #include "forms/common/LineReads.h"
+#include "forms/common/ProvinceLinks.h"
 #include "forms/federal/FormT1.h"
 #include "forms/federal/MedicalSupplement.h"
-#include "forms/provincial/mj/OtherJurisdictions.h"
 
 namespace ledger {
 
@@ -403,12 +403,13 @@ void FormT1::line47900_cal() {
   double v = 0;
   for (const JurisdictionCredit& j : kCredits)
     if (home == j.code) v += credit(mj ? j.residentMJ : j.resident) + credit(j.alsoResident);
-  if (mj && taxpayer()) {
+  const auto onT2203 = provinceLinks().jurisdictionOnT2203;
+  if (mj && taxpayer() && onT2203) {
     // The credits of every other jurisdiction that takes part in this return
     // (an allocation entered as 0 counts).
     for (const JurisdictionCredit& j : kCredits) {
       if (!j.allocatedLine || home == j.code) continue;
-      if (jurisdictionOnT2203(j.code, taxpayer()->index)) v += credit(j.residentMJ);
+      if (onT2203(j.code, taxpayer()->index)) v += credit(j.residentMJ);
     }
   }
   store(v);

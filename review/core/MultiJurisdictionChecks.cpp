@@ -6,7 +6,7 @@
 #include "engine/model/FormBase.h"
 #include "engine/model/JurisdictionNames.h"
 #include "engine/model/Taxpayer.h"
-#include "forms/business/IndustryCodes.h"
+#include "forms/common/IndustryCodes.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewList.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/model/Engine.h"
-#include "forms/business/IndustryCodes.h"
+#include "forms/common/IndustryCodes.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewList.h"
 #include "review/core/ReviewReads.h"

@@ -15,7 +15,7 @@
 #include "engine/cascade/Entry.h"
 #include "engine/model/Engine.h"
 #include "engine/model/FormBase.h"
-#include "forms/business/IndustryCodes.h"
+#include "forms/common/IndustryCodes.h"
 #include "tests/business/FarmProgramFixture.h"
 
 namespace ledger::testing {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/model/Engine.h"
-#include "forms/business/IndustryCodes.h"
+#include "forms/common/IndustryCodes.h"
 
 namespace ledger::testing {
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/model/JurisdictionNames.h"
 #include "engine/model/Taxpayer.h"
 #include "engine/model/Text.h"
-#include "forms/business/IndustryCodes.h"
+#include "forms/common/IndustryCodes.h"
 #include "forms/provincial/mj/ProvincialSheets.h"
 
 namespace ledger {

@@ -234,6 +234,7 @@ void installIdentificationLinks() {
     for (const char* code : kMultipleJurisdictionCodes) setCreditForms(t, code);
   };
   links.spouseAmountCaps = kSpouseAmountCaps;
+  links.jurisdictionOnT2203 = jurisdictionOnT2203;
   installProvinceLinks(links);
 }
 

@@ -19,7 +19,7 @@
 #include "engine/model/FormFrame.h"
 #include "forms/Registry.h"
 #include "forms/common/TuitionTransfer.h"
-#include "forms/federal/FormS2.h"
+#include "forms/common/OwnCreditAmounts.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/common/Schedule2_428.h"
 #include "forms/provincial/pe/PrinceEdwardIslandS2.h"

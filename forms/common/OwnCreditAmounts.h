@@ -1,7 +1,7 @@
 #pragma once
 // What Schedule 2 counts of a return as the spouse's own non-refundable
-// credit amounts (line 8), for the provincial schedules that measure the
-// spouse's income against them in the same way (PE(S2)MJ off the island).
+// credit amounts (line 8), shared with the provincial schedules that measure
+// the spouse's income against them in the same way (PE(S2)MJ off the island).
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "forms/business/IndustryCodes.h"
+#include "forms/common/IndustryCodes.h"
 
 #include <charconv>
 #include <memory>

@@ -1,8 +1,8 @@
 // The province a Canadian postal code belongs to, from the postal table the
-// program ships with its farm program code lists (forms/business/IndustryCodes.h).
+// program ships with its farm program code lists (forms/common/IndustryCodes.h).
 #include <string>
 
-#include "forms/business/IndustryCodes.h"
+#include "forms/common/IndustryCodes.h"
 
 namespace ledger {
 
