@@ -1,5 +1,6 @@
 #include "app/ViewInterview.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
@@ -229,6 +230,7 @@ void ViewInterview::tbsInterview_Click(int segment) {
 void ViewInterview::showPage(const std::string& pageName, const std::string& path) {
   ++serial_;
   loading_ = pageName;
+  focusedAtLoad_ = holdsFocus(*viewInterview);
   forward_->setListening(false);
   const QUrl own = QUrl::fromLocalFile(qs(interviewDir_ + pageName + ".htm"));
   if (path == interviewDir_ + pageName + ".htm") {
@@ -255,14 +257,20 @@ void ViewInterview::registerEventHandler() {
   // A page reached from the interview itself (its Next or Back, a link)
   // takes the focus at its first field, or its first link when it has no
   // field, so that a keyboard user goes on from there; a page refreshed or
-  // loaded while the filer works elsewhere leaves the focus where it is.
-  if (loading_ != filled_ && holdsFocus(*viewInterview))
+  // loaded while the filer works elsewhere leaves the focus where it is. A
+  // busy machine may hand the view a new widget to draw into while the page
+  // loads, leaving the focus nowhere for a moment: the pane's focus at the
+  // start of the load counts then.
+  const bool focusNowhere = QApplication::focusWidget() == nullptr;
+  if (loading_ != filled_ && (holdsFocus(*viewInterview) || (focusedAtLoad_ && focusNowhere))) {
+    if (!holdsFocus(*viewInterview)) viewInterview->setFocus();
     page_->runJavaScript(QStringLiteral(
         "(function () { var shown = function (e) { return !e.disabled && e.tabIndex >= 0 &&"
         " e.type !== 'hidden' && e.getClientRects().length > 0; };"
         " var list = Array.prototype.filter.call(document.querySelectorAll('input, select, textarea'), shown);"
         " if (!list.length) list = Array.prototype.filter.call(document.querySelectorAll('a[href]'), shown);"
         " if (list.length) list[0].focus(); })()"));
+  }
   filled_ = loading_;
   ++fills_;
   emit pageFilled(qs(loading_));

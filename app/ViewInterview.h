@@ -99,6 +99,10 @@ class ViewInterview : public QWidget, public interview::PaneHost {
   std::string interviewDir_;
   std::string loading_;  // the page name of the load under way
   std::string filled_;   // the page name last filled
+  // Whether the pane held the focus when the load under way began: a page
+  // reached from the pane takes it on, however the view's own widgets came
+  // and went while the page loaded.
+  bool focusedAtLoad_ = false;
   int serial_ = 0;
   int fills_ = 0;
 };
