@@ -33,59 +33,6 @@ namespace ledger {
 
 using lines::amount;
 
-namespace s5a {
-
-bool ticked(const char* box) { return lines::ticked(box); }
-int birthYear() { return static_cast<int>(amount("chart2_year")); }
-double rate() { return amount("rate", "ID"); }
-double limitedBy(double value, const char* limit) {
-  const double l = amount(limit);
-  return l != 0 && l <= value ? l : value;
-}
-std::string knownRelationship(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  std::string_view given = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-  const auto sameLetters = [](std::string_view value, std::string_view typed) {
-    return value.size() == typed.size() &&
-           std::equal(value.begin(), value.end(), typed.begin(), [](char a, char b) {
-             return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
-  };
-  // "my son" says no more than "son".
-  if (given.size() > 3 && sameLetters("my ", given.substr(0, 3))) {
-    given.remove_prefix(3);
-    given.remove_prefix(std::min(given.find_first_not_of(" \t"), given.size()));
-  }
-  for (const Choice& c : kRelationships)
-    if (sameLetters(c.value, given)) return c.value;
-  for (const auto& [word, value] : kRelationshipWords)
-    if (sameLetters(word, given)) return value;
-  return {};
-}
-bool relationshipIs(std::initializer_list<const char*> names) {
-  const std::string r = knownRelationship(fieldValue("chart2_relationship").text());
-  return !r.empty() && std::any_of(names.begin(), names.end(), [&](const char* n) { return r == n; });
-}
-bool Relatives::has(std::string_view known) const {
-  return !known.empty() && std::any_of(values.begin(), values.end(), [&](const char* v) { return known == v; });
-}
-bool relationshipIs(const Relatives& relatives) {
-  return relatives.has(knownRelationship(fieldValue("chart2_relationship").text()));
-}
-int ageAtYearEnd() { return currTaxYear - birthYear(); }
-bool eligibleDependantRelative() {
-  return relationshipIs({"parent", "grandparent"}) ||
-         (relationshipIs({"child", "grandchild", "brother", "sister"}) &&
-          (ticked("chart2_infirmity_yes") || birthYear() >= currTaxYear - 18));
-}
-bool infirmAdultClaim(const Relatives& relatives) {
-  const int y = birthYear();
-  return y != 0 && y <= currTaxYear - 18 && relationshipIs(relatives) && ticked("chart2_infirmity_yes") &&
-         ticked("chart2_claim30450");
-}
-
-}  // namespace s5a
 
 using namespace s5a;
 

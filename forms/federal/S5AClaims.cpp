@@ -6,7 +6,7 @@
 #include "engine/model/FormFrame.h"
 #include "engine/model/Taxpayer.h"
 #include "forms/federal/FormS5A.h"
-#include "forms/federal/S5AJurisdictions.h"
+#include "forms/common/S5AWorksheets.h"
 
 namespace ledger::s5a {
 

@@ -22,8 +22,7 @@
 #include "engine/model/Text.h"
 #include "forms/common/ChartCells.h"
 #include "forms/common/LineReads.h"
-#include "forms/federal/FormS5A.h"
-#include "forms/federal/S5AJurisdictions.h"
+#include "forms/common/S5AWorksheets.h"
 #include "forms/provincial/common/ProvincialForm.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
 

@@ -26,8 +26,7 @@
 #include "forms/common/FieldRows.h"
 #include "forms/common/LineReads.h"
 #include "forms/common/S5ARows.h"
-#include "forms/federal/FormS5A.h"
-#include "forms/federal/S5AJurisdictions.h"
+#include "forms/common/S5AWorksheets.h"
 
 namespace ledger {
 
