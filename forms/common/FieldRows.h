@@ -5,12 +5,14 @@
 //   wholeMoney   whole-dollar money (declared with decimals "0", its rounded
 //                value in whole dollars)
 //   signedMoney  money that may be entered below zero
+//   decimalMoney, signedDecimalMoney  money shown with its declared decimals
 //   percent      a rate with its decimals
 //   number       a count or a quantity (decimals given when it has some)
 //   text         free text of one short line; freeText a longer description
 //   box          a tick box ("X" or nothing)
 //   name, sin, postalCode  a person's name, social insurance number, postal code
-//   street, city, provinceCode, provinceOrMJ, email, phone, spouseName
+//   street, city, provinceCode, provinceOrMJ, email, phone, spouseName,
+//   careOf, zipCode, intlPhone, intlPostalCode
 //                the other parts of an identification: an address line, a
 //                city, a province's code (or "MJ" where several are allowed),
 //                an email address, a phone number, the spouse's name
@@ -88,6 +90,25 @@ constexpr FieldSpec email(const char* name, int page, const char* label = nullpt
 }
 constexpr FieldSpec phone(const char* name, int page, const char* label = nullptr) {
   return {name, kPhone, 0, nullptr, page, nullptr, label};
+}
+constexpr FieldSpec careOf(const char* name, int page, const char* label = nullptr) {
+  return {name, kText, kCareOf, nullptr, page, nullptr, label};
+}
+constexpr FieldSpec zipCode(const char* name, int page, const char* label = nullptr) {
+  return {name, kText, kZipCode, nullptr, page, nullptr, label};
+}
+constexpr FieldSpec intlPhone(const char* name, int page, const char* label = nullptr) {
+  return {name, kText, kIntlPhone, nullptr, page, nullptr, label};
+}
+constexpr FieldSpec intlPostalCode(const char* name, int page, const char* label = nullptr) {
+  return {name, kText, kIntlPostalCode, nullptr, page, nullptr, label};
+}
+// Money shown with its declared decimals (`dec`), signed or not.
+constexpr FieldSpec decimalMoney(const char* name, int page, const char* dec, const char* label = nullptr) {
+  return {name, kMoney, kDecimals, dec, page, nullptr, label};
+}
+constexpr FieldSpec signedDecimalMoney(const char* name, int page, const char* dec, const char* label = nullptr) {
+  return {name, kMoney, kDecimalsSigned, dec, page, nullptr, label};
 }
 constexpr FieldSpec spouseName(const char* name, int page, const char* label = nullptr) {
   return {name, kText, kSpouseName, nullptr, page, nullptr, label};

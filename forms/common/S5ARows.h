@@ -95,7 +95,7 @@ constexpr std::array<FieldSpec, 32> claimAndAmountRows(const char* artsIn) {
       date("chart2_year", kYear, 1, "Date of birth: year").within("Date of birth and net income"),
       date("chart2_month", kMonth, 1, "Date of birth: month"),
       date("chart2_day", kDay, 1, "Date of birth: day"),
-      {"chart2_net_income", kMoney, kSigned, nullptr, 1, nullptr, "Net income of the dependant"},
+      rows::signedMoney("chart2_net_income", 1, "Net income of the dependant"),
       money("chart2_net_income_1", 1, "Net income of the dependant used for these amounts"),
       money("chart2_net_income_2", 1, "Net income of the dependant, for an eligible dependant"),
       money("chart2_amount30400", 1, "30400 Amount for an eligible dependant").within("Amounts for this dependant"),

@@ -11,6 +11,7 @@
 
 #include "engine/field/FieldTypes.h"
 #include "engine/model/FormData.h"
+#include "forms/common/FieldRows.h"
 
 namespace ledger::share {
 
@@ -19,9 +20,9 @@ constexpr int kSlots = 5;
 // The share as entered, and the share applied (declared with "100", which
 // init_value stores too).
 constexpr FieldSpec enteredRow(int page = 1) {
-  return {"percentage", kPercent, 0, "4", page, nullptr, "Your share of the slip (%)"};
+  return rows::percent("percentage", page, "4", "Your share of the slip (%)");
 }
-constexpr FieldSpec appliedRow() { return {"percentage_internal", kPercent, 0, "4", 0, "100"}; }
+constexpr FieldSpec appliedRow() { return rows::percent("percentage_internal", 0, "4", nullptr, "100"); }
 
 // percentage_internal_cal of `copy`: the entered share, or 100 when none
 // is entered. A share of 0 counts nothing: otherwise shares of 100 and 0 on

@@ -105,7 +105,7 @@ const FieldRun kFields[] = {
 
     {box("firstTime_yes", 1, "First return filed: yes")},
     {box("firstTime_no", 1, "First return filed: no")},
-    {{"care_of_line", kText, kCareOf, nullptr, 1, nullptr, "Care of"}},
+    {rows::careOf("care_of_line", 1, "Care of")},
     {box("priorYear", 1, "Return filed for the prior year")},
     {box("NoPriorYear", 1, "No return filed for the prior year")},
     {box("marriageChange", 1, "Marital status changed in the year")},

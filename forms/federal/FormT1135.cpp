@@ -156,9 +156,8 @@ const FieldList& atStartFields() {
         .tick();
     for (int i = 1; i <= 3; ++i)
       l.text("simplified_country_code" + std::to_string(i), 2, "Country code " + std::to_string(i));
-    l.add({"all_income", kMoney, kDecimals, "0", 2, nullptr, "Income from all specified foreign property"});
-    l.add({"all_disposition", kMoney, kDecimalsSigned, "0", 2, nullptr,
-           "Gain (loss) from the disposition of all specified foreign property"});
+    l.add(rows::decimalMoney("all_income", 2, "0", "Income from all specified foreign property"));
+    l.add(rows::signedDecimalMoney("all_disposition", 2, "0", "Gain (loss) from the disposition of all specified foreign property"));
 
     for (const Category& c : t1135::categories()) {
       const std::string title = c.title;
@@ -204,7 +203,7 @@ const FieldList& internalFields() {
     l.text("province_OTH", 1, "Province or state (other country)");
     l.text("province_prt", 1, "Province, territory or state");
     l.add(rows::postalCode("postal_code_CAN", 1, "Postal code (Canada)"));
-    l.add({"zip_code_USA", kText, kZipCode, nullptr, 1, nullptr, "ZIP code (United States)"});
+    l.add(rows::zipCode("zip_code_USA", 1, "ZIP code (United States)"));
     l.text("postal_code_OTH", 1, "Postal code (other country)");
     l.text("postal_code_prt", 1, "Postal or ZIP code");
     l.text("country_code", 1, "Country code");
@@ -230,7 +229,7 @@ const FieldList& internalFields() {
 
     l.text("certifier_name", 3, "Certifier's name").under("Certification");
     l.text("certifier_position", 3, "Position or title");
-    l.add({"certifier_telephone", kText, kIntlPhone, nullptr, 3, nullptr, "Telephone number"});
+    l.add(rows::intlPhone("certifier_telephone", 3, "Telephone number"));
     l.add(rows::date("certifier_year", kYear, 3, "Date: year"));
     l.add(rows::date("certifier_month", kMonth, 3, "Date: month"));
     l.add(rows::date("certifier_day", kDay, 3, "Date: day"));
@@ -238,8 +237,8 @@ const FieldList& internalFields() {
     l.add(rows::street("preparer_address1", 3, "Address, line 1"));
     l.add(rows::street("preparer_address2", 3, "Address, line 2"));
     l.add(rows::street("preparer_address3", 3, "Address, line 3"));
-    l.add({"preparer_postal_code", kText, kIntlPostalCode, nullptr, 3, nullptr, "Postal or ZIP code"});
-    l.add({"preparer_telephone", kText, kIntlPhone, nullptr, 3, nullptr, "Telephone number"});
+    l.add(rows::intlPostalCode("preparer_postal_code", 3, "Postal or ZIP code"));
+    l.add(rows::intlPhone("preparer_telephone", 3, "Telephone number"));
     return l;
   }();
   return list;

@@ -9,6 +9,7 @@
 // "death_of_spouse" and "T1WS+line30100_line1" (not 0 from 65 on), or
 // "spouse_line30100_line1" for the spouse's side.
 #include "forms/slips/SlipForm.h"
+#include "forms/common/FieldRows.h"
 
 namespace ledger {
 
@@ -40,7 +41,7 @@ class PensionSlip : public SlipForm {
 
 // The page-0 row of the spouse's age test.
 constexpr FieldSpec spouseAgeTestRow() {
-  FieldSpec s{"spouse_line30100_line1", kMoney, 0, nullptr, 0};
+  FieldSpec s = rows::money("spouse_line30100_line1", 0);
   s.spouse = true;
   return s;
 }

@@ -23,6 +23,7 @@
 #include "engine/field/MethodTable.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
+#include "forms/common/FieldRows.h"
 
 namespace ledger {
 
@@ -118,10 +119,10 @@ constexpr FieldSpec sinCopy(const char* name, const char* label = "Social insura
   return {name, kSIN, 0, nullptr, 1, nullptr, label};
 }
 constexpr FieldSpec yearText(int page = 1) {
-  return {"year", kText, 0, nullptr, page, nullptr, "Year"};
+  return rows::text("year", page, "Year");
 }
 constexpr FieldSpec yearNumber(int page = 1) {
-  return {"year", kYear, 0, nullptr, page, nullptr, "Year"};
+  return rows::date("year", kYear, page, "Year");
 }
 }  // namespace slipRows
 
