@@ -81,6 +81,28 @@ std::vector<std::string> allowanceSources(int row);
 // leaves them out.
 void addAreaAFields(FieldList& out, int rows, int page, bool withClassAndRate = true);
 
+// A row's CCA calculation: within the statement's limit when it has one.
+// (Chosen by specialization rather than by comparing `Limit` with nullptr,
+// which is no constant expression in a build with the undefined-behaviour
+// sanitizer.)
+template <class Copy, const AllowanceLimit* Limit>
+struct RowCCA {
+  static void add(CalcList& calcs, int row) {
+    std::vector<std::string> sources = allowanceSources(row);
+    sources.push_back(Limit->limit);
+    sources.push_back(Limit->share);
+    for (int before = 1; before < row; ++before)
+      for (std::string& s : allowanceSources(before)) sources.push_back(std::move(s));
+    calcs.add(rowName("CCA", row), "CCA", &Copy::template blockRow<&ccaWithinOf<Limit>>, std::move(sources));
+  }
+};
+template <class Copy>
+struct RowCCA<Copy, nullptr> {
+  static void add(CalcList& calcs, int row) {
+    calcs.add(rowName("CCA", row), "CCA", &Copy::template blockRow<&cca>, allowanceSources(row));
+  }
+};
+
 // The area A calculations of rows 1 to `rows`, each with the cells of its row
 // that it reads, bound as members of the copy class `Copy` (a BlockCalls).
 // With a limit, each row's CCA also reads the limit, the share and the cells
@@ -110,18 +132,7 @@ void addAreaACalcs(CalcList& calcs, int rows) {
       for (const char* s : c.sources) sources.push_back(rowName(s, row));
       calcs.add(rowName(c.stem, row), c.stem, c.method, std::move(sources));
     }
-  for (int row = 1; row <= rows; ++row) {
-    std::vector<std::string> sources = allowanceSources(row);
-    if constexpr (Limit != nullptr) {
-      sources.push_back(Limit->limit);
-      sources.push_back(Limit->share);
-      for (int before = 1; before < row; ++before)
-        for (std::string& s : allowanceSources(before)) sources.push_back(std::move(s));
-      calcs.add(rowName("CCA", row), "CCA", &Copy::template blockRow<&ccaWithinOf<Limit>>, std::move(sources));
-    } else {
-      calcs.add(rowName("CCA", row), "CCA", &Copy::template blockRow<&cca>, std::move(sources));
-    }
-  }
+  for (int row = 1; row <= rows; ++row) RowCCA<Copy, Limit>::add(calcs, row);
 }
 
 // The Part XVII rows of the farm statements (property acquired before 1972
