@@ -95,6 +95,16 @@ class InterviewWindowTest : public WindowTest {
     identifyReturn(0, "Ann", "married", "1970", "5", "12");
     engine().currProvince = "ON";
   }
+  // The spouse added by the pane's own question and Next, identified as Ben:
+  // false when the pane made no second return.
+  bool addSpouseBen() {
+    show("I2mn2");
+    click("#spouse_togetherYes");
+    forward();
+    if (engine().taxpayerNumber != 2) return false;
+    identifyReturn(1, "Ben", "married", "1972", "8", "3");
+    return true;
+  }
 
   std::vector<std::string> opened;  // handed to the system browser
 };
@@ -354,11 +364,7 @@ TEST_F(InterviewWindowTest, TickingATopicSetsItsFlagAndTheNextStepPutsItsFormInU
 TEST_F(InterviewWindowTest, TheSpouseWithTheLowerIncomeIsLedToTheSpousesOwnChildCareClaim) {
   identifyPrincipal();
   setFieldValue("62000", "box14", "T4", "0", "0");
-  show("I2mn2");
-  click("#spouse_togetherYes");
-  forward();
-  ASSERT_EQ(engine().taxpayerNumber, 2);
-  identifyReturn(1, "Ben", "married", "1972", "8", "3");
+  ASSERT_TRUE(addSpouseBen());
   setFieldValue("38000", "box14", "T4", "0", "1");
   engine().currTaxpayer = 0;
   show("I3mn31");
@@ -402,11 +408,7 @@ TEST_F(InterviewWindowTest, TheSpouseWithTheLowerIncomeIsLedToTheSpousesOwnChild
 // principal claims, the principal's T778 beside the claim's page.
 TEST_F(InterviewWindowTest, TheHigherIncomeSpouseIsAskedAboutPartCAndThePrincipalClaimsChildCare) {
   identifyPrincipal();
-  show("I2mn2");
-  click("#spouse_togetherYes");
-  forward();
-  ASSERT_EQ(engine().taxpayerNumber, 2);
-  identifyReturn(1, "Ben", "married", "1972", "8", "3");
+  ASSERT_TRUE(addSpouseBen());
   engine().currTaxpayer = 0;
   show("I3mn31");
   click("#childCare_3");
@@ -621,11 +623,7 @@ TEST_F(InterviewWindowTest, TheVehicleBoxTickedBeforeTheVehiclePageStaysAndItsPa
 // that holds it; the principal's answers, ticked on that page, close his.
 TEST_F(InterviewWindowTest, AYukonCoupleIsAskedTheQuestionsThatHoldTheBarcodeBesideTheirBoxes) {
   identifyPrincipal();
-  show("I2mn2");
-  click("#spouse_togetherYes");
-  forward();
-  ASSERT_EQ(engine().taxpayerNumber, 2);
-  identifyReturn(1, "Ben", "married", "1972", "8", "3");
+  ASSERT_TRUE(addSpouseBen());
   for (const char* r : {"0", "1"}) setFieldValue("YT", "dec31_province", "ID", "0", r);
   engine().currProvince = "YT";
   const struct {

@@ -30,8 +30,8 @@ struct ScanRow {
   std::optional<std::string> height;      // the "height" attribute
   bool hasElement = true;                 // the row has an element child
   std::optional<std::string> firstStyle;  // that element's "style" attribute
-  std::vector<std::string> names;         // the fields the row's named elements show
-  std::string kind;                       // "section" or "subhead" for a heading row, else ""
+  std::vector<std::string> names{};       // the fields the row's named elements show
+  std::string kind{};                     // "section" or "subhead" for a heading row, else ""
 };
 struct ScanFrame {
   std::string className;

@@ -60,10 +60,10 @@ struct FixtureChoices {
   bool shareOfBox14 = false;
   // Fields of the suite's own on the shared forms; the array outlives the
   // suite's engines.
-  std::span<const FixtureAddition> additions;
+  std::span<const FixtureAddition> additions{};
   // More provincial forms of the 10 % kind, registered after the shared set
   // (the suite's catalogue lists them after the shared one).
-  std::span<const char* const> moreProvincialForms;
+  std::span<const char* const> moreProvincialForms{};
 };
 
 void registerFixtureForms(Taxpayer& t, const FixtureChoices& choices);

@@ -594,9 +594,7 @@ void installProvincialRules() {
   rules.takesNoPart = takesNoPartIn;
   rules.multipleJurisdictionFormsFollow = multipleJurisdictionFormsFollow;
   rules.calculateMultipleJurisdictionForms = calculateMultipleJurisdictionForms;
-  rules.allocationCleared = [](Taxpayer& t) {
-    for (const char* code : kMultipleJurisdictionCodes) setCreditForms(t, code);
-  };
+  rules.allocationCleared = setEveryCreditForm;
   rules.givenProvince = givenProvinceOf;
   rules.keepStartingState = keepStartingState;
   installJurisdictionRules(rules);

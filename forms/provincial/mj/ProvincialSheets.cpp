@@ -141,6 +141,10 @@ void setCreditForms(Taxpayer& t, const std::string& code) {
   markForms479(t, code, jurisdictionOnT2203(code, t.index));
 }
 
+void setEveryCreditForm(Taxpayer& t) {
+  for (const char* code : kMultipleJurisdictionCodes) setCreditForms(t, code);
+}
+
 namespace {
 
 // Works out every copy of each form type of the return that `takes` picks,
@@ -230,9 +234,7 @@ void installIdentificationLinks() {
   ProvinceLinks links;
   links.adjustSheets = adjustSheets;
   links.setMultipleJurisdictionForms = setAllMJForms;
-  links.setCreditForms = [](Taxpayer& t) {
-    for (const char* code : kMultipleJurisdictionCodes) setCreditForms(t, code);
-  };
+  links.setCreditForms = setEveryCreditForm;
   links.spouseAmountCaps = kSpouseAmountCaps;
   links.jurisdictionOnT2203 = jurisdictionOnT2203;
   installProvinceLinks(links);

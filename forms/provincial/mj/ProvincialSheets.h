@@ -31,6 +31,8 @@ void delForm479(Taxpayer& t, const std::string& code);
 // The same by the one rule: in use while the jurisdiction takes part in the
 // return (jurisdictionOnT2203).
 void setCreditForms(Taxpayer& t, const std::string& code);
+// The same for every jurisdiction but the residence's.
+void setEveryCreditForm(Taxpayer& t);
 
 // Takes the catalogue entry `index` of return `t` out of use, its copies and
 // entries kept; on a filed return (or a couple's whose other return is
