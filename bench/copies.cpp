@@ -1,5 +1,7 @@
 // Opening files of many T4 copies, each holding box 14: the time per copy
-// stays flat as the copies grow, and repeated opens keep no memory.
+// stays flat as the copies grow, and repeated opens keep no memory. And an
+// entry on one of many rental statements, which share one allowance limit:
+// every statement's limit is looked at again, but no more than that.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchReturns.h"
@@ -81,5 +83,28 @@ void BM_TenOpensKeepNoMemory(benchmark::State& state) {
   platform.clear();
 }
 BENCHMARK(BM_TenOpensKeepNoMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// `count` rental statements, each with its rents, then the rents of one in
+// the middle typed again and again: the entry changes what every statement
+// is left of the limit they share, and reaches their allowance rows only
+// where the limit cuts a claim (here none claims any).
+void BM_RentOnOneOfManyRentals(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  freshProgram();
+  Taxpayer& t = engine().taxpayer(0);
+  {
+    BatchMode batch;
+    t.addForm("T776");
+    while (static_cast<int>(t.form("T776")->formDatas.size()) < count) t.addForm("T776");
+  }
+  for (int c = 0; c < count; ++c) setFieldValue("6000", "line8141", "T776", std::to_string(c), "0");
+  const std::string middle = std::to_string(count / 2);
+  int rent = 6000;
+  for (auto _ : state) setFieldValue(std::to_string(++rent), "line8141", "T776", middle, "0");
+  if (getFieldValue("line8141", "T776", middle, "0").num() != rent)
+    state.SkipWithError("the entry did not take");
+  platform.clear();
+}
+BENCHMARK(BM_RentOnOneOfManyRentals)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

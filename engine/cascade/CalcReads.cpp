@@ -282,6 +282,12 @@ double fieldSumValue(std::string_view field, std::string_view form) {
   return t ? sumOverCopies(*t, field) : 0;
 }
 
+double fieldSumBeforeCopy(std::string_view field, std::string_view form, const FormData& copy) {
+  noteCopyRead(field, form);
+  const FormBase* t = walkedForm(form);
+  return t ? sumOverCopiesBefore(*t, field, copy) : 0;
+}
+
 int formCopyCount(std::string_view form) {
   FormBase* t = walkedForm(form);
   return t ? static_cast<int>(t->formDatas.size()) : 0;

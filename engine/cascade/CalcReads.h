@@ -13,6 +13,7 @@
 namespace ledger {
 
 class FieldData;
+class FormData;
 
 // Whether a calculation reads a source as its text (the text types) or as
 // its number (every other type).
@@ -55,6 +56,9 @@ inline double fieldNumber(const char* field, const char* form = "") {
 double fieldSumValue(std::string_view field, std::string_view form = {});
 double fieldCountValue(std::string_view field, std::string_view form = {});
 double fieldMaxValue(std::string_view field, std::string_view form = {});
+// Over the copies of a form before `copy` (all of them when `copy` is not one
+// of that form's): for a limit the copies take in turn.
+double fieldSumBeforeCopy(std::string_view field, std::string_view form, const FormData& copy);
 // The text a declared source shows on its page ("" when it holds nothing):
 // for the few rules that tell an empty field from an entered 0.
 std::string fieldShownText(std::string_view field, std::string_view form = {});

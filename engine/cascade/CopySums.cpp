@@ -103,25 +103,29 @@ struct Largest {
   static std::vector<double>& row(KeptSum& s) { return s.maxima; }
 };
 
-// The row of `Rule` over the copies of `type`, starting from 0: what a loop
-// over the copies in order gives, to the last bit.
+// The kept sum of `field` over the copies of `type`, its copies and amounts
+// brought up to date; none when no copy has the field, or when the type has
+// so few copies that they are read at once (`*few`: what a loop over them
+// gives, by `Rule`, up to `before` or to the end).
 template <class Rule>
-double overCopies(const FormBase& type, std::string_view field) {
+KeptSum* coveredCopies(const FormBase& type, std::string_view field, const FormData* before, double* few) {
   const std::vector<FormData*>& list = type.formDatas;
+  *few = 0;
   std::size_t first = 0;
   const FieldData* firstField = nullptr;
-  for (; first < list.size(); ++first)
+  for (; first < list.size() && list[first] != before; ++first)
     if ((firstField = list[first]->field(field))) break;
-  if (!firstField) return 0;
+  if (!firstField) return nullptr;
   // A few copies are read at once: keeping rows for them (and telling them
   // of every store) would cost more than it saves.
   if (list.size() < kKeepFrom) {
     double kept = 0;
     kept = Rule::of(kept, firstField->numValue);
     const std::uint32_t slot = firstField->declaration().slot;
-    for (std::size_t i = first + 1; i < list.size(); ++i)
+    for (std::size_t i = first + 1; i < list.size() && list[i] != before; ++i)
       if (const FieldData* f = list[i]->fieldAt(slot)) kept = Rule::of(kept, f->numValue);
-    return kept;
+    *few = kept;
+    return nullptr;
   }
   KeptSum& s = keptSum(type, firstField->declaration().slot);
   if (s.first != first || s.firstField != firstField) {
@@ -135,9 +139,23 @@ double overCopies(const FormBase& type, std::string_view field) {
     const FieldData* f = s.fieldOf(i);
     s.amounts.push_back(f ? f->numValue : 0.0);
   }
+  return &s;
+}
+
+// The row of `Rule` over the copies of `type`, starting from 0, brought to
+// the last copy: what a loop over the copies in order gives, to the last bit.
+template <class Rule>
+std::vector<double>* rowOverCopies(KeptSum& s) {
   std::vector<double>& row = Rule::row(s);
   for (std::size_t i = row.size() - 1; i < s.amounts.size(); ++i) row.push_back(Rule::of(row.back(), s.amounts[i]));
-  return row.back();
+  return &row;
+}
+
+template <class Rule>
+double overCopies(const FormBase& type, std::string_view field) {
+  double few = 0;
+  KeptSum* s = coveredCopies<Rule>(type, field, nullptr, &few);
+  return s ? rowOverCopies<Rule>(*s)->back() : few;
 }
 
 }  // namespace
@@ -150,6 +168,14 @@ double sumOverCopies(const FormBase& type, std::string_view field) { return over
 
 double largestOverCopies(const FormBase& type, std::string_view field) {
   return overCopies<Largest>(type, field);
+}
+
+double sumOverCopiesBefore(const FormBase& type, std::string_view field, const FormData& copy) {
+  double few = 0;
+  KeptSum* s = coveredCopies<Sum>(type, field, &copy, &few);
+  if (!s) return few;
+  const std::vector<double>& row = *rowOverCopies<Sum>(*s);
+  return row[std::min(s->find(&copy), row.size() - 1)];
 }
 
 void copyAmountChanged(const FieldData& f) {

@@ -24,6 +24,11 @@ class FormData;
 // copies in order adds it (copies without the field add nothing).
 double sumOverCopies(const FormBase& type, std::string_view field);
 
+// The same sum over the copies before `copy` only (over all of them when
+// `copy` is none of the type's), from the same running totals: each of many
+// copies reading what the copies before it hold costs one look, not a loop.
+double sumOverCopiesBefore(const FormBase& type, std::string_view field, const FormData& copy);
+
 // The largest of 0 and the field's amount over the copies of `type`, kept
 // the same way: a store on copy after copy costs the same however many
 // copies there are.

@@ -132,14 +132,16 @@ class FormT776 : public BlockCalls<FormDataSFD> {
     if (amount("your_share_of_CCA") != 0) return store(amount("your_share_of_CCA"));
     store(capital_cost::allowanceOfRows(t776::kClassRows));
   }
-  // The net rental income of every copy, less what the copies before this
-  // one ask of it; a partnership's own income is its statement's limit.
+  // What the net rental income of every copy leaves this one, after what the
+  // copies before it ask of it, and no more than this copy's rows ask: so a
+  // change on one of many statements reaches the others' rows only where the
+  // limit cuts their claim. A partnership's own income is its statement's
+  // limit.
   void CCA_limit_cal() {
     if (partnership()) return store(atLeastZero(amount("subtotal3")));
-    double left = atLeastZero(fieldSumValue("rental_income_before_CCA", "T776"));
-    const int self = getFormIndex(parent->formDatas, this);
-    for (int c = 0; c < self; ++c) left -= fieldValueOfCopy("CCA_before_limit", "T776", c).num();
-    store(atLeastZero(left));
+    const double income = atLeastZero(fieldSumValue("rental_income_before_CCA", "T776"));
+    const double left = atLeastZero(income - fieldSumBeforeCopy("CCA_before_limit", "T776", *this));
+    store(std::min(left, amount("CCA_before_limit")));
   }
   void line17_cal() { store(amount("subtotal3") - amount("line9936")); }
   void line9946_cal() {
@@ -271,7 +273,7 @@ const FieldList& internalFields() {
     l.add(money("your_share_of_CCA", 3, "Your share of the capital cost allowance (partnerships and co-owners)"));
     l.add(money("rental_income_before_CCA", 0, "Net rental income (loss) before the capital cost allowance"));
     l.add(money("CCA_before_limit", 0, "Capital cost allowance of the class rows before the rental limit"));
-    l.add(money("CCA_limit", 0, "Capital cost allowance the rental limit leaves this statement"));
+    l.add(money("CCA_limit", 0, "Capital cost allowance this statement may deduct within the rental limit"));
     for (const capital_cost::Area& area : capital_cost::kAreas) capital_cost::addAreaFields(l, t776::kAreas, area);
     return l;
   }();
@@ -297,7 +299,7 @@ const Calc<F> kCalcs[] = {
     {"rental_income_before_CCA", &F::rental_income_before_CCA_cal, {"line18", "line9974", "line9943", "subtotal3"}},
     {"CCA_before_limit", &F::CCA_before_limit_cal, {"line18", "your_share_of_CCA"}},  // and the class rows
     {"CCA_limit", &F::CCA_limit_cal,
-     {"line18", "subtotal3", "T776+rental_income_before_CCA", "T776+CCA_before_limit"}},
+     {"line18", "subtotal3", "CCA_before_limit", "T776+rental_income_before_CCA", "T776+CCA_before_limit"}},
     {"line17", &F::line17_cal, {"subtotal3", "line9936"}},
     {"line9946", &F::line9946_cal, {"line18", "line17", "line9974", "line9943"}},
     {"total_CCA", &F::total_CCA_cal, {"your_share_of_CCA"}},  // and CCA of the class rows

@@ -45,6 +45,21 @@ class CopySums : public EngineTest {
       if (FieldData* f = c->field("box14")) max = std::max(max, numValueOf(f));
     return max;
   }
+  // Box 14 over the slips before copy `c`, by name, and as a total line
+  // reads it.
+  double reSumBefore(int c) {
+    double sum = 0;
+    for (int i = 0; i < c; ++i)
+      if (FieldData* f = slips()->formDatas[i]->field("box14")) sum += numValueOf(f);
+    return sum;
+  }
+  double keptBefore(int c) {
+    FieldData* saved = engine().currCalculationField;
+    engine().currCalculationField = findField("line10100", "TOT", std::string("0"), std::string("0"));
+    const double sum = fieldSumBeforeCopy("box14", "SLIP", *slips()->formDatas[c]);
+    engine().currCalculationField = saved;
+    return sum;
+  }
   double keptMax() {
     FieldData* saved = engine().currCalculationField;
     engine().currCalculationField = findField("line10100", "TOT", std::string("0"), std::string("0"));
@@ -164,6 +179,29 @@ TEST_F(CopySums, TheLargestAmountFollowsEveryChangeOfTheCopies) {
     step.change();
     EXPECT_EQ(keptMax(), reMax());
     EXPECT_DOUBLE_EQ(keptMax(), step.largest);
+  }
+}
+
+// What the copies before each one hold, read from the same running totals,
+// for a few slips (summed afresh) and for many (kept): the same bits as
+// adding them one by one, after a change in the middle and a deletion.
+TEST_F(CopySums, TheSumBeforeEachCopyFollowsTheCopies) {
+  for (const int count : {5, 12}) {
+    SCOPED_TRACE(count);
+    copies("SLIP", count);
+    for (int c = 0; c < count; ++c) set("SLIP", "box14", c % 3 == 0 ? "0.10" : "1000.55", c);
+    const auto expectEvery = [&](const char* step, const std::vector<double>& byHand) {
+      SCOPED_TRACE(step);
+      const int n = static_cast<int>(slips()->formDatas.size());
+      for (int c = 0; c < n; ++c) EXPECT_EQ(keptBefore(c), reSumBefore(c)) << "copy " << c;
+      for (std::size_t c = 0; c < byHand.size(); ++c) EXPECT_NEAR(keptBefore(static_cast<int>(c)), byHand[c], 1e-9);
+    };
+    expectEvery("entered", {0, 0.10, 1000.65, 2001.20, 2001.30});
+    set("SLIP", "box14", "5", 1);
+    expectEvery("the second slip changed", {0, 0.10, 5.10, 1005.65, 1005.75});
+    deleForm("SLIP", 0);
+    expectEvery("the first slip deleted", {0, 5, 1005.55, 1005.65});
+    clearForms();
   }
 }
 
