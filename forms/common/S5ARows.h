@@ -69,6 +69,14 @@ inline constexpr FieldSpec kDependantDetailRows[] = {
     rows::text("chart2_infirmity_no", 1, "Infirmity: no").answers(kInfirmity, "No"),
 };
 
+// The rows' arrays are sized by hand: a row taken out would leave a nameless
+// row at the end, and one added would not fit. Reached while the array is
+// built at compile time, the throw stops the build.
+template <std::size_t n>
+constexpr void filledWhole(const std::array<FieldSpec, n>& rows, std::size_t filled) {
+  if (filled != n || rows[n - 1].name == nullptr) throw "a chart's row count is not its array's size";
+}
+
 // The claim boxes, the date of birth, the net income and the amounts. The
 // claim box and amount of a provincial line stand, like its chart, only on
 // the pages of the jurisdictions that have the line.
@@ -78,7 +86,7 @@ constexpr std::array<FieldSpec, 32> claimAndAmountRows(const char* artsIn) {
   using rows::date;
   using rows::money;
   using rows::text;
-  return {{
+  const std::array<FieldSpec, 32> out{{
       text("chart2_claim30400", 1, "Claim line 30400 for this dependant").within("Amounts claimed for this dependant").tick(),
       text("chart2_claim30450", 1, "Claim line 30450 for this dependant").tick(),
       text("chart2_claim58175", 1, "Claim line 58175 for this dependant").tick().onlyIn(kBritishColumbia),
@@ -112,6 +120,8 @@ constexpr std::array<FieldSpec, 32> claimAndAmountRows(const char* artsIn) {
       money("chart2_amount58326", 1, "58326 Children's arts amount (provincial or territorial)").onlyIn(artsIn),
       money("chart2_amount30500", 1, "30500 Canada caregiver amount for infirm children under 18"),
   }};
+  filledWhole(out, out.size());
+  return out;
 }
 
 // The provincial and territorial charts of a dependant, worded once for the
@@ -160,6 +170,7 @@ constexpr auto provincialChartRows(int page) {
   add(rows::money("chart58729_line1", page, "Line 58729, medical expenses for other dependants (provincial or territorial): 1 Medical expenses for this dependant").under("Medical expenses for other dependants (line 58729)").onlyIn(kDependantMedicalLines));
   add(rows::money("chart58729_line2", page, "Line 58729, medical expenses for other dependants (provincial or territorial): 2 3 % of the dependant's net income, limited to the provincial maximum").onlyIn(kDependantMedicalLines));
   add(rows::money("chart58729_line3", page, "Line 58729, medical expenses for other dependants (provincial or territorial): 3 Line 1 minus line 2 (if negative, enter 0)").onlyIn(kDependantMedicalLines));
+  filledWhole(out, i);
   return out;
 }
 
