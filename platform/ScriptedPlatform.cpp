@@ -68,6 +68,12 @@ std::vector<std::string> ScriptedPlatform::alertTexts() const {
   return out;
 }
 
+std::string ScriptedPlatform::alertsSaid() const {
+  std::string out;
+  for (const auto& a : alerts) out += (out.empty() ? "" : "\n") + a.text;
+  return out;
+}
+
 bool ScriptedPlatform::logged(const std::string& line) const {
   return std::find(logLines.begin(), logLines.end(), line) != logLines.end();
 }

@@ -71,6 +71,9 @@ class ScriptedPlatform : public Platform {
   void answer(AlertAnswer a) { answers.push_back(a); }
   // Texts of the alerts shown so far.
   std::vector<std::string> alertTexts() const;
+  // The same, one a line ("" when none was shown): for a failure's message,
+  // which is wanted most when no alert came.
+  std::string alertsSaid() const;
   bool logged(const std::string& line) const;
   void clear();
 

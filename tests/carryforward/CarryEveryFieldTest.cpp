@@ -451,10 +451,10 @@ TEST_P(EveryField, ACarriedReturnIsSavedAndReopenedAsItWas) {
   ASSERT_NE(carried.find("LOSS/0/nonCapital_amount"), std::string::npos) << "the balances were carried";
   ASSERT_NE(carried.find("MOTOR/"), std::string::npos) << "the statements' children were carried";
   const std::string saved = (dir_ / "carried.X19").string();
-  ASSERT_TRUE(writeXML(saved)) << platform.alertTexts().front();
+  ASSERT_TRUE(writeXML(saved)) << platform.alertsSaid();
   restart();
-  ASSERT_TRUE(loadXML(saved)) << platform.alertTexts().front();
-  EXPECT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+  ASSERT_TRUE(loadXML(saved)) << platform.alertsSaid();
+  EXPECT_TRUE(platform.alerts.empty()) << platform.alertsSaid();
   EXPECT_EQ(byStatement(), carried);
 }
 

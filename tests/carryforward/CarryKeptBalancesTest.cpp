@@ -322,7 +322,7 @@ TEST_F(KeptTest, ASinglePersonsFileLeavesNoSpouse) {
 // field of its copy, and the year and month are carried.
 TEST_F(KeptTest, AnImpossibleDateIsNamedInTheClosingNoteAlone) {
   carry(data("date_s5a_feb31.X18"));
-  ASSERT_EQ(platform.alertTexts().size(), 1u) << platform.alertTexts().front();
+  ASSERT_EQ(platform.alertTexts().size(), 1u) << platform.alertsSaid();
   EXPECT_TRUE(names(closingNote(), "Field chart2_day of last year's form S5A (1): There is no February 31, 2010: "
                                    "February 2010 has 28 days."))
       << closingNote();
@@ -457,7 +457,7 @@ TEST_F(KeptTest, TheEmploymentExpensesClassesAndTheCreditsBalanceOpenThisYear) {
 // of the carry; the values arrive.
 TEST_F(KeptTest, AFormsReminderDuringTheCarryIsNamedOnceInTheClosingNote) {
   carry(data("farmprog8_noprov.X18"));
-  ASSERT_EQ(platform.alertTexts().size(), 1u) << platform.alertTexts().front();
+  ASSERT_EQ(platform.alertTexts().size(), 1u) << platform.alertsSaid();
   const std::string note = closingNote();
   const std::string reminder = "Form T1163: Designate your province/territory of main farmstead. If your "
                                "province/territory of main farmstead is BC, MB, NB, NS, NL or YT, use form T1273 "
@@ -470,7 +470,7 @@ TEST_F(KeptTest, AFormsReminderDuringTheCarryIsNamedOnceInTheClosingNote) {
   carry(file("t1273.X18", "<file><return><form name=\"T1273\"><formData index=\"1\">"
                           "<field name=\"fiscal_from_year\">2018</field><field name=\"fiscal_to_year\">2018</field>"
                           "<field name=\"line9941\">500.00</field></formData></form></return></file>"));
-  ASSERT_EQ(platform.alertTexts().size(), 1u) << platform.alertTexts().front();
+  ASSERT_EQ(platform.alertTexts().size(), 1u) << platform.alertsSaid();
   EXPECT_TRUE(names(closingNote(), "Form T1273: Designate your province/territory of main farmstead. Otherwise, "
                                    "you can't input inventory valuation code"))
       << closingNote();

@@ -182,7 +182,7 @@ TEST_F(FieldTable, NoMethodReadsAFieldItsFormLacks) {
       const FilingAnswer a = t.accessor(n);
       EXPECT_EQ(a.kind, FilingAnswer::Kind::Text) << n;
     }
-    EXPECT_TRUE(platform.alertTexts().empty()) << province << ": " << platform.alertTexts().front();
+    EXPECT_TRUE(platform.alertTexts().empty()) << province << ": " << platform.alertsSaid();
     platform.alerts.clear();
   }
   engine().currProvince = "";

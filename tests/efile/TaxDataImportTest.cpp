@@ -299,7 +299,7 @@ TEST_F(TaxDataImport, AFileThatDeclaresEntitiesIsRefusedAndAFileIsReadWithinTheS
   big.insert(big.find("<soapenv:Body>"), std::string((1u << 20) + 1, ' '));
   EXPECT_FALSE(taxdata::importPage(file(big), kHash));
   ASSERT_EQ(platform.alertTexts().size(), 1u);
-  EXPECT_TRUE(platform.alertTexts().front().starts_with("Failed to parse ")) << platform.alertTexts().front();
+  EXPECT_TRUE(platform.alertTexts().front().starts_with("Failed to parse ")) << platform.alertsSaid();
 }
 
 TEST_F(TaxDataImport, AFileWithAnElementOfManyAttributesIsRefusedBeforeItIsParsed) {

@@ -36,7 +36,7 @@ TEST_P(DateEntryTest, ADateThatDoesNotExistIsRefusedAtEntry) {
     EXPECT_EQ(std::string(valueOf(*findField(c.field, c.form, "0", "0"))), before) << "a refused entry stores nothing";
   } else {
     EXPECT_TRUE(accepted);
-    EXPECT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+    EXPECT_TRUE(platform.alerts.empty()) << platform.alertsSaid();
   }
 }
 

@@ -241,7 +241,7 @@ TEST_F(Walk, TheVehicleBoxStaysAsTheUserLeftItAndBringsTheMotorPage) {
     platform.clear();
     EXPECT_EQ(forward().first, c.vehicle);
     EXPECT_EQ(disp("motor", c.form), "X");
-    EXPECT_TRUE(platform.alertTexts().empty()) << platform.alertTexts().front();
+    EXPECT_TRUE(platform.alertTexts().empty()) << platform.alertsSaid();
     EXPECT_TRUE(flagSet(0, "Motor"));
     // The vehicle page shows the copy's own form MOTOR.
     const InterviewPages& vehicle = *currentTree().currPage;
@@ -258,7 +258,7 @@ TEST_F(Walk, TheVehicleBoxStaysAsTheUserLeftItAndBringsTheMotorPage) {
     platform.clear();
     EXPECT_EQ(forward().first, c.after);
     EXPECT_EQ(disp("motor", c.form), "");
-    EXPECT_TRUE(platform.alertTexts().empty()) << platform.alertTexts().front();
+    EXPECT_TRUE(platform.alertTexts().empty()) << platform.alertsSaid();
     EXPECT_FALSE(flagSet(0, "Motor"));
   }
 }

@@ -344,7 +344,7 @@ TEST_F(StorageTest, UnknownNamesWithoutEnteredValuesArePassedOver) {
                      "</formData></form>"));
   writeFile(path("old.X19"), text);
   thisWorkBook().openPanelDidEnd(path("old.X19"));
-  EXPECT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+  EXPECT_TRUE(platform.alerts.empty()) << platform.alertsSaid();
   EXPECT_EQ(disp("line10100", "TOT"), "12.00");
   int logged = 0;
   for (const std::string& line : platform.logLines)

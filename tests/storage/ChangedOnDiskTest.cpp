@@ -115,7 +115,7 @@ TEST_F(ChangedOnDisk, ASaveOverAnotherCopysSaveAsksAndNoKeepsItsWork) {
     platform.clear();
     change("5");
     book().saveTaxFile();
-    EXPECT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+    EXPECT_TRUE(platform.alerts.empty()) << platform.alertsSaid();
     EXPECT_TRUE(holds("t.X19", "5.00"));
   }
 }
@@ -128,7 +128,7 @@ TEST_F(ChangedOnDisk, ACopyWhoseSaveWasReplacedNoLongerCountsItsReturnSaved) {
     open("t.X19");
     change("444");
     book().saveTaxFile();  // the first save: nothing changed on the disk, nothing asked
-    ASSERT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+    ASSERT_TRUE(platform.alerts.empty()) << platform.alertsSaid();
     ASSERT_TRUE(book().saved);
     otherCopySaves("t.X19", theirs);
 
@@ -151,7 +151,7 @@ TEST_F(ChangedOnDisk, ACopyWhoseSaveWasReplacedNoLongerCountsItsReturnSaved) {
   open("t.X19");
   otherCopySaves("t.X19", fileHolding("222"));
   EXPECT_TRUE(book().checkSaved());
-  EXPECT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+  EXPECT_TRUE(platform.alerts.empty()) << platform.alertsSaid();
 }
 
 // The close question over another copy's save answered Yes when the filer
@@ -263,7 +263,7 @@ TEST_F(ChangedOnDisk, ASaveThroughALinkNowLeadingToAnotherFileAsks) {
   change("5");
   platform.saveAnswers.push_back(path("a.X19"));
   book().saveAsTaxFile();
-  EXPECT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+  EXPECT_TRUE(platform.alerts.empty()) << platform.alertsSaid();
   EXPECT_TRUE(holds("a.X19", "5.00"));
 }
 
@@ -289,7 +289,7 @@ TEST_F(ChangedOnDisk, AnotherCopysSaveRightAfterThisOnesRenameIsStillSeen) {
   book().saveTaxFile();
   setFolderSyncForTesting(nullptr);
   ASSERT_TRUE(landsAfterTheRename.empty()) << "the other copy's save did not land";
-  ASSERT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+  ASSERT_TRUE(platform.alerts.empty()) << platform.alertsSaid();
   ASSERT_TRUE(holds("t.X19", "333.00"));
 
   platform.answer(AlertAnswer::Cancel);
@@ -375,7 +375,7 @@ TEST_F(ChangedOnDisk, AnotherCopysSaveLandingWhileThisOneWritesIsAskedAbout) {
   // The save agreed to stands as this copy's own: the next one asks nothing.
   change("5");
   book().saveTaxFile();
-  EXPECT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+  EXPECT_TRUE(platform.alerts.empty()) << platform.alertsSaid();
   EXPECT_TRUE(holds("t.X19", "5.00"));
 }
 
@@ -455,7 +455,7 @@ TEST_F(ChangedOnDisk, ALinkFlippedWhileSavingSendsNothingOverTheFileItNowLeadsTo
     book().saveTaxFile();
     if (book().saved) {
       ++done;
-      ASSERT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+      ASSERT_TRUE(platform.alerts.empty()) << platform.alertsSaid();
     } else {
       ++asked;
       ASSERT_EQ(platform.alerts.size(), 1u);

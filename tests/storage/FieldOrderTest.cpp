@@ -78,13 +78,13 @@ TEST_F(FieldOrder, ACoupleWithEveryFormFilledOpensTheSameWithItsFormsAndFieldsRe
         for (FieldData* f : copy->fields())
           if (pageNumOf(f) == 0 && sourcesOf(f).srcField.empty() && fieldTypeOf(f) == kMoney)
             setValueOf(f, "46.46");
-  ASSERT_TRUE(writeXML(path("every.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(writeXML(path("every.X19"))) << platform.alertsSaid();
   writeFile(path("reversed.X19"), reversed(readFile(path("every.X19"))));
   startAgain();
-  ASSERT_TRUE(loadXML(path("every.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(loadXML(path("every.X19"))) << platform.alertsSaid();
   const std::string inOrder = returnsSnapshot();
   startAgain();
-  ASSERT_TRUE(loadXML(path("reversed.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(loadXML(path("reversed.X19"))) << platform.alertsSaid();
   const std::string inReverse = returnsSnapshot();
   EXPECT_EQ(inReverse, inOrder);
 }

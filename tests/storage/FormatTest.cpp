@@ -69,8 +69,8 @@ class Format : public StorageTest {
   void open(const std::string& text) {
     writeFile(path("in.X19"), text);
     platform.clear();
-    ASSERT_TRUE(loadXML(path("in.X19"))) << platform.alertTexts().front();
-    EXPECT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+    ASSERT_TRUE(loadXML(path("in.X19"))) << platform.alertsSaid();
+    EXPECT_TRUE(platform.alerts.empty()) << platform.alertsSaid();
   }
 };
 
@@ -270,7 +270,7 @@ TEST_F(Format, WhatXmlCannotCarryIsDroppedSoTheFileStillOpens) {
   set("TOT", "note", std::string("bell\x07 and broken \xC3 UTF-8"));
   ASSERT_TRUE(writeXML(path("odd.X19")));
   restart();
-  ASSERT_TRUE(loadXML(path("odd.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(loadXML(path("odd.X19"))) << platform.alertsSaid();
   EXPECT_EQ(disp("note", "TOT"), "bell and broken \xEF\xBF\xBD UTF-8");
 }
 

@@ -43,9 +43,9 @@ TEST_F(LargeReturns, FourThousandStatementsEachWithAVehicleAreSavedAndReopen) {
   ASSERT_EQ(copiesOf("MOTOR"), static_cast<std::size_t>(kStatements));
   const std::string before = returnsSnapshot();
 
-  ASSERT_TRUE(writeXML(path("statements.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(writeXML(path("statements.X19"))) << platform.alertsSaid();
   startAgain();
-  ASSERT_TRUE(loadXML(path("statements.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(loadXML(path("statements.X19"))) << platform.alertsSaid();
   EXPECT_EQ(copiesOf("T2125"), static_cast<std::size_t>(kStatements));
   EXPECT_EQ(copiesOf("MOTOR"), static_cast<std::size_t>(kStatements));
   EXPECT_EQ(disp("business_name", "T2125", kStatements - 1), "Shop 4000");
@@ -87,10 +87,10 @@ TEST_F(LargeReturns, StatementsWithEveryFieldFilledAtTheCopyLimitFitATaxFile) {
     EXPECT_LE(statements * element.size() + rest, kMaxTaxFileBytes) << element.size() << " bytes a statement";
     EXPECT_LE(statements * fields, kMaxElements) << fields << " fields a statement";
     // The full statement itself comes back.
-    ASSERT_TRUE(writeXML(path("full.X19"))) << platform.alertTexts().front();
+    ASSERT_TRUE(writeXML(path("full.X19"))) << platform.alertsSaid();
     const std::string before = returnsSnapshot();
     startAgain();
-    ASSERT_TRUE(loadXML(path("full.X19"))) << platform.alertTexts().front();
+    ASSERT_TRUE(loadXML(path("full.X19"))) << platform.alertsSaid();
     EXPECT_EQ(returnsSnapshot(), before);
   }
 }

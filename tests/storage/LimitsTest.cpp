@@ -83,9 +83,9 @@ TEST_F(Limits, TheLargestValueOfEveryLimitComesBack) {
   EXPECT_NE(platform.alerts[0].text.find("more than 5000 copies of form S5A"), std::string::npos);
 
   const std::string before = returnsSnapshot();
-  ASSERT_TRUE(writeXML(path("limits.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(writeXML(path("limits.X19"))) << platform.alertsSaid();
   restart();
-  ASSERT_TRUE(loadXML(path("limits.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(loadXML(path("limits.X19"))) << platform.alertsSaid();
   EXPECT_EQ(returnsSnapshot(), before);
   EXPECT_EQ(disp("note", "TOT"), longest);
   EXPECT_EQ(disp("line10100", "TOT"), "9,999,999,999,999.99");

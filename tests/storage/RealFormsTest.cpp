@@ -115,11 +115,11 @@ TEST_F(RealForms, ACoupleWithTheIdentificationFormAndTheReturnFilledComesBack) {
   applyLimitsAfterBatch();
   const auto before0 = entries(0), before1 = entries(1);
   const std::string written = taxFileText();
-  ASSERT_TRUE(writeXML(path("couple.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(writeXML(path("couple.X19"))) << platform.alertsSaid();
 
   restart();
-  ASSERT_TRUE(loadXML(path("couple.X19"))) << platform.alertTexts().front();
-  EXPECT_TRUE(platform.alerts.empty()) << platform.alertTexts().front();
+  ASSERT_TRUE(loadXML(path("couple.X19"))) << platform.alertsSaid();
+  EXPECT_TRUE(platform.alerts.empty()) << platform.alertsSaid();
   EXPECT_EQ(engine().taxpayerNumber, 2);
   EXPECT_EQ(entries(0), before0);
   EXPECT_EQ(entries(1), before1);
@@ -151,9 +151,9 @@ TEST_F(RealForms, AnEntryShownRoundedReopensAsEntered) {
   ASSERT_TRUE(enter("T1-M", "line22", "2000"));
   EXPECT_EQ(disp("distance_line2", "T1-M"), "60");
   EXPECT_EQ(num("line23", "T1-M"), 0);
-  ASSERT_TRUE(writeXML(path("move.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(writeXML(path("move.X19"))) << platform.alertsSaid();
   restart();
-  ASSERT_TRUE(loadXML(path("move.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(loadXML(path("move.X19"))) << platform.alertsSaid();
   EXPECT_EQ(disp("distance_line2", "T1-M"), "60");
   EXPECT_EQ(num("line23", "T1-M"), 0);
   EXPECT_EQ(num("carryForward", "T1-M"), 0);
@@ -167,9 +167,9 @@ TEST_F(RealForms, TheLargestPercentageAcceptedIsSavedAndReopens) {
   ASSERT_TRUE(enter("T4E", "box7", "9999999999999.99"));
   const std::string shown = disp("box7", "T4E");
   const double held = num("box7", "T4E");
-  ASSERT_TRUE(writeXML(path("rate.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(writeXML(path("rate.X19"))) << platform.alertsSaid();
   restart();
-  ASSERT_TRUE(loadXML(path("rate.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(loadXML(path("rate.X19"))) << platform.alertsSaid();
   EXPECT_EQ(disp("box7", "T4E"), shown);
   EXPECT_DOUBLE_EQ(num("box7", "T4E"), held);
 }
@@ -186,10 +186,10 @@ TEST_F(RealForms, AReturnOfSlipsAtTheCopyLimitIsSavedAndReopens) {
     }
   }
   const double income = num("line10100", "T1");
-  ASSERT_TRUE(writeXML(path("slips.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(writeXML(path("slips.X19"))) << platform.alertsSaid();
   EXPECT_LT(std::filesystem::file_size(path("slips.X19")), kMaxTaxFileBytes / 2);
   restart();
-  ASSERT_TRUE(loadXML(path("slips.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(loadXML(path("slips.X19"))) << platform.alertsSaid();
   EXPECT_EQ(engine().current().form("T4")->formDatas.size(), kMaxCopiesPerForm);
   EXPECT_EQ(disp("box14", "T4", static_cast<int>(kMaxCopiesPerForm) - 1), "34,999.00");
   EXPECT_DOUBLE_EQ(num("line10100", "T1"), income);
@@ -213,9 +213,9 @@ TEST_F(RealForms, ACoupleWhoseSpouseGaveTheProvinceFirstReopensAsSaved) {
   const double ontarioTax = num("line42800", "T1", 0, 1);
   ASSERT_EQ(province, "ON");
   ASSERT_GT(refund, 0);
-  ASSERT_TRUE(writeXML(path("couple.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(writeXML(path("couple.X19"))) << platform.alertsSaid();
   restart();
-  ASSERT_TRUE(loadXML(path("couple.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(loadXML(path("couple.X19"))) << platform.alertsSaid();
   EXPECT_EQ(disp("dec31_province", "ID", 0, 1), province);
   EXPECT_DOUBLE_EQ(num("line48400", "T1", 0, 1), refund);
   EXPECT_DOUBLE_EQ(num("line42800", "T1", 0, 1), ontarioTax);
@@ -234,9 +234,9 @@ TEST_F(RealForms, TheSpousesEmptiedClimateClaimStaysEmptyOnReopening) {
   ASSERT_DOUBLE_EQ(num("line7", "S14", 0, 0), 364);
   ASSERT_EQ(disp("line60100", "S14", 0, 1), "");
   ASSERT_DOUBLE_EQ(num("line7", "S14", 0, 1), 0);
-  ASSERT_TRUE(writeXML(path("climate.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(writeXML(path("climate.X19"))) << platform.alertsSaid();
   restart();
-  ASSERT_TRUE(loadXML(path("climate.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(loadXML(path("climate.X19"))) << platform.alertsSaid();
   EXPECT_DOUBLE_EQ(num("line7", "S14", 0, 0), 364);
   EXPECT_EQ(disp("line60100", "S14", 0, 1), "");
   EXPECT_DOUBLE_EQ(num("line7", "S14", 0, 1), 0);
@@ -254,9 +254,9 @@ TEST_F(RealForms, AFormOutOfUseHoldingOnlyItsStartingValuesReopensUntouched) {
   ASSERT_EQ(disp("line61970", "NS428"), "");
   ASSERT_EQ(disp("line62", "NS428"), "300.00");
   EXPECT_EQ(taxFileText().find("name=\"NS428\""), std::string::npos);
-  ASSERT_TRUE(writeXML(path("married.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(writeXML(path("married.X19"))) << platform.alertsSaid();
   restart();
-  ASSERT_TRUE(loadXML(path("married.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(loadXML(path("married.X19"))) << platform.alertsSaid();
   EXPECT_EQ(disp("married", "ID"), "X");
   EXPECT_EQ(disp("line61970", "NS428"), "");
   EXPECT_EQ(disp("line62", "NS428"), "300.00");
@@ -278,10 +278,10 @@ TEST_F(RealForms, TheFormerProvincesFormsReopenAsSavedAndComeBackWorkedOut) {
   EXPECT_EQ(num("col1_line1", "BC428"), 30000);
   const auto saved = britishColumbiasForms();
   const double albertaTax = num("line42800", "T1");
-  ASSERT_TRUE(writeXML(path("moved.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(writeXML(path("moved.X19"))) << platform.alertsSaid();
 
   restart();
-  ASSERT_TRUE(loadXML(path("moved.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(loadXML(path("moved.X19"))) << platform.alertsSaid();
   EXPECT_EQ(britishColumbiasForms(), saved);
   EXPECT_EQ(num("line42800", "T1"), albertaTax);
 
@@ -314,7 +314,7 @@ TEST_F(RealForms, AFormTakingNoPartIsPutBackAsTheFileHoldsIt) {
                "<field name=\"line58980_gone\" type=\"1\">5.00</field>");
   writeFile(path("earlier.X19"), text);
   restart();
-  ASSERT_TRUE(loadXML(path("earlier.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(loadXML(path("earlier.X19"))) << platform.alertsSaid();
   EXPECT_EQ(disp("line58980", "BC428"), "260.00");
   EXPECT_EQ(disp("line58980_1", "BC428"), "1,000.00");
   EXPECT_EQ(num("line49", "BC428"), 1518);
@@ -325,7 +325,7 @@ TEST_F(RealForms, AFormTakingNoPartIsPutBackAsTheFileHoldsIt) {
 // LEDGER_UPDATE_FUZZ_SEEDS=1 puts the file among the fuzzer's seeds.
 TEST_F(RealForms, ACoupleWithEveryFormInUseIsSavedAndReopens) {
   ASSERT_GT(fillEveryForm(), 1000);
-  ASSERT_TRUE(writeXML(path("every.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(writeXML(path("every.X19"))) << platform.alertsSaid();
   TaxFile f;
   std::string message;
   EXPECT_TRUE(readTaxFile(path("every.X19"), f, message)) << message;

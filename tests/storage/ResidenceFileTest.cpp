@@ -33,7 +33,7 @@ class ResidenceFile : public ProgramFormsTest {
 TEST_F(ResidenceFile, AYearInLine9955IsKept) {
   writeFile(path("year.X19"), savedWith("2005", "2005"));
   startAgain();
-  ASSERT_TRUE(loadXML(path("year.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(loadXML(path("year.X19"))) << platform.alertsSaid();
   EXPECT_EQ(num("line9955", "T2091(IND)"), 2005);
   EXPECT_EQ(num("line9954", "T2091(IND)"), 2005);
   EXPECT_EQ(num("line9956", "T2091(IND)"), 7);

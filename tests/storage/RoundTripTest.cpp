@@ -225,11 +225,11 @@ TEST_P(RoundTrip, ComesBackWholeAndWritesTheSameFile) {
   GetParam().build();
   const std::string before = returnsSnapshot();
   const std::string written = taxFileText();
-  ASSERT_TRUE(writeXML(path("case.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(writeXML(path("case.X19"))) << platform.alertsSaid();
   EXPECT_EQ(readFile(path("case.X19")), written);
 
   restart();
-  ASSERT_TRUE(loadXML(path("case.X19"))) << platform.alertTexts().front();
+  ASSERT_TRUE(loadXML(path("case.X19"))) << platform.alertsSaid();
   EXPECT_TRUE(platform.alerts.empty());
   EXPECT_EQ(returnsSnapshot(), before);
   EXPECT_EQ(taxFileText(), written);

@@ -39,9 +39,9 @@ TEST_F(WorkedOutLines, OnePlusTheYearsDesignatedStaysWhenTheYearsAreEmptied) {
         ASSERT_TRUE(enter(form, years, "", copy));
       }
       for (const char* line : lines) EXPECT_EQ(disp(line, form, copy), "1") << line;
-      ASSERT_TRUE(writeXML(path("designation.X19"))) << platform.alertTexts().front();
+      ASSERT_TRUE(writeXML(path("designation.X19"))) << platform.alertsSaid();
       startAgain();
-      ASSERT_TRUE(loadXML(path("designation.X19"))) << platform.alertTexts().front();
+      ASSERT_TRUE(loadXML(path("designation.X19"))) << platform.alertsSaid();
       for (const char* line : lines) EXPECT_EQ(disp(line, form, copy), "1") << line << " reopened";
       EXPECT_EQ(disp("line7", form, copy), copy == 0 ? "250,000.00" : "250,001.00");
     }
