@@ -71,21 +71,18 @@ double amountOf(const std::string& text) {
 std::string cell(const std::string& text) { return "\t\t\t<td>" + text + "</td>\n"; }
 const char* const kEmptyCell = "\t\t\t<td></td>\n";
 
-// Page text is made from stored values: markup in them must stay text.
-std::string html(const std::string& text) { return htmlText(text); }
-
 std::string nameRow(const std::string& form) {
-  return "\t\t<tr>\n\t\t\t<td colspan='4'><h3>" + html(form) + "</h3></td>\n\t\t</tr>\n";
+  return "\t\t<tr>\n\t\t\t<td colspan='4'><h3>" + htmlText(form) + "</h3></td>\n\t\t</tr>\n";
 }
 
 std::string titleRow(const char* title, const std::string& suffix) {
-  return "\t\t<tr>\n\t\t\t<td class='title' colSpan='4'><h2>" + std::string(title) + html(suffix) +
+  return "\t\t<tr>\n\t\t\t<td class='title' colSpan='4'><h2>" + std::string(title) + htmlText(suffix) +
          "</h2></td>\n\t\t</tr>\n";
 }
 
 std::string fieldRow(const std::string& name, const std::string& a, const std::string& b,
                      const std::string& c) {
-  return "\t\t<tr>\n\t\t\t<td class='fieldName'>" + html(name) + "</td>\n" + a + b + c + "\t\t</tr>\n";
+  return "\t\t<tr>\n\t\t\t<td class='fieldName'>" + htmlText(name) + "</td>\n" + a + b + c + "\t\t</tr>\n";
 }
 
 std::string formatDifference(double amount) { return formatNumber(amount, 2); }
@@ -106,7 +103,7 @@ bool logRows(std::string& page, int ret, bool spouseRecords, std::string* error)
         if (dispValueOf(f).empty()) continue;
         // The spouse records list the copy's working values on no page too.
         if (spouseRecords ? calculatedField(*f) : !enteredField(*f)) continue;
-        added += fieldRow(nameOf(f), kEmptyCell, cell(html(dispValueOf(f))), kEmptyCell);
+        added += fieldRow(nameOf(f), kEmptyCell, cell(htmlText(dispValueOf(f))), kEmptyCell);
       }
     }
   });
@@ -135,7 +132,7 @@ bool logRows(std::string& page, int ret, bool spouseRecords, std::string* error)
           break;
         }
         xmlChar* text = xmlNodeGetContent(n);
-        deleted += fieldRow(reinterpret_cast<const char*>(name), cell(html(text ? reinterpret_cast<const char*>(text) : "")),
+        deleted += fieldRow(reinterpret_cast<const char*>(name), cell(htmlText(text ? reinterpret_cast<const char*>(text) : "")),
                             kEmptyCell, kEmptyCell);
         xmlFree(text);
         xmlFree(name);
@@ -162,7 +159,7 @@ bool logRows(std::string& page, int ret, bool spouseRecords, std::string* error)
           const double now = amountOf(dispValueOf(f));
           if (was != now) diff = cell(formatDifference(now - was));
         }
-        changed += fieldRow(name, cell(html(before)), cell(html(dispValueOf(f))), diff);
+        changed += fieldRow(name, cell(htmlText(before)), cell(htmlText(dispValueOf(f))), diff);
       }
     }
   });

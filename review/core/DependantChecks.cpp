@@ -22,10 +22,11 @@ std::string dependantName(int copy) {
 }
 
 // Minimum working income and income limit of the benefit, by province of
-// residence, without and with the disability supplement box.
+// residence: a single filer's, and a family's (with a spouse or an eligible
+// dependant; elsewhere 17,025 + 2,335 / 12 % = 36,483).
 struct BenefitLimits {
   const char* province;
-  double minimum, limit, minimumDisabled, limitDisabled;
+  double minimum, limit, minimumFamily, limitFamily;
 };
 
 constexpr BenefitLimits kBenefitLimits[] = {
@@ -161,10 +162,9 @@ void taxExemptIncome() {
 // dependant: only then can it qualify.
 bool withinBenefitRange(bool withDependant) {
   const BenefitLimits& b = benefitLimits(text("ID", "dec31_province"));
-  return amount("S6", "line8") > (withDependant ? b.minimumDisabled : b.minimum) &&
-         amount("S6", "line15") < (withDependant ? b.limitDisabled : b.limit);
+  return amount("S6", "line8") > (withDependant ? b.minimumFamily : b.minimum) &&
+         amount("S6", "line15") < (withDependant ? b.limitFamily : b.limit);
 }
-bool withinBenefitRange() { return withinBenefitRange(eligibleDependant()); }
 
 // The return can have the benefit by its family's amounts: a filer living
 // with a spouse counts the spouse's net income from form ID, and the
@@ -177,7 +177,7 @@ bool familyWithinBenefitRange() {
   if (!spouse || s6("line38101_yes")) return withinBenefitRange(spouse || eligibleDependant());
   const BenefitLimits& b = benefitLimits(text("ID", "dec31_province"));
   const double family = amount("S6", "line15") + std::max(0.0, amount("ID", "spouse_net_income_TOSI"));
-  return amount("S6", "line8") > b.minimumDisabled && family < b.limitDisabled;
+  return amount("S6", "line8") > b.minimumFamily && family < b.limitFamily;
 }
 
 // Resident in Canada all year by the identification form's dates of entry
