@@ -86,7 +86,7 @@ AgencyExchange::AgencyExchange(QObject* parent) : QObject(parent) {
     transfer_->finish(CURLE_ABORTED_BY_CALLBACK);
     end(transfer_->why());
   });
-  curl_global_init(CURL_GLOBAL_DEFAULT);
+  initLibcurl();
   CURLM* m = curl_multi_init();
   multi_ = m;
   curl_multi_setopt(m, CURLMOPT_SOCKETFUNCTION, &AgencyExchange::onSocket);
