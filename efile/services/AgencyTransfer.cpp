@@ -163,6 +163,10 @@ CURLcode AgencyTransfer::onTlsContext(CURL*, void* context, void* self) {
     onTlsInfo(ssl, where, value);
   });
   SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION);
+  // Keys under 2048 bits (RSA) or 224 (EC) and SHA-1 signatures are refused
+  // by the program itself, whatever lower level the system's OpenSSL
+  // configuration sets; a higher one it sets stays.
+  if (SSL_CTX_get_security_level(ctx) < 2) SSL_CTX_set_security_level(ctx, 2);
   // The host is matched against the certificate's alternative names alone:
   // a common name is no statement of the hosts a certificate serves.
   X509_VERIFY_PARAM* param = SSL_CTX_get0_param(ctx);

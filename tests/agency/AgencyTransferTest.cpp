@@ -105,6 +105,9 @@ class StandInProcess {
 const std::string kMalformed = netfile::kMalformedAnswer;
 const std::string kTooLarge = netfile::kAnswerTooLarge;
 const std::string kCut = "The connection ended before the agency's answer came whole";
+const std::string kWeak =
+    "SSL handshake failed: The agency's certificate is too weak: its key is too short or it is signed in an outdated "
+    "way.";
 
 class AgencyTransferTest : public ::testing::Test {
  protected:
@@ -116,9 +119,13 @@ class AgencyTransferTest : public ::testing::Test {
     std::ofstream(d + "/ip.ext") << "subjectAltName=IP:127.0.0.1\nextendedKeyUsage=serverAuth\n";
     ASSERT_TRUE(makeAuthority(d, "ca"));
     ASSERT_TRUE(makeLeaf(d, "good", "ca", "/CN=good", "ip"));
+    ASSERT_TRUE(makeLeaf(d, "weakkey", "ca", "/CN=weakkey", "ip", "rsa:1024"));
+    ASSERT_TRUE(makeLeaf(d, "sha1", "ca", "/CN=sha1", "ip", "ec -pkeyopt ec_paramgen_curve:prime256v1", "sha1"));
+    ASSERT_TRUE(makeLeaf(d, "rsa2048", "ca", "/CN=rsa2048", "ip", "rsa:2048"));
     authority_ = new std::string(fileText(d + "/ca.pem"));
     servers_ = new std::map<std::string, std::unique_ptr<StandInProcess>>;
-    for (const char* name : {"good"}) servers_->emplace(name, std::make_unique<StandInProcess>(d, name));
+    for (const char* name : {"good", "weakkey", "sha1", "rsa2048"})
+      servers_->emplace(name, std::make_unique<StandInProcess>(d, name));
   }
   static void TearDownTestSuite() {
     delete servers_;
@@ -174,13 +181,15 @@ struct Outcome {
   bool early = false, wentOut = false, headTooLarge = false;
 };
 
-Outcome run(TransferRequest request) {
+Outcome run(TransferRequest request, const char* cipherList = nullptr) {
   AgencyTransfer t(std::move(request));
   Outcome o;
   if (!t.easy()) {
     o.why = "no handle";
     return o;
   }
+  // Stands for a system whose OpenSSL configuration sets its own level.
+  if (cipherList) curl_easy_setopt(t.easy(), CURLOPT_SSL_CIPHER_LIST, cipherList);
   t.finish(curl_easy_perform(t.easy()));
   o.why = t.why();
   o.body = t.body();
@@ -231,6 +240,32 @@ TEST_F(AgencyTransferTest, TheAnswerIsTakenWholeOrRefusedWithItsReason) {
     EXPECT_EQ(o.why.rfind(c.why, 0), 0u) << o.why;
     EXPECT_EQ(o.body, "");
     EXPECT_FALSE(o.headTooLarge);
+  }
+}
+
+// The stand-in offers any certificate; the system's OpenSSL level is set
+// here by the cipher list, as a system's configuration sets it.
+TEST_F(AgencyTransferTest, WeakCertificatesAreRefusedWhateverLevelTheSystemSets) {
+  struct Case {
+    const char* what;
+    const char* server;
+    const char* systemLevel;
+    std::string why;  // none: the answer is taken
+  };
+  const Case cases[] = {
+      {"a 1024-bit key, the system asking for nothing", "weakkey", "DEFAULT:@SECLEVEL=0", kWeak},
+      {"a SHA-1 signature, the system asking for nothing", "sha1", "DEFAULT:@SECLEVEL=0", kWeak},
+      {"a 2048-bit key where the system asks for more", "rsa2048", "DEFAULT:@SECLEVEL=3", kWeak},
+      {"a 2048-bit key, the system asking for nothing", "rsa2048", "DEFAULT:@SECLEVEL=0", ""},
+      {"a strong certificate, the system asking for nothing", "good", "DEFAULT:@SECLEVEL=0", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server(c.server).setScenario("confirmation");
+    const Outcome o = run(filing(c.server), c.systemLevel);
+    EXPECT_EQ(o.why, c.why);
+    if (c.why.empty()) EXPECT_NE(o.body.find("<ns:Code>CONF12345</ns:Code>"), std::string::npos) << o.body;
+    else EXPECT_EQ(o.status, 0);
   }
 }
 
