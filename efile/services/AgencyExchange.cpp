@@ -57,6 +57,32 @@ int agencyTimeLimitSeconds() {
 
 void setAgencyAuthority(std::optional<std::string> pem) { installedAuthority() = std::move(pem); }
 
+ProxyChoice desktopProxy(const QList<QNetworkProxy>& proxies) {
+  ProxyChoice choice;
+  // The look-up's first answer is the one the desktop means for the request.
+  if (proxies.isEmpty()) return choice;
+  const QNetworkProxy& p = proxies.front();
+  const std::string host = p.hostName().toStdString();
+  if (p.type() == QNetworkProxy::NoProxy || (p.type() == QNetworkProxy::DefaultProxy && host.empty())) return choice;
+  const std::string hostAndPort =
+      (host.find(':') != std::string::npos ? "[" + host + "]" : host) + ":" + std::to_string(p.port());
+  choice.source = "the desktop's proxy settings";
+  // As for the environment's: only a proxy that opens a tunnel on CONNECT
+  // carries the request with TLS from end to end; going around one the
+  // desktop names would send the request straight out where the desktop's
+  // settings send it through the proxy.
+  if (p.type() != QNetworkProxy::HttpProxy) {
+    choice.url = hostAndPort;
+    choice.why = "The proxy \"" + choice.shownName() + "\" (" + choice.source +
+                 ") is not an HTTP proxy, the only kind the program sends through, so nothing was sent.";
+    return choice;
+  }
+  choice.url = "http://" + hostAndPort;
+  choice.user = p.user().toStdString();
+  choice.password = p.password().toStdString();
+  return choice;
+}
+
 ProxyChoice agencyProxy(const QUrl& url) {
   ProxyChoice choice = environmentProxy([](const char* name) {
     const char* v = std::getenv(name);
@@ -64,17 +90,7 @@ ProxyChoice agencyProxy(const QUrl& url) {
   });
   if (!choice.url.empty() || !choice.why.empty()) return choice;
   // The desktop's settings, which name their own exceptions.
-  for (const QNetworkProxy& p : QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url))) {
-    if (p.type() == QNetworkProxy::NoProxy) break;
-    if (p.type() != QNetworkProxy::HttpProxy) continue;
-    choice.url = "http://" + p.hostName().toStdString() + ":" + std::to_string(p.port());
-    choice.source = "the desktop's proxy settings";
-    choice.user = p.user().toStdString();
-    choice.password = p.password().toStdString();
-    choice.noProxy.clear();
-    break;
-  }
-  return choice;
+  return desktopProxy(QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url)));
 }
 
 AgencyExchange::AgencyExchange(QObject* parent) : QObject(parent) {
@@ -86,7 +102,7 @@ AgencyExchange::AgencyExchange(QObject* parent) : QObject(parent) {
     transfer_->finish(CURLE_ABORTED_BY_CALLBACK);
     end(transfer_->why());
   });
-  curl_global_init(CURL_GLOBAL_DEFAULT);
+  initLibcurl();
   CURLM* m = curl_multi_init();
   multi_ = m;
   curl_multi_setopt(m, CURLMOPT_SOCKETFUNCTION, &AgencyExchange::onSocket);

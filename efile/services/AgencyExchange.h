@@ -12,9 +12,13 @@
 // closed once its answer is read (AgencyTransfer.h says what ends an answer
 // and what is refused). The proxy is the environment's (https_proxy,
 // HTTPS_PROXY, http_proxy, with no_proxy), else the desktop's settings, and
-// only ever a CONNECT tunnel. Nothing of a request or an answer is logged.
+// only ever a CONNECT tunnel: a proxy of another kind, from either, refuses
+// the request rather than being gone around. Nothing of a request or an
+// answer is logged.
 
 #include <QByteArray>
+#include <QList>
+#include <QNetworkProxy>
 #include <QObject>
 #include <QTimer>
 #include <QUrl>
@@ -45,6 +49,13 @@ int agencyTimeLimitSeconds();
 // The authority every request trusts beside the system's, as PEM: none
 // unless a test installs one (the throwaway authority of its stand-in).
 void setAgencyAuthority(std::optional<std::string> pem);
+
+// The proxy of the desktop's settings, from what the system's look-up gives
+// for a request (`proxies`, its first entry deciding): none for no proxy; an
+// HTTP proxy, used as a CONNECT tunnel; any other kind (SOCKS, a caching
+// proxy) refuses the request, named as the environment's is, and nothing is
+// sent.
+ProxyChoice desktopProxy(const QList<QNetworkProxy>& proxies);
 
 // The proxy a request to `url` goes through: the environment's, else the
 // desktop's settings.

@@ -37,12 +37,12 @@ std::string systemError(int error) {
   return english ? std::string(strerror_l(error, english)) : std::string(std::strerror(error));
 }
 
-void globalInit() {
+}  // namespace
+
+void initLibcurl() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
-
-}  // namespace
 
 std::string ProxyChoice::shownName() const {
   std::string rest = url;
@@ -75,7 +75,7 @@ ProxyChoice environmentProxy(const std::function<std::string(const char*)>& env)
 
 AgencyTransfer::AgencyTransfer(TransferRequest request)
     : request_(std::move(request)), head_(request_.maxBodyBytes) {
-  globalInit();
+  initLibcurl();
   easy_ = curl_easy_init();
   CURL* e = easy_;
   if (!e) return;
@@ -138,18 +138,35 @@ AgencyTransfer::AgencyTransfer(TransferRequest request)
 }
 
 AgencyTransfer::~AgencyTransfer() {
+  // From here on, whatever the context still serves finds no transfer.
+  if (tlsContext_) SSL_CTX_set_ex_data(tlsContext_, contextIndex(), nullptr);
   if (easy_) curl_easy_cleanup(easy_);
   curl_slist_free_all(headers_);
+  if (tlsContext_) SSL_CTX_free(tlsContext_);
 }
 
 CURLcode AgencyTransfer::onTlsContext(CURL*, void* context, void* self) {
   auto* ctx = static_cast<SSL_CTX*>(context);
   auto* t = static_cast<AgencyTransfer*>(self);
+  // A context of a connection made before this one serves the transfer no
+  // more.
+  if (t->tlsContext_ != ctx) {
+    if (t->tlsContext_) {
+      SSL_CTX_set_ex_data(t->tlsContext_, contextIndex(), nullptr);
+      SSL_CTX_free(t->tlsContext_);
+    }
+    SSL_CTX_up_ref(ctx);
+    t->tlsContext_ = ctx;
+  }
   SSL_CTX_set_ex_data(ctx, contextIndex(), t);
   SSL_CTX_set_info_callback(ctx, [](const SSL* ssl, int where, int value) {
     onTlsInfo(ssl, where, value);
   });
   SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION);
+  // Keys under 2048 bits (RSA) or 224 (EC) and SHA-1 signatures are refused
+  // by the program itself, whatever lower level the system's OpenSSL
+  // configuration sets; a higher one it sets stays.
+  if (SSL_CTX_get_security_level(ctx) < 2) SSL_CTX_set_security_level(ctx, 2);
   // The host is matched against the certificate's alternative names alone:
   // a common name is no statement of the hosts a certificate serves.
   X509_VERIFY_PARAM* param = SSL_CTX_get0_param(ctx);
@@ -163,18 +180,17 @@ CURLcode AgencyTransfer::onTlsContext(CURL*, void* context, void* self) {
 void AgencyTransfer::onTlsInfo(const void* s, int where, int value) {
   const SSL* ssl = static_cast<const SSL*>(s);
   if ((where & SSL_CB_READ_ALERT) != SSL_CB_READ_ALERT || (value & 0xff) != SSL_AD_CLOSE_NOTIFY) return;
+  // None once the transfer has gone (its connection may outlive it).
   if (auto* t = static_cast<AgencyTransfer*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), contextIndex())))
     t->closeAlert_ = true;
 }
 
 int AgencyTransfer::onProgress(void* self, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
   auto* t = static_cast<AgencyTransfer*>(self);
-  const auto now = std::chrono::steady_clock::now();
   if (received != t->received_ || sent != t->sent_) {
     t->received_ = received;
     t->sent_ = sent;
-    t->lastMoved_ = now;
-    return 0;
+    t->lastMoved_ = std::chrono::steady_clock::now();
   }
   return 0;
 }
@@ -346,9 +362,6 @@ std::string AgencyTransfer::describe(CURLcode code) const {
       break;
     case CURLE_UNSUPPORTED_PROTOCOL:
       what = kNotHttpAnswer;
-      break;
-    case CURLE_FILESIZE_EXCEEDED:
-      what = kAnswerTooLarge;
       break;
     default:
       what = std::string(curl_easy_strerror(code)) + (error_[0] ? std::string(": ") + error_ : std::string());

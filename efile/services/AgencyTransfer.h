@@ -29,6 +29,8 @@
 
 #include "efile/services/AnswerHead.h"
 
+struct ssl_ctx_st;  // OpenSSL's SSL_CTX
+
 namespace ledger::netfile {
 
 // The proxy a request goes through: none when `url` is empty.
@@ -46,6 +48,10 @@ struct ProxyChoice {
 // then http_proxy, the hosts of no_proxy (or NO_PROXY) excepted. `env`
 // returns an empty text for a variable that is not set.
 ProxyChoice environmentProxy(const std::function<std::string(const char*)>& env);
+
+// libcurl's global set-up, once in the program: every user of the library
+// calls this, never curl_global_init itself.
+void initLibcurl();
 
 struct TransferRequest {
   std::string url;   // "https://host:port/path"
@@ -110,6 +116,10 @@ class AgencyTransfer {
   bool closeAlert_ = false;
   bool connected_ = false;
   curl_off_t received_ = 0, sent_ = 0;
+  // The OpenSSL context of the connection, held by a reference of the
+  // transfer's own: libcurl's connection may keep it past the transfer, so
+  // the pointer to the transfer in it is cleared when the transfer goes.
+  ssl_ctx_st* tlsContext_ = nullptr;
   std::chrono::steady_clock::time_point lastMoved_;
 };
 

@@ -70,7 +70,7 @@ bool AnswerHead::line(std::string_view raw) {
     return field(text);
   }
   if (text.empty()) {
-    // A head ends: an interim one (whose status line the library keeps), or
+    // A head ends: an interim one (its status line 1xx, or none came), or
     // the final answer's.
     if (status_ >= 200) complete_ = true;
     return true;

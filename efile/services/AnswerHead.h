@@ -10,9 +10,10 @@
 // and another way by a proxy or the service could change where the answer
 // ends. The heads together are bounded.
 //
-// The library hands over the fields of interim answers (1xx) without their
-// status lines: fields before the first status line belong to them, are
-// checked for their form and otherwise not read.
+// The library (libcurl 7.88) hands over interim answers (1xx) as it does the
+// final one: status line, fields and the blank line that ends them. Their
+// fields are checked for their form and otherwise not read, and so are any
+// fields that come before a first status line.
 //
 // No Qt here: the checks run under the sanitizers without the program.
 

@@ -32,6 +32,7 @@
 #include "engine/model/Taxpayer.h"
 #include "review/core/ReviewClock.h"
 #include "storage/WorkBook.h"
+#include "tests/agency/Certificates.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ledger::testing {
@@ -53,15 +54,6 @@ inline bool waitFor(const std::function<bool()>& done, int ms = 15000) {
   return done();
 }
 }  // namespace standin
-
-inline std::string fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline std::string sh(const std::string& dir, const std::string& command) {
-  return "cd '" + dir + "' && { " + command + "; } >/dev/null 2>&1";
-}
 
 // The program's schemas, which the stand-in checks the return against.
 inline QString schemaDir() {
@@ -161,28 +153,6 @@ inline std::string browse(std::string url, const std::string& authorityPem) {
     url = location.toStdString();
   }
   return "too many redirects";
-}
-
-// A throwaway authority `name` (its "name.pem" and "name.key") in `dir`.
-inline bool makeAuthority(const std::string& dir, const std::string& name) {
-  return std::system(sh(dir, "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout " +
-                                 name + ".key -out " + name + ".pem -days 2 -subj /CN=" + name +
-                                 " -addext basicConstraints=critical,CA:TRUE -addext keyUsage=critical,keyCertSign")
-                         .c_str()) == 0;
-}
-
-// A certificate "name.pem" (key "name.key") of `subject`, with the
-// extensions of "ext.ext", signed by the authority `ca`; `key` and `digest`
-// name its kind of key and signature.
-inline bool makeLeaf(const std::string& dir, const std::string& name, const std::string& ca,
-                     const std::string& subject, const std::string& ext,
-                     const std::string& key = "ec -pkeyopt ec_paramgen_curve:prime256v1",
-                     const std::string& digest = "sha256") {
-  return std::system(sh(dir, "openssl req -newkey " + key + " -nodes -keyout " + name + ".key -out " + name +
-                                 ".csr -subj " + subject + " && openssl x509 -req -" + digest + " -in " + name +
-                                 ".csr -CA " + ca + ".pem -CAkey " + ca + ".key -CAcreateserial -days 2 -out " + name +
-                                 ".pem -extfile " + ext + ".ext")
-                         .c_str()) == 0;
 }
 
 // The three stand-ins a suite shares: one with a good certificate, one whose

@@ -56,8 +56,8 @@ TEST(AnswerHead, TheFinalHeadIsReadPastInterimOnes) {
   };
   const Case cases[] = {
       {"by its length", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n", 200, false},
-      // The library keeps interim answers' status lines to itself and hands
-      // over their fields.
+      // libcurl hands over interim answers with their status lines; fields
+      // that came without one are read as an interim answer's all the same.
       {"past interim fields without their status lines",
        "Link: </a.css>; rel=preload\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n", 200, false},
       {"past 100, 102 and 103 with their status lines",
