@@ -523,11 +523,15 @@ TEST_F(SavesUnderWay, ASaveOfAFileNamedByAnyRoadIsFoundFromAnyFolder) {
   };
   for (const Case& c : cases) {
     const std::string file = path(c.file);
-    const pid_t first = heldInChild(in(c.firstFolder, [&] { return writeFileAtomically(c.firstName, "the first copy's"); }));
+    const pid_t first = heldInChild(in(c.firstFolder, [&] {
+      return writeTaxFileAtomically(c.firstName, "the first copy's", nullptr, nullptr, {});
+    }));
     const std::vector<std::string> temporaries = temporariesOf(file);
     ASSERT_EQ(temporaries.size(), 1u) << c.what;
     EXPECT_EQ(listed(), std::multiset<std::string>{temporaries[0]}) << c.what;
-    EXPECT_TRUE(ended(child(in(c.secondFolder, [&] { return writeFileAtomically(c.secondName, "the second copy's"); }))))
+    EXPECT_TRUE(ended(child(in(c.secondFolder, [&] {
+      return writeTaxFileAtomically(c.secondName, "the second copy's", nullptr, nullptr, {});
+    }))))
         << c.what;
     EXPECT_EQ(temporariesOf(file), temporaries) << c.what << ": the second copy removed the first one's temporary";
     letHeldWriteGoOn();
