@@ -390,6 +390,7 @@ enum class Flush { ToDisk, DataOnly };
 
 int noSync(int) { return 0; }
 int (*recordSync)(int) = nullptr;
+void (*temporaryMadeHook)(const std::string& temporary) = nullptr;
 
 // `error`, when given, gets the error of the step that failed (0 when the
 // record stands but its folder could not be flushed).
@@ -594,18 +595,24 @@ std::string temporaryName(const std::string& target, const std::string& suffix) 
 
 void setSavesRecordWaitForTesting(int ms) { waitMs = ms > 0 ? ms : kDefaultWaitMs; }
 void setRecordSyncForTesting(int (*sync)(int)) { recordSync = sync; }
+void setTemporaryMadeHookForTesting(void (*hook)(const std::string& temporary)) { temporaryMadeHook = hook; }
 
 namespace {
 
 // The temporary's own lock, taken as it is made (while the record's lock is
-// held, so that no start sees it unlocked); -1 where its disk takes none.
-int lockTemporary(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
-  if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(fd);
+// held, so that no start sees it unlocked), on the file the write holds
+// open: a lock belongs to the open file, so a second descriptor of it keeps
+// the lock once the write's own is closed. The temporary is never opened
+// again by its name, where by then another file may stand (which would get
+// the lock) or a pipe (whose open would wait, the record locked, for ever).
+// -1 where its disk takes none.
+int lockTemporary(int fd) {
+  const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+    ::close(lock);
     return -1;
   }
-  return fd;
+  return lock;
 }
 
 }  // namespace
@@ -623,7 +630,9 @@ TemporaryUnderWay::TemporaryUnderWay(const std::string& target, std::string& rea
     if (!chooseSuffix(target_, lines, suffix, reason)) return;
     path_ = temporaryName(target_, suffix);
     fd_ = openTemporary(path_, reason);
-    if (fd_ >= 0) lock_ = lockTemporary(path_);
+    if (fd_ < 0) return;
+    if (temporaryMadeHook) temporaryMadeHook(path_);
+    lock_ = lockTemporary(fd_);
   };
   const std::string record = recordPath();
   if (record.empty()) {
@@ -673,7 +682,8 @@ TemporaryUnderWay::TemporaryUnderWay(const std::string& target, std::string& rea
     return;
   }
   fd_ = fd;
-  lock_ = lockTemporary(path_);
+  if (temporaryMadeHook) temporaryMadeHook(path_);
+  lock_ = lockTemporary(fd_);
   suffix_ = suffix;
 }
 

@@ -957,5 +957,82 @@ TEST_F(SavesUnderWay, AFullOrUnwritableDataFolderLetsTheSaveGoOnUnrecorded) {
   }
 }
 
+// What another user of a shared folder puts at a temporary's name just as
+// the write has made it, before it takes its lock: a pipe, or a file of
+// theirs renamed there.
+std::string swappedIn;  // "pipe", or the file renamed there
+int madeTemporary = -1; // the temporary the write made, opened before the swap
+void swapAtTheTemporarysName(const std::string& temporary) {
+  if (swappedIn.empty()) return;
+  const std::string what = std::exchange(swappedIn, {});
+  madeTemporary = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+  if (what == "pipe") {
+    ::unlink(temporary.c_str());
+    ::mkfifo(temporary.c_str(), 0600);
+  } else {
+    ::rename(what.c_str(), temporary.c_str());
+  }
+}
+
+// Whether another program finds `fd`'s file locked, as a start probing it does.
+bool lockedElsewhere(int fd) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    ::flock(fd, LOCK_UN);
+    return false;
+  }
+  return errno == EWOULDBLOCK;
+}
+int theirFile = -1;
+bool ownLockedAtFlush = false, theirsLockedAtFlush = false;
+int noteLocksAtFlush(int fd) {
+  ownLockedAtFlush = lockedElsewhere(madeTemporary);
+  theirsLockedAtFlush = lockedElsewhere(theirFile);
+  return ::fsync(fd);
+}
+
+// The write took its temporary's lock by opening the temporary again by
+// name, the record locked: a pipe put at that name held the open, and with
+// it every copy of the program, for ever; a file put there took the lock in
+// place of the temporary written, which a start in another PID namespace
+// then removed mid-write. The lock is taken on the file the write holds.
+TEST_F(SavesUnderWay, TheTemporarysLockStaysOnTheFileWrittenWhateverIsPutAtItsName) {
+  setTemporaryMadeHookForTesting(swapAtTheTemporarysName);
+  // A file: the temporary written is locked while it is written, theirs is not.
+  writeFile(path("theirs.txt"), "their file");
+  theirFile = ::open(path("theirs.txt").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(theirFile, 0);
+  swappedIn = path("theirs.txt");
+  setFileSyncForTesting(noteLocksAtFlush);
+  writeFileAtomically(path("swapped.pdf"), "%PDF-1.4");
+  setFileSyncForTesting(holdBeforeFlush);
+  ASSERT_TRUE(swappedIn.empty()) << "nothing was put at the temporary's name";
+  EXPECT_TRUE(ownLockedAtFlush) << "the temporary written was not locked";
+  EXPECT_FALSE(theirsLockedAtFlush) << "the file put at its name took the lock";
+  ::close(std::exchange(theirFile, -1));
+  ::close(std::exchange(madeTemporary, -1));
+  // A pipe: the write ends, and a start after it finds the record free.
+  const pid_t writer = child([&] {
+    swappedIn = "pipe";
+    writeFileAtomically(path("piped.pdf"), "%PDF-1.4");
+    return swappedIn.empty();
+  });
+  bool done = false;
+  for (int k = 0; k < 1000 && !done; ++k) {
+    siginfo_t info{};
+    done = ::waitid(P_PID, static_cast<id_t>(writer), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == writer;
+    if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (done) {
+    EXPECT_TRUE(ended(writer)) << "nothing was put at the temporary's name";
+  } else {
+    killed(writer);
+    ADD_FAILURE() << "the write was held by the pipe at its temporary's name";
+  }
+  setSavesRecordWaitForTesting(500);
+  EXPECT_EQ(removeInterruptedSaves(), "");
+  setTemporaryMadeHookForTesting(nullptr);
+}
+
 }  // namespace
 }  // namespace ledger::testing
