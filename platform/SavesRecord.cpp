@@ -465,11 +465,13 @@ bool actionable(const Line& l) { return l.known && !l.forget && !l.suffix.empty(
 // process number says here: a write holds its temporary's lock until the
 // temporary is renamed or removed, and a copy in another PID namespace (or
 // on another machine sharing the folder) lists a number that names no
-// process here, or another one.
+// process here, or another one. A temporary that stands but cannot be
+// probed counts as held: one that took the mode of a file its owner may not
+// read (0200, 0000) may be a running write's, and is never removed.
 bool heldByItsWriter(const Line& l) {
   if (!actionable(l)) return false;
   const int fd = ::open(l.temporary().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return false;
+  if (fd < 0) return errno != ENOENT && ourRegularFile(l.temporary());
   const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
   ::close(fd);
   return held;

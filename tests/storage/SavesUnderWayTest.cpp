@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <sys/syscall.h>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -820,6 +821,56 @@ TEST_F(SavesUnderWay, ASaveOfACopyInAnotherPidNamespaceOutlivesAStartHere) {
     EXPECT_EQ(readFile(file), "the contained copy's save") << c.what;
     fs::remove(file);
   }
+  EXPECT_EQ(filesIn(path("data/ledgerline")), std::vector<std::string>{});
+}
+
+// A start that may not read every file: root gives up what lets it read
+// files whatever their mode, as a user is.
+bool readsOnlyWhatItsModeLets() {
+  if (::geteuid() != 0) return true;
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[2]{};
+  if (::syscall(SYS_capget, &header, data) != 0) return false;
+  for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+    data[cap / 32].effective &= ~(1u << (cap % 32));
+  return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+// A write's temporary takes the mode of the file it replaces, which may be
+// one its owner may not read (0000, 0200): a start could not open it to try
+// its lock, counted it as no running write's, and removed it while a copy
+// in another PID namespace wrote it. What cannot be probed stays.
+TEST_F(SavesUnderWay, ARunningWritesTemporaryTheStartCannotOpenOutlivesIt) {
+  const std::string file = path("unreadable.X19");
+  const pid_t gone = child([] { return true; });
+  ASSERT_TRUE(ended(gone));
+  const pid_t saving = heldInChild([&] { return writeFileAtomically(file, "the contained copy's save"); });
+  // The line as another namespace writes it: a number that names no process here.
+  std::string text = readFile(record());
+  text.replace(0, text.find(' '), std::to_string(gone));
+  writeFile(record(), text);
+  const std::vector<std::string> temporaries = temporariesOf(file);
+  ASSERT_EQ(temporaries.size(), 1u);
+  ASSERT_EQ(::chmod(temporaries[0].c_str(), 0000), 0);
+  const std::multiset<std::string> before = listed();
+
+  EXPECT_TRUE(ended(child([&] {
+    if (!readsOnlyWhatItsModeLets()) return false;
+    // A start that could open the temporary would not show the fault.
+    if (const int fd = ::open(temporaries[0].c_str(), O_RDONLY); fd >= 0 || errno != EACCES) {
+      if (fd >= 0) ::close(fd);
+      return false;
+    }
+    return removeInterruptedSaves().empty();
+  }))) << "the start failed, or could open the temporary";
+  EXPECT_EQ(temporariesOf(file), temporaries) << "the start removed the running write's temporary";
+  EXPECT_EQ(listed(), before) << "its line went";
+  letHeldWriteGoOn();
+  EXPECT_TRUE(ended(saving)) << "the write failed";
+  ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+  EXPECT_EQ(readFile(file), "the contained copy's save");
+  // Once the write has ended, the next start forgets its line.
+  EXPECT_EQ(removeInterruptedSaves(), "");
   EXPECT_EQ(filesIn(path("data/ledgerline")), std::vector<std::string>{});
 }
 
