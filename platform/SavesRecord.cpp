@@ -529,13 +529,6 @@ bool removeEndedWritesOf(const std::string& target, std::vector<Line>& lines) {
   return true;
 }
 
-std::vector<Line> runningOnly(const std::vector<Line>& lines, bool thisProcessToo) {
-  std::vector<Line> out;
-  for (const Line& l : lines)
-    if (live(l, thisProcessToo)) out.push_back(l);
-  return out;
-}
-
 // Six letters or digits; the generator is seeded again in a forked process,
 // which would otherwise draw the same names as its parent.
 std::string randomSuffix() {
@@ -744,19 +737,19 @@ std::string removeInterruptedSaves() {
     return notRemoved + problem;
   }
   if (!lock.held() || !readRecord(record, lines, problem)) return notRemoved + problem;
-  // Only the holder of the lock writes the record: a temporary of its own
-  // is a killed rewrite's, which lists saves with their paths.
-  removeRecordTemporaries(record);
-  // A line naming no folder this copy can find, or no temporary of ours (a
-  // saved file, a path a NUL cuts short), is forgotten, and nothing is
-  // removed on its account.
-  std::vector<Line> kept = runningOnly(lines, false);
+  // Each line is looked at once (its process looked up, its temporary's
+  // lock tried): the write it lists runs, or has ended. A line naming no
+  // folder this copy can find, or no temporary of ours (a saved file, a
+  // path a NUL cuts short), is forgotten, and nothing is removed on its
+  // account.
+  std::vector<Line> kept, ended;
+  for (const Line& l : lines) (live(l, false) ? kept : ended).push_back(l);
   std::erase_if(kept, [](const Line& l) { return l.forget; });
   const std::set<FileId> keptTemporaries = temporariesOf(kept);
-  for (const Line& l : lines)
-    if (!live(l, false)) removeNamed(l, keptTemporaries);
+  for (const Line& l : ended) removeNamed(l, keptTemporaries);
   // Only forgetting lines: a record the system loses comes back with lines
-  // the next start forgets.
+  // the next start forgets. Rewriting it also removes the record's own
+  // temporaries a killed rewrite left (keepRecord), even when no line is left.
   if (!keepRecord(record, lock, kept, problem, Flush::DataOnly)) return notRemoved + problem;
   return {};
 }
