@@ -278,39 +278,27 @@ constexpr int kReplaceWaitMs = 10000;
 class ReplaceLock {
  public:
   ReplaceLock(const std::string& file, std::string& problem) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kReplaceWaitMs);
-    for (;;) {
-      fd_ = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-      if (fd_ < 0) {
-        nothingThere_ = errno == ENOENT;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReplaceWaitMs);
+    int error = 0;
+    const auto regular = [](const struct stat& held) { return S_ISREG(held.st_mode); };
+    switch (lockFileStandingAt(file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, deadline, regular,
+                               fd_, error)) {
+      case LockStep::Open:
+        nothingThere_ = error == ENOENT;
         return;
-      }
-      struct stat held {};
-      if (::fstat(fd_, &held) != 0 || !S_ISREG(held.st_mode)) {
-        release();
-        return;
-      }
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-      const int error = lockExclusiveWithin(fd_, static_cast<int>(std::max<std::int64_t>(left, 0)));
-      if (error == EWOULDBLOCK) {
+      case LockStep::Wait:
         problem = lastPartOf(file) + " is kept locked by another program for more than " +
                   std::to_string(kReplaceWaitMs / 1000) +
                   " seconds. Close the other copy of the program, or try again; the file is unchanged.";
-        release();
         return;
-      }
-      if (error != 0) {
-        release();
-        return;
-      }
-      struct stat named {};
-      if (::lstat(file.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev) return;
-      release();
-      if (Clock::now() >= deadline) {
+      case LockStep::Replaced:
         problem = lastPartOf(file) + " keeps being replaced; the file is unchanged. Try again.";
         return;
-      }
+      case LockStep::Held:
+      case LockStep::Look:
+      case LockStep::Refused:
+      case LockStep::Lock:
+        return;
     }
   }
   ~ReplaceLock() { release(); }

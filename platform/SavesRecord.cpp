@@ -88,49 +88,37 @@ std::string refusedKind(const struct stat& st, const std::string& path) {
 class RecordLock {
  public:
   RecordLock(const std::string& record, std::string& problem) : path_(record + ".lock") {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(waitMs);
-    for (;;) {
-      fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
-      if (fd_ < 0) {
-        const int error = errno;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    int error = 0;
+    const auto regularOfThisUser = [&](const struct stat& held) {
+      problem = refusedKind(held, path_);
+      return problem.empty();
+    };
+    switch (lockFileStandingAt(path_, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, deadline,
+                               regularOfThisUser, fd_, error)) {
+      case LockStep::Held:
+      case LockStep::Refused:
+        return;
+      case LockStep::Open:
         error_ = error;
         if (unwritable(error)) problem = unwritableFolder(folderOf(path_), error);
         else if (error == ELOOP) problem = oddFile(path_, "is a symbolic link");
         else if (error == EISDIR) problem = oddFile(path_, "is a folder, not a file");
         else problem = failedCall(path_, "opened", error);
         return;
-      }
-      struct stat held {};
-      if (::fstat(fd_, &held) != 0) {
-        problem = failedCall(path_, "read", errno);
-        release();
+      case LockStep::Look:
+        problem = failedCall(path_, "read", error);
         return;
-      }
-      if (problem = refusedKind(held, path_); !problem.empty()) {
-        release();
-        return;
-      }
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-      if (const int error = lockExclusiveWithin(fd_, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
-          error == EWOULDBLOCK) {
+      case LockStep::Wait:
         problem = "The record of saves under way is locked: another program has kept " + path_ +
                   " locked for more than " + waitText() + ". Close the other copy of the program, or try again.";
-        release();
         return;
-      } else if (error != 0) {
+      case LockStep::Lock:
         problem = failedCall(path_, "locked", error);
-        release();
         return;
-      }
-      struct stat named {};
-      if (::lstat(path_.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev)
-        return;
-      release();
-      if (Clock::now() >= deadline) {
+      case LockStep::Replaced:
         problem = cannotKeep(path_ + " keeps being replaced");
         return;
-      }
     }
   }
   ~RecordLock() { release(); }
