@@ -54,7 +54,7 @@ bool round(int processes, bool sameFile, const std::string& bytes, std::vector<d
       double took[kSavesPerProcess];
       for (double& t : took) {
         const Clock::time_point begun = Clock::now();
-        if (!writeFileAtomically(file, bytes)) ::_exit(1);
+        if (!writeTaxFileAtomically(file, bytes, nullptr, nullptr, {})) ::_exit(1);
         t = std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
       }
       ::_exit(bench::writeAll(results[1], took, sizeof took) ? 0 : 1);

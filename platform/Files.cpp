@@ -108,6 +108,7 @@ std::string lastPartOf(const std::string& path) {
 void removeStaleTemporaries(const std::string& path) { removeLeftTemporaries(resolveLinks(path)); }
 
 namespace {
+const char kChangedWhileWritten[] = "The file was changed on the disk while it was being written; it is unchanged.";
 FolderSync folderSync = nullptr;
 FileSync fileSync = nullptr;
 CheckedHook checkedHook = nullptr;
@@ -164,6 +165,26 @@ std::string taxFileRefusal(const std::string& path, const std::string& target) {
          " cannot be read here, so it may hold a tax return, which this would replace. Choose another name.";
 }
 
+// The last look of a write that is no save, under the lock of what stands
+// at `file` (the whole path of `target`) just before the rename: what the
+// first checks would refuse now, in their words, or that it is no longer
+// what they saw (`checked`, when `checkedStands`); empty when it may still be
+// replaced.
+std::string lastLookRefusal(const std::string& path, const std::string& target, const std::string& file,
+                            bool checkedStands, const struct stat& checked) {
+  const std::string changed = kChangedWhileWritten;
+  struct stat now {};
+  if (::lstat(file.c_str(), &now) != 0) return errno == ENOENT && !checkedStands ? std::string() : changed;
+  const bool same = checkedStands && now.st_dev == checked.st_dev && now.st_ino == checked.st_ino &&
+                    (now.st_mode & S_IFMT) == (checked.st_mode & S_IFMT);
+  if (S_ISDIR(now.st_mode)) return "The name chosen is that of a folder; choose a file name.";
+  // A link the checks found standing there, which led nowhere, is
+  // replaced as it would have been.
+  if (!S_ISREG(now.st_mode)) return same && S_ISLNK(now.st_mode) ? std::string() : "It is not a regular file.";
+  if (std::string refusal = taxFileRefusal(path, target); !refusal.empty()) return refusal;
+  return same ? std::string() : changed;
+}
+
 bool writeAtomically(const std::string& path, const std::string& bytes, std::string* reason, bool* replaced,
                      const WriteCheck& check, Links links, Writes writes, Replacing* replacing = nullptr) {
   if (replaced) *replaced = false;
@@ -198,6 +219,10 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
   if (stands && links == Links::Follow && !S_ISREG(st.st_mode)) return fail("It is not a regular file.");
   if (stands && S_ISREG(st.st_mode) && writes == Writes::Other)
     if (std::string refusal = taxFileRefusal(path, target); !refusal.empty()) return fail(refusal);
+  // What stands at the name as it was checked, which the last look finds
+  // again (the rename replaces what stands there, never what it leads to).
+  struct stat checked {};
+  const bool checkedStands = ::lstat(target.c_str(), &checked) == 0;
   // The temporary's name is the file's own with its mark.
   const long nameMax = ::pathconf(folderOf(target).c_str(), _PC_NAME_MAX);
   if (lastPartOf(target).size() + kTemporaryNameExtra > static_cast<std::size_t>(nameMax > 0 ? nameMax : NAME_MAX))
@@ -207,7 +232,21 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
   TemporaryUnderWay temp(target, why);
   if (temp.fd() < 0) return fail(why);
   keepModeAndGroup(temp.fd(), temp.target());
-  if (!replacing) return temp.finish(bytes, reason, replaced, fileSync, folderSync);
+  if (!replacing && (links == Links::Replace || writes == Writes::Returns))
+    return temp.finish(bytes, reason, replaced, fileSync, folderSync);
+  if (!replacing) {
+    // Between the checks and the rename come the wait for the record, its
+    // flush, the write and the flush of the temporary: another copy's save
+    // may land a return at the name meanwhile. So the checks are made again
+    // under the lock every copy takes for its rename.
+    std::string refusedAtLast;
+    const bool whole = temp.finish(bytes, reason, replaced, fileSync, folderSync, [&] {
+      refusedAtLast = lastLookRefusal(path, target, temp.target(), checkedStands, checked);
+      return refusedAtLast.empty();
+    });
+    if (temp.gaveUp() && !refusedAtLast.empty() && reason) *reason = refusedAtLast;
+    return whole;
+  }
   // The file the links led to when they were followed here must be the one
   // the save was agreed over, and hold what it held then.
   bool renamed = false;
@@ -239,39 +278,27 @@ constexpr int kReplaceWaitMs = 10000;
 class ReplaceLock {
  public:
   ReplaceLock(const std::string& file, std::string& problem) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kReplaceWaitMs);
-    for (;;) {
-      fd_ = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-      if (fd_ < 0) {
-        nothingThere_ = errno == ENOENT;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReplaceWaitMs);
+    int error = 0;
+    const auto regular = [](const struct stat& held) { return S_ISREG(held.st_mode); };
+    switch (lockFileStandingAt(file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, deadline, regular,
+                               fd_, error)) {
+      case LockStep::Open:
+        nothingThere_ = error == ENOENT;
         return;
-      }
-      struct stat held {};
-      if (::fstat(fd_, &held) != 0 || !S_ISREG(held.st_mode)) {
-        release();
-        return;
-      }
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-      const int error = lockExclusiveWithin(fd_, static_cast<int>(std::max<std::int64_t>(left, 0)));
-      if (error == EWOULDBLOCK) {
+      case LockStep::Wait:
         problem = lastPartOf(file) + " is kept locked by another program for more than " +
                   std::to_string(kReplaceWaitMs / 1000) +
                   " seconds. Close the other copy of the program, or try again; the file is unchanged.";
-        release();
         return;
-      }
-      if (error != 0) {
-        release();
-        return;
-      }
-      struct stat named {};
-      if (::lstat(file.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev) return;
-      release();
-      if (Clock::now() >= deadline) {
+      case LockStep::Replaced:
         problem = lastPartOf(file) + " keeps being replaced; the file is unchanged. Try again.";
         return;
-      }
+      case LockStep::Held:
+      case LockStep::Look:
+      case LockStep::Refused:
+      case LockStep::Lock:
+        return;
     }
   }
   ~ReplaceLock() { release(); }
@@ -348,7 +375,7 @@ bool finishAtomicWrite(int fd, const std::string& temp, const std::string& targe
   if (!ok) {
     ::unlink(temp.c_str());
     letGoOfTemporary();
-    if (steps.gaveUp) return fail("The file was changed on the disk while it was being written; it is unchanged.");
+    if (steps.gaveUp) return fail(kChangedWhileWritten);
     if (!problem.empty()) return fail(problem);
     return fail("The file could not be written whole; the file that was there is unchanged.");
   }

@@ -57,7 +57,11 @@ bool fileBehindLinks(const std::string& path, std::string& file);
 // is not a regular file (a pipe, a socket, a device: "It is not a regular
 // file.") and over any file that holds a tax return of either year,
 // whatever its name (`holdsTaxFile`): an export, a downloaded file or a PDF
-// written there would leave the return shown here its only copy. A file
+// written there would leave the return shown here its only copy. These
+// checks are made again just before the rename, under the lock every copy
+// takes for its rename (see `Replacing`): what stands at the name must be
+// the file they saw (or still none), else nothing is written and `reason`
+// says why, so another copy's save landing meanwhile is never replaced. A file
 // replaced keeps its permissions and its group where this user may set
 // them (a return shared in a group's folder stays the group's); a new file
 // is this user's only. `check`, when

@@ -1,12 +1,15 @@
 #include "platform/LockWait.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <chrono>
 #include <mutex>
 
@@ -109,6 +112,33 @@ int lockExclusiveWithin(int fd, int ms) {
     if (error != EINTR) return error;
     // Another signal interrupted the wait: it goes on until the deadline.
     if (Clock::now() >= deadline) return EWOULDBLOCK;
+  }
+}
+
+LockStep lockFileStandingAt(const std::string& path, int flags, Clock::time_point deadline,
+                            const std::function<bool(const struct stat&)>& acceptable, int& fd, int& error) {
+  error = 0;
+  const auto stop = [&](LockStep step, int why) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+    error = why;
+    return step;
+  };
+  for (;;) {
+    fd = ::open(path.c_str(), flags, 0600);
+    if (fd < 0) return stop(LockStep::Open, errno);
+    struct stat held {};
+    if (::fstat(fd, &held) != 0) return stop(LockStep::Look, errno);
+    if (!acceptable(held)) return stop(LockStep::Refused, 0);
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    const int locked = lockExclusiveWithin(fd, static_cast<int>(std::max<std::int64_t>(left, 0)));
+    if (locked == EWOULDBLOCK) return stop(LockStep::Wait, locked);
+    if (locked != 0) return stop(LockStep::Lock, locked);
+    struct stat named {};
+    if (::lstat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev)
+      return LockStep::Held;
+    stop(LockStep::Replaced, 0);
+    if (Clock::now() >= deadline) return LockStep::Replaced;
   }
 }
 

@@ -88,49 +88,37 @@ std::string refusedKind(const struct stat& st, const std::string& path) {
 class RecordLock {
  public:
   RecordLock(const std::string& record, std::string& problem) : path_(record + ".lock") {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(waitMs);
-    for (;;) {
-      fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
-      if (fd_ < 0) {
-        const int error = errno;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    int error = 0;
+    const auto regularOfThisUser = [&](const struct stat& held) {
+      problem = refusedKind(held, path_);
+      return problem.empty();
+    };
+    switch (lockFileStandingAt(path_, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, deadline,
+                               regularOfThisUser, fd_, error)) {
+      case LockStep::Held:
+      case LockStep::Refused:
+        return;
+      case LockStep::Open:
         error_ = error;
         if (unwritable(error)) problem = unwritableFolder(folderOf(path_), error);
         else if (error == ELOOP) problem = oddFile(path_, "is a symbolic link");
         else if (error == EISDIR) problem = oddFile(path_, "is a folder, not a file");
         else problem = failedCall(path_, "opened", error);
         return;
-      }
-      struct stat held {};
-      if (::fstat(fd_, &held) != 0) {
-        problem = failedCall(path_, "read", errno);
-        release();
+      case LockStep::Look:
+        problem = failedCall(path_, "read", error);
         return;
-      }
-      if (problem = refusedKind(held, path_); !problem.empty()) {
-        release();
-        return;
-      }
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-      if (const int error = lockExclusiveWithin(fd_, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
-          error == EWOULDBLOCK) {
+      case LockStep::Wait:
         problem = "The record of saves under way is locked: another program has kept " + path_ +
                   " locked for more than " + waitText() + ". Close the other copy of the program, or try again.";
-        release();
         return;
-      } else if (error != 0) {
+      case LockStep::Lock:
         problem = failedCall(path_, "locked", error);
-        release();
         return;
-      }
-      struct stat named {};
-      if (::lstat(path_.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev)
-        return;
-      release();
-      if (Clock::now() >= deadline) {
+      case LockStep::Replaced:
         problem = cannotKeep(path_ + " keeps being replaced");
         return;
-      }
     }
   }
   ~RecordLock() { release(); }
@@ -390,6 +378,7 @@ enum class Flush { ToDisk, DataOnly };
 
 int noSync(int) { return 0; }
 int (*recordSync)(int) = nullptr;
+void (*temporaryMadeHook)(const std::string& temporary) = nullptr;
 
 // `error`, when given, gets the error of the step that failed (0 when the
 // record stands but its folder could not be flushed).
@@ -464,11 +453,13 @@ bool actionable(const Line& l) { return l.known && !l.forget && !l.suffix.empty(
 // process number says here: a write holds its temporary's lock until the
 // temporary is renamed or removed, and a copy in another PID namespace (or
 // on another machine sharing the folder) lists a number that names no
-// process here, or another one.
+// process here, or another one. A temporary that stands but cannot be
+// probed counts as held: one that took the mode of a file its owner may not
+// read (0200, 0000) may be a running write's, and is never removed.
 bool heldByItsWriter(const Line& l) {
   if (!actionable(l)) return false;
   const int fd = ::open(l.temporary().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return false;
+  if (fd < 0) return errno != ENOENT && ourRegularFile(l.temporary());
   const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
   ::close(fd);
   return held;
@@ -524,13 +515,6 @@ bool removeEndedWritesOf(const std::string& target, std::vector<Line>& lines) {
     return std::any_of(ended.begin(), ended.end(), [&](const Line& e) { return lineText(e) == lineText(l); });
   });
   return true;
-}
-
-std::vector<Line> runningOnly(const std::vector<Line>& lines, bool thisProcessToo) {
-  std::vector<Line> out;
-  for (const Line& l : lines)
-    if (live(l, thisProcessToo)) out.push_back(l);
-  return out;
 }
 
 // Six letters or digits; the generator is seeded again in a forked process,
@@ -594,18 +578,24 @@ std::string temporaryName(const std::string& target, const std::string& suffix) 
 
 void setSavesRecordWaitForTesting(int ms) { waitMs = ms > 0 ? ms : kDefaultWaitMs; }
 void setRecordSyncForTesting(int (*sync)(int)) { recordSync = sync; }
+void setTemporaryMadeHookForTesting(void (*hook)(const std::string& temporary)) { temporaryMadeHook = hook; }
 
 namespace {
 
 // The temporary's own lock, taken as it is made (while the record's lock is
-// held, so that no start sees it unlocked); -1 where its disk takes none.
-int lockTemporary(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
-  if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(fd);
+// held, so that no start sees it unlocked), on the file the write holds
+// open: a lock belongs to the open file, so a second descriptor of it keeps
+// the lock once the write's own is closed. The temporary is never opened
+// again by its name, where by then another file may stand (which would get
+// the lock) or a pipe (whose open would wait, the record locked, for ever).
+// -1 where its disk takes none.
+int lockTemporary(int fd) {
+  const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+    ::close(lock);
     return -1;
   }
-  return fd;
+  return lock;
 }
 
 }  // namespace
@@ -623,7 +613,9 @@ TemporaryUnderWay::TemporaryUnderWay(const std::string& target, std::string& rea
     if (!chooseSuffix(target_, lines, suffix, reason)) return;
     path_ = temporaryName(target_, suffix);
     fd_ = openTemporary(path_, reason);
-    if (fd_ >= 0) lock_ = lockTemporary(path_);
+    if (fd_ < 0) return;
+    if (temporaryMadeHook) temporaryMadeHook(path_);
+    lock_ = lockTemporary(fd_);
   };
   const std::string record = recordPath();
   if (record.empty()) {
@@ -673,7 +665,8 @@ TemporaryUnderWay::TemporaryUnderWay(const std::string& target, std::string& rea
     return;
   }
   fd_ = fd;
-  lock_ = lockTemporary(path_);
+  if (temporaryMadeHook) temporaryMadeHook(path_);
+  lock_ = lockTemporary(fd_);
   suffix_ = suffix;
 }
 
@@ -732,19 +725,19 @@ std::string removeInterruptedSaves() {
     return notRemoved + problem;
   }
   if (!lock.held() || !readRecord(record, lines, problem)) return notRemoved + problem;
-  // Only the holder of the lock writes the record: a temporary of its own
-  // is a killed rewrite's, which lists saves with their paths.
-  removeRecordTemporaries(record);
-  // A line naming no folder this copy can find, or no temporary of ours (a
-  // saved file, a path a NUL cuts short), is forgotten, and nothing is
-  // removed on its account.
-  std::vector<Line> kept = runningOnly(lines, false);
+  // Each line is looked at once (its process looked up, its temporary's
+  // lock tried): the write it lists runs, or has ended. A line naming no
+  // folder this copy can find, or no temporary of ours (a saved file, a
+  // path a NUL cuts short), is forgotten, and nothing is removed on its
+  // account.
+  std::vector<Line> kept, ended;
+  for (const Line& l : lines) (live(l, false) ? kept : ended).push_back(l);
   std::erase_if(kept, [](const Line& l) { return l.forget; });
   const std::set<FileId> keptTemporaries = temporariesOf(kept);
-  for (const Line& l : lines)
-    if (!live(l, false)) removeNamed(l, keptTemporaries);
+  for (const Line& l : ended) removeNamed(l, keptTemporaries);
   // Only forgetting lines: a record the system loses comes back with lines
-  // the next start forgets.
+  // the next start forgets. Rewriting it also removes the record's own
+  // temporaries a killed rewrite left (keepRecord), even when no line is left.
   if (!keepRecord(record, lock, kept, problem, Flush::DataOnly)) return notRemoved + problem;
   return {};
 }

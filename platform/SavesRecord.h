@@ -70,6 +70,9 @@ void setSavesRecordWaitForTesting(int ms);
 // that each rewrite of it reaches the disk before its rename (nullptr: the
 // system's).
 void setRecordSyncForTesting(int (*sync)(int fd));
+// Tests run this once a write has made its temporary, before it locks it
+// (nullptr: nothing), to put something else at the temporary's name then.
+void setTemporaryMadeHookForTesting(void (*hook)(const std::string& temporary));
 
 // A marked temporary beside `target`, listed in the record for as long as
 // this object stands, and locked; the line reaches the disk before the

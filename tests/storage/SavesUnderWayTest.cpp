@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <sys/syscall.h>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -523,11 +524,15 @@ TEST_F(SavesUnderWay, ASaveOfAFileNamedByAnyRoadIsFoundFromAnyFolder) {
   };
   for (const Case& c : cases) {
     const std::string file = path(c.file);
-    const pid_t first = heldInChild(in(c.firstFolder, [&] { return writeFileAtomically(c.firstName, "the first copy's"); }));
+    const pid_t first = heldInChild(in(c.firstFolder, [&] {
+      return writeTaxFileAtomically(c.firstName, "the first copy's", nullptr, nullptr, {});
+    }));
     const std::vector<std::string> temporaries = temporariesOf(file);
     ASSERT_EQ(temporaries.size(), 1u) << c.what;
     EXPECT_EQ(listed(), std::multiset<std::string>{temporaries[0]}) << c.what;
-    EXPECT_TRUE(ended(child(in(c.secondFolder, [&] { return writeFileAtomically(c.secondName, "the second copy's"); }))))
+    EXPECT_TRUE(ended(child(in(c.secondFolder, [&] {
+      return writeTaxFileAtomically(c.secondName, "the second copy's", nullptr, nullptr, {});
+    }))))
         << c.what;
     EXPECT_EQ(temporariesOf(file), temporaries) << c.what << ": the second copy removed the first one's temporary";
     letHeldWriteGoOn();
@@ -819,6 +824,56 @@ TEST_F(SavesUnderWay, ASaveOfACopyInAnotherPidNamespaceOutlivesAStartHere) {
   EXPECT_EQ(filesIn(path("data/ledgerline")), std::vector<std::string>{});
 }
 
+// A start that may not read every file: root gives up what lets it read
+// files whatever their mode, as a user is.
+bool readsOnlyWhatItsModeLets() {
+  if (::geteuid() != 0) return true;
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[2]{};
+  if (::syscall(SYS_capget, &header, data) != 0) return false;
+  for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+    data[cap / 32].effective &= ~(1u << (cap % 32));
+  return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+// A write's temporary takes the mode of the file it replaces, which may be
+// one its owner may not read (0000, 0200): a start could not open it to try
+// its lock, counted it as no running write's, and removed it while a copy
+// in another PID namespace wrote it. What cannot be probed stays.
+TEST_F(SavesUnderWay, ARunningWritesTemporaryTheStartCannotOpenOutlivesIt) {
+  const std::string file = path("unreadable.X19");
+  const pid_t gone = child([] { return true; });
+  ASSERT_TRUE(ended(gone));
+  const pid_t saving = heldInChild([&] { return writeFileAtomically(file, "the contained copy's save"); });
+  // The line as another namespace writes it: a number that names no process here.
+  std::string text = readFile(record());
+  text.replace(0, text.find(' '), std::to_string(gone));
+  writeFile(record(), text);
+  const std::vector<std::string> temporaries = temporariesOf(file);
+  ASSERT_EQ(temporaries.size(), 1u);
+  ASSERT_EQ(::chmod(temporaries[0].c_str(), 0000), 0);
+  const std::multiset<std::string> before = listed();
+
+  EXPECT_TRUE(ended(child([&] {
+    if (!readsOnlyWhatItsModeLets()) return false;
+    // A start that could open the temporary would not show the fault.
+    if (const int fd = ::open(temporaries[0].c_str(), O_RDONLY); fd >= 0 || errno != EACCES) {
+      if (fd >= 0) ::close(fd);
+      return false;
+    }
+    return removeInterruptedSaves().empty();
+  }))) << "the start failed, or could open the temporary";
+  EXPECT_EQ(temporariesOf(file), temporaries) << "the start removed the running write's temporary";
+  EXPECT_EQ(listed(), before) << "its line went";
+  letHeldWriteGoOn();
+  EXPECT_TRUE(ended(saving)) << "the write failed";
+  ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+  EXPECT_EQ(readFile(file), "the contained copy's save");
+  // Once the write has ended, the next start forgets its line.
+  EXPECT_EQ(removeInterruptedSaves(), "");
+  EXPECT_EQ(filesIn(path("data/ledgerline")), std::vector<std::string>{});
+}
+
 // A rewrite of the record killed before its rename leaves the record's own
 // temporary, which lists every save under way: every start removes it,
 // whatever the record holds (nothing, or a running save's line).
@@ -951,6 +1006,83 @@ TEST_F(SavesUnderWay, AFullOrUnwritableDataFolderLetsTheSaveGoOnUnrecorded) {
     EXPECT_TRUE(c.in()) << c.what;
     EXPECT_EQ(lines().size(), 0u) << c.what;
   }
+}
+
+// What another user of a shared folder puts at a temporary's name just as
+// the write has made it, before it takes its lock: a pipe, or a file of
+// theirs renamed there.
+std::string swappedIn;  // "pipe", or the file renamed there
+int madeTemporary = -1; // the temporary the write made, opened before the swap
+void swapAtTheTemporarysName(const std::string& temporary) {
+  if (swappedIn.empty()) return;
+  const std::string what = std::exchange(swappedIn, {});
+  madeTemporary = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+  if (what == "pipe") {
+    ::unlink(temporary.c_str());
+    ::mkfifo(temporary.c_str(), 0600);
+  } else {
+    ::rename(what.c_str(), temporary.c_str());
+  }
+}
+
+// Whether another program finds `fd`'s file locked, as a start probing it does.
+bool lockedElsewhere(int fd) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    ::flock(fd, LOCK_UN);
+    return false;
+  }
+  return errno == EWOULDBLOCK;
+}
+int theirFile = -1;
+bool ownLockedAtFlush = false, theirsLockedAtFlush = false;
+int noteLocksAtFlush(int fd) {
+  ownLockedAtFlush = lockedElsewhere(madeTemporary);
+  theirsLockedAtFlush = lockedElsewhere(theirFile);
+  return ::fsync(fd);
+}
+
+// The write took its temporary's lock by opening the temporary again by
+// name, the record locked: a pipe put at that name held the open, and with
+// it every copy of the program, for ever; a file put there took the lock in
+// place of the temporary written, which a start in another PID namespace
+// then removed mid-write. The lock is taken on the file the write holds.
+TEST_F(SavesUnderWay, TheTemporarysLockStaysOnTheFileWrittenWhateverIsPutAtItsName) {
+  setTemporaryMadeHookForTesting(swapAtTheTemporarysName);
+  // A file: the temporary written is locked while it is written, theirs is not.
+  writeFile(path("theirs.txt"), "their file");
+  theirFile = ::open(path("theirs.txt").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(theirFile, 0);
+  swappedIn = path("theirs.txt");
+  setFileSyncForTesting(noteLocksAtFlush);
+  writeFileAtomically(path("swapped.pdf"), "%PDF-1.4");
+  setFileSyncForTesting(holdBeforeFlush);
+  ASSERT_TRUE(swappedIn.empty()) << "nothing was put at the temporary's name";
+  EXPECT_TRUE(ownLockedAtFlush) << "the temporary written was not locked";
+  EXPECT_FALSE(theirsLockedAtFlush) << "the file put at its name took the lock";
+  ::close(std::exchange(theirFile, -1));
+  ::close(std::exchange(madeTemporary, -1));
+  // A pipe: the write ends, and a start after it finds the record free.
+  const pid_t writer = child([&] {
+    swappedIn = "pipe";
+    writeFileAtomically(path("piped.pdf"), "%PDF-1.4");
+    return swappedIn.empty();
+  });
+  bool done = false;
+  for (int k = 0; k < 1000 && !done; ++k) {
+    siginfo_t info{};
+    done = ::waitid(P_PID, static_cast<id_t>(writer), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == writer;
+    if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (done) {
+    EXPECT_TRUE(ended(writer)) << "nothing was put at the temporary's name";
+  } else {
+    killed(writer);
+    ADD_FAILURE() << "the write was held by the pipe at its temporary's name";
+  }
+  setSavesRecordWaitForTesting(500);
+  EXPECT_EQ(removeInterruptedSaves(), "");
+  setTemporaryMadeHookForTesting(nullptr);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -114,6 +115,75 @@ TEST_F(WrittenFiles, NoWriteButASaveReplacesATaxFileWhateverItsName) {
   // The save of the returns replaces a return.
   EXPECT_TRUE(book().saveTaxFileLocal(path("taxes.X19"))) << platform.alertTexts().back();
   EXPECT_TRUE(fs::is_symlink(path("taxes.pdf")));
+}
+
+// What lands at the name once a write has checked it: another copy's save
+// (a return renamed there) or a pipe made there.
+std::string landing;   // the file renamed onto the name, or "pipe"
+std::string landedAt;  // where it landed
+void landAtTheNameChecked(const std::string& file) {
+  if (landing.empty()) return;
+  landedAt = file;
+  const std::string what = std::exchange(landing, {});
+  if (what == "pipe") {
+    EXPECT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  } else {
+    fs::rename(what, file);
+  }
+}
+
+// An export, a PDF or the downloaded file's save checked its name once and
+// then, after the wait for the record, the write and the flushes, renamed
+// over whatever stood there by then: another copy's first save landing a
+// return at that name meanwhile was replaced without a word. The checks are
+// made again at the rename, in the same words.
+TEST_F(WrittenFiles, AReturnLandingAtTheNameAfterItsCheckIsNotReplacedByAWriteThatIsNoSave) {
+  ASSERT_TRUE(enter("TOT", "line10100", "321"));
+  ASSERT_TRUE(writeXML(path("made.X19")));
+  const std::string theirs = readFile(path("made.X19"));
+  fs::remove(path("made.X19"));
+  const std::string holdsAReturn =
+      " holds a tax return, which this would replace: only File > Save writes over a return. Choose another name.";
+  struct Case {
+    const char* name;    // the name written
+    const char* before;  // what stood there as it was checked (nullptr: nothing)
+    const char* lands;   // "return" or "pipe"
+    std::string said;    // the refusal
+  } cases[] = {
+      {"new.pdf", nullptr, "return", "new.pdf" + holdsAReturn},
+      {"letter.txt", "my letter", "return", "letter.txt" + holdsAReturn},
+      {"link.pdf", nullptr, "return", "link.pdf (a link to behind.pdf)" + holdsAReturn},
+      {"pipe.pdf", nullptr, "pipe", "It is not a regular file."},
+  };
+  setCheckedHookForTesting(landAtTheNameChecked);
+  for (const Road& road : roadsThatAreNoSave()) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(road.what) + " onto " + c.name);
+      const bool pipe = std::string_view(c.lands) == "pipe";
+      if (c.before) writeFile(path(c.name), c.before);
+      if (std::string_view(c.name) == "link.pdf") {
+        ASSERT_EQ(::symlink("behind.pdf", path("link.pdf").c_str()), 0);
+      }
+      if (!pipe) writeFile(path("theirs.X19"), theirs);
+      landing = pipe ? "pipe" : path("theirs.X19");
+      std::string said;
+      EXPECT_FALSE(road.write(c.name, said));
+      ASSERT_TRUE(landing.empty()) << "nothing landed";
+      EXPECT_NE(said.find(c.said), std::string::npos) << said;
+      if (pipe) {
+        EXPECT_EQ(fs::symlink_status(landedAt).type(), fs::file_type::fifo);
+      } else {
+        EXPECT_EQ(readFile(landedAt), theirs);
+      }
+      // Nothing but what landed is left: no temporary.
+      std::vector<std::string> left = filesIn(dir_);
+      std::erase(left, "link.pdf");
+      EXPECT_EQ(left, std::vector<std::string>{lastPartOf(landedAt)});
+      fs::remove(landedAt);
+      fs::remove(path("link.pdf"));
+    }
+  }
+  setCheckedHookForTesting(nullptr);
 }
 
 // Nobody but the owner could read a replaced return or PDF (0644, 0640 and
