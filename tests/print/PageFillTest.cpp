@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <set>
 #include <string>
 
 #include "engine/model/FieldAccess.h"
@@ -372,14 +373,14 @@ TEST_F(Filling, ScheduleFivePrintsEachBaseAmountOnceAndOnlyTheChartsClaimed) {
 // form's tax year box holds and prints the return's year.
 TEST_F(Filling, EveryTaxYearBoxPrintsTheReturnsYear) {
   Taxpayer& ret = engine().current();
-  int boxes = 0;
+  std::set<std::string> withBox;
   for (FormBase* type : ret.allForms.values()) {
     ret.formList->completeDeferred(type->formName);
     FormData* copy = type->copy(0);
     if (!copy) continue;
     for (FieldData* f : copy->fields()) {
       if (pageNumOf(f) == 0 || std::string(labelOf(f).str()) != "Tax year") continue;
-      ++boxes;
+      withBox.insert(type->formName);
       ScanFrame frame;
       frame.inputs = {element(nameOf(f))};
       const PageFill fill = fillPage(PageScan{{frame}, {}}, *copy, type->formName);
@@ -387,7 +388,7 @@ TEST_F(Filling, EveryTaxYearBoxPrintsTheReturnsYear) {
       EXPECT_EQ(fill.frames[0].inputs[0].html, std::to_string(currTaxYear)) << type->formName << " " << nameOf(f);
     }
   }
-  EXPECT_GE(boxes, 7);  // T1-M, T1032, T1212, T1223, T2222, GST370, T2038(IND)
+  EXPECT_EQ(withBox, (std::set<std::string>{"T1-M", "T1032", "T1212", "T1223", "T2222", "GST370", "T2038(IND)"}));
 }
 
 // T2125's and T2121's vehicle charts printed their constants (the price

@@ -78,7 +78,7 @@ TEST_F(TuitionToSpouse, AMarriedStudentsFederalTransferReachesTheSpousesReturn) 
 // Every jurisdiction whose schedule 11 has a transfer reads its box as the
 // federal schedule reads its own: empty, the spouse takes the transfer
 // (2,000 provincial, within every schedule's maximum for these fees);
-// ticked, the spouse takes none of it.
+// ticked, the spouse takes none of it, whatever the other box says.
 struct Jurisdiction {
   const char* code;
   const char* tuitionLine;  // of XX(S2)
@@ -97,6 +97,14 @@ TEST_P(TuitionToSpouseEverywhere, OneMeaningOfTheBoxOnBothSchedules) {
   EXPECT_DOUBLE_EQ(value(s2, j.tuitionLine), 2000);
   designateParent(true, true, s11);
   EXPECT_DOUBLE_EQ(value("S2", "line36000"), 0);
+  EXPECT_DOUBLE_EQ(value(s2, j.tuitionLine), 0);
+  // Each box sends its own schedule's transfer: a schedule reading the
+  // other's box would move both.
+  designateParent(true, false, s11);
+  EXPECT_DOUBLE_EQ(value("S2", "line36000"), 0);
+  EXPECT_DOUBLE_EQ(value(s2, j.tuitionLine), 2000);
+  designateParent(false, true, s11);
+  EXPECT_DOUBLE_EQ(value("S2", "line36000"), 5000);
   EXPECT_DOUBLE_EQ(value(s2, j.tuitionLine), 0);
   designateParent(false, false, s11);
   EXPECT_DOUBLE_EQ(value("S2", "line36000"), 5000);
