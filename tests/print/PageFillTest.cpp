@@ -3,6 +3,8 @@
 #include <clocale>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
@@ -16,6 +18,14 @@
 
 namespace ledger {
 namespace {
+
+// A row of a scanned page frame: the fields it shows and its kind.
+ScanRow scanRow(std::vector<std::string> names, std::string kind = {}) {
+  ScanRow r;
+  r.names = std::move(names);
+  r.kind = std::move(kind);
+  return r;
+}
 
 TEST(InputWidth, FromCharacterCountAndFont) {
   EXPECT_EQ(inputWidth(1, 16, "\"Arial Narrow\", sans-serif"), 16);  // 12 * 0.5 + 10
@@ -151,13 +161,9 @@ TEST_F(Filling, AClaimBoxPrintsItsTickOnlyWhereItsLineHoldsAnAmount) {
   for (const ElementEdit& e : fill.frames[0].inputs) printed.push_back(e.html);
   EXPECT_EQ(printed, (std::vector<std::string>{"", "X", "X", "", "", "Rose"}));
   // The claim rows without an amount stay off the paper; the name stays.
-  auto row = [](const char* name) {
-    ScanRow r;
-    r.names = {name};
-    return r;
-  };
   ScanFrame rows;
-  rows.rows = {row("chart2_claim30500"), row("chart2_claim30450"), row("chart2_claim33199"), row("chart2_first_name")};
+  rows.rows = {scanRow({"chart2_claim30500"}), scanRow({"chart2_claim30450"}), scanRow({"chart2_claim33199"}),
+               scanRow({"chart2_first_name"})};
   EXPECT_EQ(droppedRows(rows, s5a), (std::vector<bool>{true, false, true, false}));
   // With the infirm child's amount worked out, the 30500 box prints its tick.
   numValueOf(s5a.field("chart2_amount30500")) = 2230;
@@ -301,20 +307,15 @@ TEST_F(Filling, T2203PrintsOnlyTheCreditBlocksOfTheJurisdictionsThatTakePart) {
   ASSERT_TRUE(enter("T2203", "column2_NS", "0"));
   FormData& t2203 = copy("T2203");
   ASSERT_NE(num("line52150", "T2203"), 0);  // Ontario's allocation
-  auto row = [](std::vector<std::string> names, std::string kind = {}) {
-    ScanRow r;
-    r.names = std::move(names);
-    r.kind = std::move(kind);
-    return r;
-  };
   ScanFrame frame;
-  frame.rows = {row({}, "section"),           row({"line59200"}),
-                row({}, "section"),           row({"NL_line58040"}), row({"NL_line58080"}),
-                row({}, "section"),           row({"ON_line58040"}), row({}, "subhead"), row({"ON_line58080"}),
-                row({}, "section"),           row({"NS_line58040"}),
-                row({}, "section"),           row({"line58209"}),
-                row({}, "section"),           row({"MB_line58040"}), row({}),
-                row({}, "section"),           row({"AB_line58040"})};
+  // One section a line: each jurisdiction's block.
+  frame.rows = {scanRow({}, "section"), scanRow({"line59200"}),
+                scanRow({}, "section"), scanRow({"NL_line58040"}), scanRow({"NL_line58080"}),
+                scanRow({}, "section"), scanRow({"ON_line58040"}), scanRow({}, "subhead"), scanRow({"ON_line58080"}),
+                scanRow({}, "section"), scanRow({"NS_line58040"}),
+                scanRow({}, "section"), scanRow({"line58209"}),
+                scanRow({}, "section"), scanRow({"MB_line58040"}), scanRow({}),
+                scanRow({}, "section"), scanRow({"AB_line58040"})};
   const std::vector<bool> expected = {false, false, true,  true,  true,  false, false, false, false,
                                       false, false, true,  true,  false, true,  false, false, false};
   EXPECT_EQ(droppedRows(frame, t2203), expected);
@@ -346,16 +347,11 @@ TEST_F(Filling, ScheduleFivePrintsEachBaseAmountOnceAndOnlyTheChartsClaimed) {
   EXPECT_DOUBLE_EQ(num("line30300_line1", "S5"), 12069);
   EXPECT_DOUBLE_EQ(num("line30300_line5", "S5"), 11069);  // 12,069 − 1,000
   EXPECT_DOUBLE_EQ(num("line30425_line5", "S5"), 0);
-  auto row = [](std::vector<std::string> names, std::string kind = {}) {
-    ScanRow r;
-    r.names = std::move(names);
-    r.kind = std::move(kind);
-    return r;
-  };
   ScanFrame frame;
-  frame.rows = {row({}, "section"), row({"line30300_line1"}), row({"line51090"}), row({"line30300_line5"}),
-                row({}, "section"), row({"line30425_line1"}), row({"line30425_line2"}), row({"line30425_line5"}),
-                row({}, "section"), row({"line30400_name"}), row({"line30400_line1"})};
+  frame.rows = {scanRow({}, "section"),       scanRow({"line30300_line1"}), scanRow({"line51090"}),
+                scanRow({"line30300_line5"}), scanRow({}, "section"),       scanRow({"line30425_line1"}),
+                scanRow({"line30425_line2"}), scanRow({"line30425_line5"}), scanRow({}, "section"),
+                scanRow({"line30400_name"}),  scanRow({"line30400_line1"})};
   EXPECT_EQ(droppedRows(frame, s5),
             (std::vector<bool>{false, false, false, false, true, true, true, true, true, true, true}));
   // An infirm spouse whose income reaches the floor gets the caregiver
@@ -395,14 +391,10 @@ TEST_F(Filling, EveryTaxYearBoxPrintsTheReturnsYear) {
 // threshold 35,294.00, the lease limit 800.00, the daily interest limit) for
 // a filer with no vehicle or lease: each chart prints where it is used.
 TEST_F(Filling, TheVehicleChartsPrintOnlyWhereTheyAreUsed) {
-  auto row = [](const char* name) {
-    ScanRow r;
-    r.names = {name};
-    return r;
-  };
   ScanFrame frame;
-  frame.rows = {row("chartA_line2"),   row("chartA_line15"),  row("chartB_lineB_1"), row("chartB_line3"),
-                row("chartC_line4_1"), row("chartC_line6_1"), row("lease_year"),     row("gst")};
+  frame.rows = {
+      scanRow({"chartA_line2"}),   scanRow({"chartA_line15"}),  scanRow({"chartB_lineB_1"}), scanRow({"chartB_line3"}),
+      scanRow({"chartC_line4_1"}), scanRow({"chartC_line6_1"}), scanRow({"lease_year"}),     scanRow({"gst"})};
   for (const char* form : {"T2125", "T2121", "T2042"}) {
     SCOPED_TRACE(form);
     engine().current().formList->completeDeferred(form);
@@ -428,13 +420,9 @@ TEST_F(Filling, TheVehicleChartsPrintOnlyWhereTheyAreUsed) {
 // T2091(IND) printed its worksheet of the 1994 capital gains election for a
 // property bought in 2005, and its counts of years as amounts ("15.00").
 TEST_F(Filling, ThePrincipalResidenceWorksheetsPrintOnlyForThePropertyTheyAreFor) {
-  auto row = [](const char* name) {
-    ScanRow r;
-    r.names = {name};
-    return r;
-  };
   ScanFrame frame;
-  frame.rows = {row("line9955"), row("line23"), row("line24"), row("line42"), row("ws_line7"), row("ws_line60")};
+  frame.rows = {scanRow({"line9955"}), scanRow({"line23"}),   scanRow({"line24"}),
+                scanRow({"line42"}),   scanRow({"ws_line7"}), scanRow({"ws_line60"})};
   for (const char* form : {"T2091(IND)", "T1255"}) {
     SCOPED_TRACE(form);
     use(form);
