@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -139,14 +140,17 @@ enum class Writes { Returns, Other };
 // before the rename, so that a return kept in a folder a couple shares (its
 // group's, 0660) stays theirs whoever saves it. The group is kept where this
 // user may set it; where not, the group's permissions go, since they would
-// then be another group's. A new file keeps the temporary's 0600.
-void keepModeAndGroup(int fd, const std::string& target) {
+// then be another group's. A new file keeps the temporary's 0600. The
+// group is given at once; the mode, which may be one its owner cannot open
+// (0000, 0200), only once the bytes are written (TemporaryUnderWay::keepMode),
+// so that a start can open a running write's temporary to try its lock.
+void keepModeAndGroup(TemporaryUnderWay& temp) {
   struct stat old {};
   struct stat mine {};
-  if (::lstat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode) || ::fstat(fd, &mine) != 0) return;
+  if (::lstat(temp.target().c_str(), &old) != 0 || !S_ISREG(old.st_mode) || ::fstat(temp.fd(), &mine) != 0) return;
   mode_t mode = old.st_mode & 0777;
-  if (old.st_gid != mine.st_gid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) mode &= ~mode_t{070};
-  ::fchmod(fd, mode);
+  if (old.st_gid != mine.st_gid && ::fchown(temp.fd(), static_cast<uid_t>(-1), old.st_gid) != 0) mode &= ~mode_t{070};
+  temp.keepMode(mode);
 }
 
 // What refuses a write over a file that holds a tax return ("" when none).
@@ -231,7 +235,7 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
   std::string why;
   TemporaryUnderWay temp(target, why);
   if (temp.fd() < 0) return fail(why);
-  keepModeAndGroup(temp.fd(), temp.target());
+  keepModeAndGroup(temp);
   if (!replacing && (links == Links::Replace || writes == Writes::Returns))
     return temp.finish(bytes, reason, replaced, fileSync, folderSync);
   if (!replacing) {
@@ -325,10 +329,15 @@ int renameOntoNothing(const std::string& temp, const std::string& target) {
 
 // The rename of a write that asks `stillSo` at the last moment, under the
 // lock of what stands at the target.
-bool renameIfStillSo(const std::string& temp, const std::string& target, AtomicEnd& end, std::string& problem) {
+bool renameIfStillSo(const std::string& temp, const std::string& target, AtomicEnd& end, std::string& problem,
+                     const std::function<bool()>& stillOurs) {
   for (int round = 0;; ++round) {
     const ReplaceLock lock(target, problem);
     if (!problem.empty()) return false;
+    if (!stillOurs()) {
+      end.temporaryReplaced = true;
+      return false;
+    }
     if (!end.stillSo()) {
       end.gaveUp = true;
       return false;
@@ -361,20 +370,37 @@ bool finishAtomicWrite(int fd, const std::string& temp, const std::string& targe
   };
   bool ok = writeAll(fd, bytes) && (syncFile ? syncFile(fd) : ::fsync(fd)) == 0;
   if (!ok) steps.error = errno;
+  if (ok && steps.mode >= 0) ::fchmod(fd, static_cast<mode_t>(steps.mode));
+  // The rename goes by the temporary's name, where by now another program
+  // may have put a file of its own (a folder shared by a couple): only the
+  // file written here is renamed, or removed.
+  struct stat written {};
+  const bool knowsWritten = ::fstat(fd, &written) == 0;
+  const auto stillOurs = [&] {
+    struct stat now {};
+    return !knowsWritten ||
+           (::lstat(temp.c_str(), &now) == 0 && now.st_dev == written.st_dev && now.st_ino == written.st_ino);
+  };
   if (::close(fd) != 0 && ok) {
     steps.error = errno;
     ok = false;
   }
   std::string problem;
   if (ok && steps.stillSo) {
-    ok = renameIfStillSo(temp, target, steps, problem);
+    ok = renameIfStillSo(temp, target, steps, problem, stillOurs);
+  } else if (ok && !stillOurs()) {
+    steps.temporaryReplaced = true;
+    ok = false;
   } else if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
     steps.error = errno;
     ok = false;
   }
   if (!ok) {
-    ::unlink(temp.c_str());
+    if (stillOurs()) ::unlink(temp.c_str());
     letGoOfTemporary();
+    if (steps.temporaryReplaced)
+      return fail("Another program put a file of its own where this one was being written, so nothing was "
+                  "written; the file that was there is unchanged.");
     if (steps.gaveUp) return fail(kChangedWhileWritten);
     if (!problem.empty()) return fail(problem);
     return fail("The file could not be written whole; the file that was there is unchanged.");

@@ -454,8 +454,9 @@ bool actionable(const Line& l) { return l.known && !l.forget && !l.suffix.empty(
 // temporary is renamed or removed, and a copy in another PID namespace (or
 // on another machine sharing the folder) lists a number that names no
 // process here, or another one. A temporary that stands but cannot be
-// probed counts as held: one that took the mode of a file its owner may not
-// read (0200, 0000) may be a running write's, and is never removed.
+// probed counts as held: a written temporary takes the mode of the file it
+// replaces just before its rename, which may be one its owner may not read
+// (0200, 0000), and is never removed.
 bool heldByItsWriter(const Line& l) {
   if (!actionable(l)) return false;
   const int fd = ::open(l.temporary().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -491,25 +492,21 @@ bool namesFile(const Line& l, const std::string& whole) {
   return l.known && (l.real ? l.target : wholePath(l.target)) == whole;
 }
 
-// The lines of writes of `target` (a whole path) that have ended: what they
-// name was left by a killed write.
-std::vector<Line> endedWritesOf(const std::string& target, const std::vector<Line>& lines) {
-  std::vector<Line> out;
-  for (const Line& l : lines)
-    if (actionable(l) && lastPartOf(l.target) == lastPartOf(target) && namesFile(l, target) && !live(l, true))
-      out.push_back(l);
-  return out;
-}
-
-// Removes what the record names of ended writes of `target` (a whole path);
-// whether there was any. Their lines are taken out of `lines`.
+// Removes what the record names of ended writes of `target` (a whole path),
+// what they name having been left by a killed write; whether there was any.
+// Their lines are taken out of `lines`. Each line of that name is looked at
+// once: ended, or a running write whose temporary is kept.
 bool removeEndedWritesOf(const std::string& target, std::vector<Line>& lines) {
-  const std::vector<Line> ended = endedWritesOf(target, lines);
+  std::vector<Line> ended, running;
+  for (const Line& l : lines) {
+    if (lastPartOf(l.target) != lastPartOf(target)) continue;
+    if (live(l, true))
+      running.push_back(l);
+    else if (actionable(l) && namesFile(l, target))
+      ended.push_back(l);
+  }
   if (ended.empty()) return false;
-  std::vector<Line> others;
-  for (const Line& l : lines)
-    if (lastPartOf(l.target) == lastPartOf(target) && live(l, true)) others.push_back(l);
-  const std::set<FileId> kept = temporariesOf(others);
+  const std::set<FileId> kept = temporariesOf(running);
   for (const Line& l : ended) removeNamed(l, kept);
   std::erase_if(lines, [&](const Line& l) {
     return std::any_of(ended.begin(), ended.end(), [&](const Line& e) { return lineText(e) == lineText(l); });
@@ -675,6 +672,7 @@ bool TemporaryUnderWay::finish(const std::string& bytes, std::string* reason, bo
   AtomicEnd end;
   end.stillSo = stillSo;
   end.heldLock = &lock_;
+  end.mode = mode_;
   const bool whole = finishAtomicWrite(fd_, path_, target_, bytes, reason, replaced, fileSync, folderSync, &end);
   fd_ = -1;
   gaveUp_ = end.gaveUp;

@@ -100,6 +100,9 @@ class TemporaryUnderWay {
   bool finish(const std::string& bytes, std::string* reason, bool* replaced, int (*fileSync)(int),
               int (*folderSync)(int), const std::function<bool()>& stillSo = {});
   bool gaveUp() const { return gaveUp_; }
+  // The mode the temporary takes once its bytes are written, before the
+  // rename (it is 0600 until then).
+  void keepMode(unsigned mode) { mode_ = static_cast<int>(mode); }
 
  private:
   std::string target_;
@@ -108,6 +111,7 @@ class TemporaryUnderWay {
   int fd_ = -1;
   int lock_ = -1;  // the temporary's lock, held until it is renamed or removed
   bool gaveUp_ = false;
+  int mode_ = -1;  // none: the temporary's own
 };
 
 // Removes the temporaries the record names of writes of `target` that have
@@ -126,8 +130,10 @@ struct AtomicEnd {
   // TemporaryUnderWay::finish); false gives the write up.
   std::function<bool()> stillSo;
   int* heldLock = nullptr;  // a lock of the temporary's, let go once it is renamed or removed
+  int mode = -1;            // the mode the written temporary takes before the rename (none: its own)
   int error = 0;            // the error of the step that failed
   bool gaveUp = false;      // `stillSo` said no
+  bool temporaryReplaced = false;  // another file stood at the temporary's name by the rename
   bool unflushedFolder = false;  // renamed, but the folder's flush failed
 };
 bool finishAtomicWrite(int fd, const std::string& temp, const std::string& target, const std::string& bytes,

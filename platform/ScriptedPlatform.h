@@ -74,6 +74,8 @@ class ScriptedPlatform : public Platform {
   // The same, one a line ("" when none was shown): for a failure's message,
   // which is wanted most when no alert came.
   std::string alertsSaid() const;
+  // The last alert's text ("" when none was shown).
+  std::string lastAlertText() const { return alerts.empty() ? std::string() : alerts.back().text; }
   bool logged(const std::string& line) const;
   void clear();
 

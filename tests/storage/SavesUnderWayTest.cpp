@@ -1054,18 +1054,27 @@ TEST_F(SavesUnderWay, TheTemporarysLockStaysOnTheFileWrittenWhateverIsPutAtItsNa
   ASSERT_GE(theirFile, 0);
   swappedIn = path("theirs.txt");
   setFileSyncForTesting(noteLocksAtFlush);
-  writeFileAtomically(path("swapped.pdf"), "%PDF-1.4");
+  std::string why;
+  const bool written = writeFileAtomically(path("swapped.pdf"), "%PDF-1.4", &why);
   setFileSyncForTesting(holdBeforeFlush);
   ASSERT_TRUE(swappedIn.empty()) << "nothing was put at the temporary's name";
   EXPECT_TRUE(ownLockedAtFlush) << "the temporary written was not locked";
   EXPECT_FALSE(theirsLockedAtFlush) << "the file put at its name took the lock";
+  // Their file is neither put in place as the one written nor removed.
+  EXPECT_FALSE(written) << "their file was renamed as the one written";
+  EXPECT_NE(why.find("Another program put a file of its own"), std::string::npos) << why;
+  EXPECT_FALSE(fs::exists(path("swapped.pdf")));
+  bool theirsKept = false;
+  for (const std::string& name : filesIn(dir_))
+    if (name.find("swapped.pdf") != std::string::npos) theirsKept = readFile(path(name)) == "their file";
+  EXPECT_TRUE(theirsKept) << "their file is gone";
   ::close(std::exchange(theirFile, -1));
   ::close(std::exchange(madeTemporary, -1));
   // A pipe: the write ends, and a start after it finds the record free.
   const pid_t writer = child([&] {
     swappedIn = "pipe";
-    writeFileAtomically(path("piped.pdf"), "%PDF-1.4");
-    return swappedIn.empty();
+    const bool pipeRenamed = writeFileAtomically(path("piped.pdf"), "%PDF-1.4");
+    return swappedIn.empty() && !pipeRenamed && !fs::exists(path("piped.pdf"));
   });
   bool done = false;
   for (int k = 0; k < 1000 && !done; ++k) {
@@ -1075,7 +1084,7 @@ TEST_F(SavesUnderWay, TheTemporarysLockStaysOnTheFileWrittenWhateverIsPutAtItsNa
     if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   if (done) {
-    EXPECT_TRUE(ended(writer)) << "nothing was put at the temporary's name";
+    EXPECT_TRUE(ended(writer)) << "nothing was put at the temporary's name, or the pipe was put in place";
   } else {
     killed(writer);
     ADD_FAILURE() << "the write was held by the pipe at its temporary's name";

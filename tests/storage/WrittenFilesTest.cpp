@@ -113,7 +113,7 @@ TEST_F(WrittenFiles, NoWriteButASaveReplacesATaxFileWhateverItsName) {
       EXPECT_TRUE(road.write(name, said)) << road.what << " onto " << name << ": " << said;
     }
   // The save of the returns replaces a return.
-  EXPECT_TRUE(book().saveTaxFileLocal(path("taxes.X19"))) << platform.alertTexts().back();
+  EXPECT_TRUE(book().saveTaxFileLocal(path("taxes.X19"))) << platform.alertsSaid();
   EXPECT_TRUE(fs::is_symlink(path("taxes.pdf")));
 }
 
@@ -241,6 +241,35 @@ TEST_F(WrittenFiles, AReplacedFileKeepsItsModeAndGroupANewOneStaysPrivate) {
     ::umask(mask);
     EXPECT_EQ(modeOf("new.X19"), 0600u);
     fs::remove(path("new.X19"));
+  }
+}
+
+// A temporary took the mode of the file it replaces as it was made: over a
+// return of mode 0000 or 0200 a start could not open a running write's
+// temporary to try its lock, and what a killed write left stayed for good.
+// It is its writer's own while written, and takes the mode before the rename.
+mode_t modeAtFlush = 0;
+int noteModeAtFlush(int fd) {
+  struct stat st {};
+  modeAtFlush = ::fstat(fd, &st) == 0 ? st.st_mode & 07777 : 07777;
+  return ::fsync(fd);
+}
+
+TEST_F(WrittenFiles, ATemporaryTakesTheModeOfTheFileItReplacesOnlyOnceWritten) {
+  for (const mode_t mode : {mode_t{0000}, mode_t{0200}, mode_t{0640}}) {
+    SCOPED_TRACE(mode);
+    writeFile(path("kept.X19"), "old");
+    ASSERT_EQ(::chmod(path("kept.X19").c_str(), mode), 0);
+    setFileSyncForTesting(noteModeAtFlush);
+    modeAtFlush = 07777;
+    std::string why;
+    const bool written = writeTaxFileAtomically(path("kept.X19"), "<file/>", &why, nullptr, {});
+    setFileSyncForTesting(nullptr);
+    EXPECT_TRUE(written) << why;
+    EXPECT_EQ(modeAtFlush, 0600u) << "the temporary while it was written";
+    EXPECT_EQ(modeOf("kept.X19"), mode);
+    ASSERT_EQ(::chmod(path("kept.X19").c_str(), 0600), 0);
+    fs::remove(path("kept.X19"));
   }
 }
 
