@@ -153,7 +153,6 @@ bool readXML1(FilingMethod method) {
   s.rootNode1 = nullptr;
   s.fieldTemplate.reset();
   const std::string name = fieldTemplateOf(method);
-  if (name.empty()) return false;
   s.fieldTemplate = readTemplate(helpDir() + name, true);
   if (s.fieldTemplate) s.rootNode1 = xmlDocGetRootElement(s.fieldTemplate.get());
   return s.rootNode1 != nullptr;

@@ -16,7 +16,7 @@ enum class FilingMethod : int {
   ReFileSend = 52,  // an amended return, sent by ReFILE
 };
 
-// The code the workbook keeps (its netfileMethod) and the menus pass.
+// The code the workbook keeps (its netfileMethod) while a filing is under way.
 constexpr int codeOf(FilingMethod m) { return static_cast<int>(m); }
 
 constexpr bool sends(FilingMethod m) {

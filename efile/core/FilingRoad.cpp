@@ -210,7 +210,10 @@ bool fullNameEntered(const std::string& given, const std::string& second, const 
 void sendToCRA1() {
   WorkBook& wb = thisWorkBook();
   FilingDesk* d = desk();
-  if (!d || !requestElement()) return;
+  // Only a road of a method that sends comes here; a code kept by no road
+  // sends nothing.
+  const auto method = static_cast<FilingMethod>(wb.netfileMethod);
+  if (!d || !sends(method) || !requestElement()) return;
   setSoapValue(0, idText("SIN"));
   setSoapValue(1, padded(wholeNumber("DOB_year"), 4) + "-" + padded(wholeNumber("DOB_month"), 2) + "-" +
                       padded(wholeNumber("DOB_day"), 2));
@@ -227,7 +230,7 @@ void sendToCRA1() {
   const std::string request = xmlDocToString(documentSlots().target.get());
   ui().status("Sending tax return to CRA...");
   d->showWait("Sending tax return to CRA...");
-  if (!d->sendFiling(static_cast<FilingMethod>(wb.netfileMethod), request)) {
+  if (!d->sendFiling(method, request)) {
     d->hideWait();
     ui().status("");
   }

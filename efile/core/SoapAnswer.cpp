@@ -253,10 +253,10 @@ void SoapAnswer::processResponse(std::string_view answer, FilingMethod netfileMe
   next.SoapReceivedOK = SoapReceivedOK;
   next.T1135Soap = T1135Soap;
   *this = std::move(next);
-  if (SoapResponseType == "Confirmation") applyConfirmation(answer, netfileMethod, T1135Soap);
+  if (SoapResponseType == "Confirmation") applyConfirmation(answer, netfileMethod);
 }
 
-void applyConfirmation(std::string_view answer, FilingMethod netfileMethod, bool t1135) {
+void applyConfirmation(std::string_view answer, FilingMethod netfileMethod) {
   Engine& e = engine();
   Taxpayer& t = e.current();
   const bool firstOfKind = (netfileMethod == FilingMethod::ReturnSend && t.NetfileXML.empty()) ||
@@ -302,7 +302,7 @@ void applyConfirmation(std::string_view answer, FilingMethod netfileMethod, bool
     setValueOf(target, today);
     book.saved = false;
   };
-  if (t1135)
+  if (forT1135(netfileMethod))
     date("T1135Netfiled", "T1135Amended", "T1135ReNetfiled");
   else
     date("returnNetfiled", "returnAmended", "returnReNetfiled");

@@ -58,7 +58,7 @@ std::string mayHaveReceived(FilingMethod netfileMethod);
 // current return: the re-filing starting point on the first filing of its
 // kind, the answer, the filing date on form "ID" with the review marks kept,
 // then saves the tax file. A save that is cancelled or fails says so.
-void applyConfirmation(std::string_view answer, FilingMethod netfileMethod, bool t1135);
+void applyConfirmation(std::string_view answer, FilingMethod netfileMethod);
 
 // A confirmation number as the agency gives one: letters and digits only,
 // bounded in length (blanks around it aside). Anything else (empty, or only

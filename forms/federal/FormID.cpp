@@ -62,7 +62,7 @@ constexpr Choice kYukonFirstNations[] = {
     {"11013", "11013 Vuntut Gwitchin"},
 };
 
-// name, type, sub-type, decimals, page, default, label, in chart, spouse
+// The fields of ID, page by page (page 0: worked out and kept, shown on no page).
 const FieldSpec kFields[] = {
     // On no page: proration, the province copy and the filing status.
     rows::number("arrive", 0),

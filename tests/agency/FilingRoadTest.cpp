@@ -127,7 +127,7 @@ TEST_F(FilingRoad, AFirstTimeFilersNamesCloseTheRequest) {
   netfile::sendToCRA(1);
   ASSERT_EQ(desk_->shown.back(), "full name");
   EXPECT_FALSE(netfile::fullNameEntered("Zoë", "", "  "));
-  EXPECT_EQ(platform.alertTexts().back(), "You must enter Family Name.");
+  EXPECT_EQ(platform.lastAlertText(), "You must enter Family Name.");
   await([] { EXPECT_TRUE(netfile::fullNameEntered(" Zoë ", "Anne", " Lee ")); });
   const std::vector<QJsonObject> got = good_->received();
   ASSERT_EQ(got.size(), 2u);

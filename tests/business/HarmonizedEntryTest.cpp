@@ -168,7 +168,7 @@ TEST_P(HarmonizedEntry, NoReminderForTheProvinceItselfNorInBatchWork) {
     engine().importing = false;
   }
   EXPECT_EQ(platform.alertTexts().size(), 1u);
-  EXPECT_EQ(platform.alertTexts().back().find(kInventory) != std::string::npos, true);
+  EXPECT_EQ(platform.lastAlertText().find(kInventory) != std::string::npos, true);
   EXPECT_EQ(stored(form, "section7_code1"), "4001");
 }
 
@@ -214,10 +214,10 @@ TEST_P(HarmonizedEntry, YesNoPairsAndChildren) {
     SCOPED_TRACE(c.child);
     const std::size_t before = childCopies(c.child);
     farm(form, c.trigger, "X");
-    EXPECT_EQ(platform.alertTexts().back(), std::string("Child form ") + c.child + " is added.");
+    EXPECT_EQ(platform.lastAlertText(), std::string("Child form ") + c.child + " is added.");
     EXPECT_EQ(childCopies(c.child), before + 1);
     farm(form, c.trigger, "");
-    EXPECT_EQ(platform.alertTexts().back(), std::string("Child form ") + c.child + " is deleted.");
+    EXPECT_EQ(platform.lastAlertText(), std::string("Child form ") + c.child + " is deleted.");
     EXPECT_EQ(childCopies(c.child), before);
   }
 }

@@ -399,7 +399,7 @@ TEST_P(HarmonizedFiling, TheLinesThatAlwaysFile) {
 TEST_P(HarmonizedFiling, SharesAboveTheWholeAreRefused) {
   for (const char* field : {"your_share", "partner4_share"}) {
     EXPECT_FALSE(enter(form, field, "100.5")) << field;
-    EXPECT_EQ(platform.alertTexts().back(), "Percentage of partnership can't be greater than 100%.");
+    EXPECT_EQ(platform.lastAlertText(), "Percentage of partnership can't be greater than 100%.");
     on(field, "100");
   }
 }

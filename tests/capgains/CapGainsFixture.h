@@ -21,7 +21,7 @@ class CapGainsTest : public EngineTest {
     FormBase* type = engine().taxpayer(0).form(form);
     return type && type->copy(0) ? type->copy(0)->printNum() : -2;
   }
-  std::string lastAlert() const { return platform.alerts.empty() ? std::string() : platform.alerts.back().text; }
+  std::string lastAlert() const { return platform.alerts.empty() ? std::string() : platform.lastAlertText(); }
 
   // A capital gain of schedule 3: qualified small business shares ("first")
   // or qualified farm or fishing property ("second_farm"), as proceeds with

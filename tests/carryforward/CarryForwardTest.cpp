@@ -27,7 +27,7 @@ TEST_F(CarryTest, ASingleReturnTakesOverIdentificationBalancesAndTheSummary) {
   // The terms of online mail, as the e-mail address comes in, then the
   // closing note: last year's oldest farm row (11) has no row this year but
   // has not run out.
-  ASSERT_EQ(platform.alertTexts().size(), 2u) << platform.alertTexts().back();
+  ASSERT_EQ(platform.alertTexts().size(), 2u) << platform.alertsSaid();
   EXPECT_EQ(platform.alertTexts()[0].rfind("By providing an email address", 0), 0u);
   const std::string note = closingNote();
   EXPECT_TRUE(names(note, "Field farm_amount1 of last year's form LOSS: its balance of 11.00 can still be claimed in "

@@ -98,7 +98,7 @@ TEST_F(RuleTablesTest, ATableWithMoreRowsThanItHoldsIsRefusedByName) {
   help.write("T1255", many);
   EXPECT_FALSE(rules::parseRules(dir(), "T1255"));
   EXPECT_EQ(thisWorkBook().rulesCount, 0);
-  EXPECT_EQ(platform.alertTexts().back(), "The rule table T1255 holds more than 2000 rows.");
+  EXPECT_EQ(platform.lastAlertText(), "The rule table T1255 holds more than 2000 rows.");
 }
 
 }  // namespace

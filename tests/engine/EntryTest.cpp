@@ -68,7 +68,7 @@ TEST_F(EntryRoad, ACalculatedFieldRefusesEveryEntryAndNothingChanges) {
     EXPECT_FALSE(r.accepted) << c.form << "+" << c.field;
     EXPECT_FALSE(r.changed);
     ASSERT_EQ(platform.alerts.size(), alerts + 1) << c.form << "+" << c.field;
-    EXPECT_EQ(platform.alerts.back().text, kCalculatedFieldRefusal);
+    EXPECT_EQ(platform.lastAlertText(), kCalculatedFieldRefusal);
     EXPECT_EQ(shown(), before) << c.form << "+" << c.field;
   }
   EXPECT_DOUBLE_EQ(num("box14_1", "T4"), 42000);
@@ -102,7 +102,7 @@ TEST_F(EntryRoad, LeavingACalculatedFieldAsShownRaisesNoRefusal) {
   const std::size_t alerts = platform.alerts.size();
   EXPECT_FALSE(enterValue(fieldOf("T4", "box14_1"), "42000").accepted);
   ASSERT_EQ(platform.alerts.size(), alerts + 1);
-  EXPECT_EQ(platform.alerts.back().text, kCalculatedFieldRefusal);
+  EXPECT_EQ(platform.lastAlertText(), kCalculatedFieldRefusal);
 }
 
 TEST_F(EntryRoad, AnEntryFieldAndASingleReturnsSpouseFieldStayOpen) {
@@ -123,7 +123,7 @@ TEST_F(EntryRoad, AnAmountIsTakenAsWrittenOrRefusedWithTheReturnUnchanged) {
   for (const char* entry : {"1.234,56", "1 234,56", "43,00"}) {
     const auto before = shown();
     EXPECT_FALSE(enterValue(fieldOf("T4", "box14"), entry).accepted) << entry;
-    EXPECT_EQ(platform.alerts.back().text.rfind("Enter the amount with a point before the cents", 0), 0u) << entry;
+    EXPECT_EQ(platform.lastAlertText().rfind("Enter the amount with a point before the cents", 0), 0u) << entry;
     EXPECT_EQ(shown(), before) << entry;
   }
   EXPECT_DOUBLE_EQ(num("box14_1", "T4"), 42000);
@@ -136,7 +136,7 @@ TEST_F(EntryRoad, AYearOfBirthAfterTheTaxYearIsRefused) {
   worked();
   const auto before = shown();
   EXPECT_FALSE(enterValue(fieldOf("ID", "DOB_year"), "2020").accepted);
-  EXPECT_EQ(platform.alerts.back().text, "A year of birth can't be later than 2019.");
+  EXPECT_EQ(platform.lastAlertText(), "A year of birth can't be later than 2019.");
   EXPECT_EQ(shown(), before);
   EXPECT_TRUE(enterValue(fieldOf("ID", "DOB_year"), "2019").accepted);
 }
@@ -189,7 +189,7 @@ TEST_F(EntrySteps, EachStepStoresReactsOrRefusesAsTheRoadSays) {
     const int reactions = totReactions();
     const std::size_t alerts = platform.alerts.size();
     const EntryResult r = enterValue(f, c.entry);
-    EXPECT_EQ(r.accepted, c.accepted) << c.field << " '" << c.entry << "'" << (platform.alerts.size() > alerts ? platform.alerts.back().text : std::string());
+    EXPECT_EQ(r.accepted, c.accepted) << c.field << " '" << c.entry << "'" << (platform.alerts.size() > alerts ? platform.lastAlertText() : std::string());
     EXPECT_EQ(dispValueOf(f), c.shown) << c.field << " '" << c.entry << "'";
     EXPECT_EQ(totReactions() - reactions, c.reacts ? 1 : 0) << c.field << " '" << c.entry << "'";
     EXPECT_EQ(r.changed, c.reacts) << c.field << " '" << c.entry << "'";
@@ -198,7 +198,7 @@ TEST_F(EntrySteps, EachStepStoresReactsOrRefusesAsTheRoadSays) {
     if (c.reacts) { EXPECT_EQ(totReactedTo(), c.field); }
 
   }
-  EXPECT_EQ(platform.alerts.back().text, kCalculatedFieldRefusal);
+  EXPECT_EQ(platform.lastAlertText(), kCalculatedFieldRefusal);
   // the checks and the reaction read the text that is stored
   enterValue(tot("label"), "  Birch\t");
   EXPECT_EQ(engine().validValue, "Birch");

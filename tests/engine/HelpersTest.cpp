@@ -49,7 +49,7 @@ TEST_F(Helpers, RefusedEntryMessageReturnsFocusAndNamesTheImportField) {
   engine().importing = true;
   engine().importField = "box14_1";
   setMsgBox("Bad amount.");
-  EXPECT_EQ(platform.alerts.back().text, "Field validation error: box14_1\n\nBad amount.");
+  EXPECT_EQ(platform.lastAlertText(), "Field validation error: box14_1\n\nBad amount.");
 }
 
 // What format writes is what printf writes, whether it writes the text

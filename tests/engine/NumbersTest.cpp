@@ -112,7 +112,7 @@ TEST(NumberEdges, EntriesTooLargeAreRefusedWithTheFieldsMessage) {
     engine().validValue = c.entry;
     EXPECT_FALSE(enterValid(f)) << c.entry;
     ASSERT_FALSE(platform.alerts.empty()) << c.entry;
-    EXPECT_EQ(platform.alerts.back().text, c.message);
+    EXPECT_EQ(platform.lastAlertText(), c.message);
   }
   engine().ui = nullptr;
 }

@@ -113,7 +113,7 @@ TEST_F(OptionBoxes, ChildCopyAddedAndDroppedWithItsTrigger) {
   EXPECT_EQ(child->parentForm, owner);
   EXPECT_EQ(child->parentFormName, "OWNER");
   EXPECT_EQ(copies("MOTOR"), 1u);
-  EXPECT_EQ(platform.alertTexts().back(), "Child form MOTOR is added.");
+  EXPECT_EQ(platform.lastAlertText(), "Child form MOTOR is added.");
   EXPECT_EQ(platform.formListRebuilds, lists + 1);
   // The new copy was calculated from its owner at once: 0 km x 0.5 + 40.
   EXPECT_DOUBLE_EQ(numValueOf(child->field("claim")), 40);
@@ -130,7 +130,7 @@ TEST_F(OptionBoxes, ChildCopyAddedAndDroppedWithItsTrigger) {
   EXPECT_EQ(childForm(*owner, 2), child);
 
   tick("OWNER", "motor", "", 1);
-  EXPECT_EQ(platform.alertTexts().back(), "Child form MOTOR is deleted.");
+  EXPECT_EQ(platform.lastAlertText(), "Child form MOTOR is deleted.");
   EXPECT_EQ(copies("MOTOR"), 0u);
   EXPECT_EQ(childForm(*owner, 2), nullptr);
   EXPECT_EQ(num("motorClaim", "OWNER", 1), 0);  // the child's claim left its owner

@@ -450,11 +450,11 @@ TEST_F(EntryCheck, TypeRuleThenFormRuleWithoutSeparators) {
   e.validValue = "-5";
   EXPECT_FALSE(amount.validate());
   EXPECT_EQ(copy->calls, 0);
-  EXPECT_EQ(platform.alertTexts().back(), "Amount in this field can't be negative.");
+  EXPECT_EQ(platform.lastAlertText(), "Amount in this field can't be negative.");
 
   e.validValue = "999";
   EXPECT_FALSE(amount.validate());
-  EXPECT_EQ(platform.alertTexts().back(), "Too much.");
+  EXPECT_EQ(platform.lastAlertText(), "Too much.");
 
   // Flag text and unknown type codes pass the first layer.
   FieldData odd;

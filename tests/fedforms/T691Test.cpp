@@ -266,12 +266,12 @@ TEST_F(T691, FilesMayNotBringLinesTwoAndFourteenAboveTheirDeductions) {
   ASSERT_TRUE(enter("APPENDIX", "line23200_2", "500"));
   EXPECT_TRUE(accepts("line2", "500"));
   EXPECT_FALSE(accepts("line2", "500.01"));
-  EXPECT_EQ(platform.alerts.back().text,
+  EXPECT_EQ(platform.lastAlertText(),
             "Line 2 can't be greater than the sum of line 22100 and 23200 on form T1.");
   ASSERT_TRUE(enter("T1229", "partIII_line2_1", "200"));  // line 4 of Part III
   EXPECT_TRUE(accepts("line14", "700"));
   EXPECT_FALSE(accepts("line14", "700.01"));
-  EXPECT_EQ(platform.alerts.back().text,
+  EXPECT_EQ(platform.lastAlertText(),
             "Line 14 can't be greater than the sum of line 22100, 22400 and 23200 on form T1.");
   EXPECT_TRUE(accepts("line3", "999999"));
   // A refused entry changes nothing.

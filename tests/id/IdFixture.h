@@ -29,7 +29,7 @@ class IdTest : public EngineTest {
     formlist* list = engine().taxpayer(ret).formList.get();
     return list && list->getFormUsed(list->indexOf(form));
   }
-  std::string lastAlert() const { return platform.alerts.empty() ? "" : platform.alerts.back().text; }
+  std::string lastAlert() const { return platform.alerts.empty() ? "" : platform.lastAlertText(); }
 };
 
 }  // namespace ledger::testing

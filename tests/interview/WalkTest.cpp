@@ -120,7 +120,7 @@ TEST_F(Walk, IdentificationGate) {
   EXPECT_EQ(forward().first, "I1mn2");
   EXPECT_EQ(forward().first, "I2mn1");
   EXPECT_EQ(forward().first, "I2mn1");
-  EXPECT_EQ(platform.alertTexts().back(), "Please select your marital status on Dec. 31.");
+  EXPECT_EQ(platform.lastAlertText(), "Please select your marital status on Dec. 31.");
   EXPECT_EQ(currentTree().currPage->pageName, "I2mn1");
   // Standing further on, a refused identification leaves the current page.
   standOn("I3mn28");

@@ -151,7 +151,7 @@ TEST_F(PensionSplit, BestValueIsTheTopOfTheRangeAndApplyKeepsIt) {
   pension.bestValue();
   platform.answer(AlertAnswer::Yes);
   EXPECT_TRUE(pension.apply());
-  EXPECT_EQ(platform.alertTexts().back(),
+  EXPECT_EQ(platform.lastAlertText(),
             "Do you want to apply current split-pension amount (shown in the planner) to the tax return?");
   pension.close();
   EXPECT_EQ(hand.text(0, "T1032+lineG"), "12000.000000");
@@ -161,7 +161,7 @@ TEST_F(PensionSplit, BestValueIsTheTopOfTheRangeAndApplyKeepsIt) {
 TEST_F(PensionSplit, NoPensionToSplit) {
   hand.texts[{0, "T1032+lineF"}] = "0";
   EXPECT_FALSE(pension.hasPension());
-  EXPECT_EQ(platform.alertTexts().back(),
+  EXPECT_EQ(platform.lastAlertText(),
             "You have no eligible pension income to split.\nPlease check line F on form T1032.");
   // A negative line F passes, and gives the empty range: one point.
   hand.texts[{0, "T1032+lineF"}] = "-50";

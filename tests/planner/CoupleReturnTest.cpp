@@ -54,7 +54,7 @@ TEST_F(CoupleReturn, PensionSplitterOpensOnlyForACouple) {
   planner::PensionPlanner pension{*returns};
   engine().taxpayerNumber = 1;
   EXPECT_FALSE(pension.mayOpen());
-  EXPECT_EQ(recording.alertTexts().back(),
+  EXPECT_EQ(recording.lastAlertText(),
             "To use Pension Splitter, you must use joint spousal returns.\nPlease first add your spouse's tax return "
             "before running Pension Splitter.");
   engine().taxpayerNumber = 2;

@@ -53,7 +53,7 @@ TEST_F(DonationReturn, OpensOnlyWithDonationsToPlan) {
   EXPECT_TRUE(planner.hasDonations());
   for (int ret = 0; ret < 2; ++ret) ASSERT_TRUE(enter("DONATION", "chart01_amount2", "", 0, ret));
   EXPECT_FALSE(planner.hasDonations());
-  EXPECT_EQ(recording.alertTexts().back(),
+  EXPECT_EQ(recording.lastAlertText(),
             "Total donation and gift on tax return(s) are zero.\nPlease first enter your donation and gift before "
             "running Donation and Gift Planner.");
 }
@@ -103,7 +103,7 @@ TEST_F(DonationReturn, ApplyAsksWithTheSavingAndCloseWritesTheClaim) {
   // 200 × (29 % − 15 %) federal and 200 × (11.16 % − 5.05 %) Ontario.
   recording.answer(AlertAnswer::Yes);
   ASSERT_TRUE(planner.apply());
-  EXPECT_EQ(recording.alertTexts().back(),
+  EXPECT_EQ(recording.lastAlertText(),
             "Do you want to apply current Donations and Gifts (shown in the planner) to the tax returns?\n\n"
             "(It will reduce your tax owing / increase your tax refund by: 40.22\n It will also increase your "
             "donation and gift carry forward by: CAD 0.00  USD 0.00)");

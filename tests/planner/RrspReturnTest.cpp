@@ -52,7 +52,7 @@ TEST_F(RrspReturn, OpeningChecksInOrder) {
   ASSERT_TRUE(enter("ID", "dec31_province", "ON"));
   // No total income.
   EXPECT_FALSE(rrsp.mayOpen());
-  EXPECT_EQ(recording.alertTexts().back(),
+  EXPECT_EQ(recording.lastAlertText(),
             "Total income (line 15000 on form T1) is zero.\nPlease first enter your income before running RRSP "
             "planner.");
   // A negative total income passes; no deduction limit asks whether to go on.
@@ -60,7 +60,7 @@ TEST_F(RrspReturn, OpeningChecksInOrder) {
   const auto before = returnPicture();
   recording.answer(AlertAnswer::No);
   EXPECT_FALSE(rrsp.mayOpen());
-  EXPECT_EQ(recording.alertTexts().back(),
+  EXPECT_EQ(recording.lastAlertText(),
             "RRSP planner will not check your RRSP over contribution since you have not entered RRSP deduction limit "
             "on form S7.");
   EXPECT_EQ(returnPicture(), before);

@@ -50,7 +50,7 @@ TEST_F(PrintLists, ReviewQuestionNamesTheBarcodeOnlyWhenTheRunPrintsOne) {
   reviewed(false);
   platform.answer(AlertAnswer::Yes);
   EXPECT_TRUE(checkReviewed(true));
-  EXPECT_EQ(platform.alerts.back().text.rfind("There are Errors or unticked Review items.", 0), 0u);
+  EXPECT_EQ(platform.lastAlertText().rfind("There are Errors or unticked Review items.", 0), 0u);
   // Each question names the command by the menu path the menu shows.
   for (const auto& alert : platform.alerts)
     EXPECT_NE(alert.text.find("\nPlease first use the menu Tax Return > Review Tax Return.\n"), std::string::npos)
@@ -91,7 +91,7 @@ TEST_F(PrintLists, BarcodeGate) {
     const bool newcomer = c.reviewed && c.done && !c.printed;
     ASSERT_EQ(platform.alerts.size(), alerts + (newcomer ? 1 : 0)) << c.month << "/" << c.day;
     if (newcomer) {
-      EXPECT_EQ(platform.alerts.back().text,
+      EXPECT_EQ(platform.lastAlertText(),
                 "Form ID gives a date of entry into Canada in 2019: the 2D barcode is not printed on the return of "
                 "a newcomer to Canada. Mail the printed return without it.");
     }
@@ -127,7 +127,7 @@ TEST_F(PrintLists, CurrentFormCommand) {
   reviewed(true);
   engine().currForm = "BLANK";
   EXPECT_EQ(mnuFilePrint_Click(0, {help(), help(), help()}).outcome, PrintJob::Outcome::Stopped);
-  EXPECT_EQ(platform.alerts.back().text, "First go to the form you want to print.");
+  EXPECT_EQ(platform.lastAlertText(), "First go to the form you want to print.");
 
   engine().currForm = "ID";
   engine().currProvince = "YT";

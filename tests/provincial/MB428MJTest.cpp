@@ -180,7 +180,7 @@ TEST_F(MB428MJ, TheLabourFundsCreditIsAnEntryOfAtMost1800) {
   workedExample();
   EXPECT_TRUE(enter("MB428MJ", "line60800", "1800"));
   EXPECT_FALSE(enter("MB428MJ", "line60800", "1800.01"));
-  EXPECT_EQ(platform.alertTexts().back(), "Line 60800 can't be more than $1,800.");
+  EXPECT_EQ(platform.lastAlertText(), "Line 60800 can't be more than $1,800.");
   EXPECT_NEAR(mb("line60800"), 1800, 0.005);
   EXPECT_NEAR(mb("line32"), 1126.80, 0.005);
 }

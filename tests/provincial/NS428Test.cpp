@@ -15,7 +15,6 @@
 #include "engine/model/FormData.h"
 #include "forms/provincial/mj/ProvincialSheets.h"
 #include "tests/provincial/ProvincialFixture.h"
-#include "tests/t1tax/TaxFixture.h"
 
 namespace ledger::testing {
 namespace {
@@ -185,7 +184,7 @@ TEST_F(NS428, InnovationEquityCreditAtMost112500) {
   EXPECT_DOUBLE_EQ(value("T225", "line6"), 87500);
   EXPECT_TRUE(enter("T225", "line62250", "250000"));
   EXPECT_FALSE(enter("T225", "line62250", "250000.01"));
-  EXPECT_EQ(platform.alertTexts().back(), "Line 62250 cannot be more than $250,000.");
+  EXPECT_EQ(platform.lastAlertText(), "Line 62250 cannot be more than $250,000.");
 }
 
 TEST_F(NS428, AgeTaxCreditBelow23999_50) {
@@ -199,7 +198,7 @@ TEST_F(NS428, AgeTaxCreditBelow23999_50) {
 TEST_F(NS428, BasicReductionNeeds14YearsAndOneSpouseOnly) {
   EXPECT_TRUE(enter("ID", "DOB_year", "2006"));
   EXPECT_FALSE(enter("NS428", "line61950", "300"));
-  EXPECT_EQ(platform.alertTexts().back(), "You must be 14 or older to claim line 61950.");
+  EXPECT_EQ(platform.lastAlertText(), "You must be 14 or older to claim line 61950.");
   EXPECT_TRUE(enter("ID", "DOB_year", "2005"));
   EXPECT_TRUE(enter("NS428", "line61950", "0"));
   EXPECT_TRUE(enter("NS428", "line61950", "300"));
@@ -208,24 +207,19 @@ TEST_F(NS428, BasicReductionNeeds14YearsAndOneSpouseOnly) {
   EXPECT_TRUE(enter("NS428", "line61950", "300", 0, 1));
   EXPECT_TRUE(enter("NS428", "line61950", "0"));
   EXPECT_TRUE(enter("NS428", "line61950", "300"));
-  EXPECT_EQ(platform.alertTexts().back(), "You cannot claim the credit since your spouse has claimed.");
+  EXPECT_EQ(platform.lastAlertText(), "You cannot claim the credit since your spouse has claimed.");
   EXPECT_DOUBLE_EQ(ns("line61950"), 0);
 }
 
 // --------------------------------------------------- a whole return
 
-class NovaScotiaReturn : public TaxTest {
+class NovaScotiaReturn : public ProvincialReturnTest {
  protected:
-  void SetUp() override { boot(); }
   // Born in 1985, living in Nova Scotia, one T4 of 50,000 with CPP, EI and
   // 7,000 of tax withheld.
   void employedAt50000() {
-    EXPECT_TRUE(enter("ID", "DOB_year", "1985"));
-    ASSERT_TRUE(enter("ID", "dec31_province", "NS"));
-    EXPECT_TRUE(enter("T4", "box14", "50000"));
-    EXPECT_TRUE(enter("T4", "box16", "2371.50"));
-    EXPECT_TRUE(enter("T4", "box18", "810.00"));
-    EXPECT_TRUE(enter("T4", "box22", "7000"));
+    resident("NS");
+    slip("50000", "2371.50", "810.00", "7000");
   }
 };
 

@@ -45,7 +45,7 @@ class S5AMJTest : public ProvincialTest {
   double mj(const std::string& line, int copy = 0) { return num(line, "S5AMJ", copy); }
   // What a line stores: a "0" the chart found not due, not a computed 0.
   std::string stored(const std::string& line) { return valueOf(findField(line, "S5AMJ", std::string("0"), std::string("0"))); }
-  std::string lastAlert() { return platform.alerts.empty() ? std::string() : platform.alerts.back().text; }
+  std::string lastAlert() { return platform.alerts.empty() ? std::string() : platform.lastAlertText(); }
 };
 
 TEST_F(S5AMJTest, ChartsByJurisdictionWorkedByHand) {

@@ -108,9 +108,9 @@ TEST_F(SK428MJ, TheLabourCreditEntriesAreEachAtMost875) {
   workedExample();
   EXPECT_TRUE(enter("SK428MJ", "line35", "875"));
   EXPECT_FALSE(enter("SK428MJ", "line36", "875.01"));
-  EXPECT_EQ(platform.alertTexts().back(), "Line 36 can't be greater than $875.");
+  EXPECT_EQ(platform.lastAlertText(), "Line 36 can't be greater than $875.");
   EXPECT_FALSE(enter("SK428MJ", "line35", "875.01"));
-  EXPECT_EQ(platform.alertTexts().back(), "Line 35 can't be greater than $875.");
+  EXPECT_EQ(platform.lastAlertText(), "Line 35 can't be greater than $875.");
   EXPECT_TRUE(enter("SK428MJ", "line36", "875"));
   EXPECT_NEAR(sk("line63557"), 875, 0.005);  // not 1,750
   EXPECT_NEAR(sk("line38"), 4072 - 875, 0.005);
@@ -125,7 +125,7 @@ TEST_F(SK428MJ, TheUnusedCreditLinesAreBoundByLine49) {
   EXPECT_TRUE(enter("SK428MJ", "line63601", "500"));
   EXPECT_TRUE(enter("SK428MJ", "line63602", "428"));
   EXPECT_FALSE(enter("SK428MJ", "line63603", "0.01"));
-  EXPECT_EQ(platform.alertTexts().back(), "Sum of lines 63601, 63602 and 63603 can't be greater than line 49.");
+  EXPECT_EQ(platform.lastAlertText(), "Sum of lines 63601, 63602 and 63603 can't be greater than line 49.");
   EXPECT_FALSE(enter("SK428MJ", "line63601", "500.01"));
   EXPECT_TRUE(enter("SK428MJ", "line63601", "400"));
   EXPECT_TRUE(enter("SK428MJ", "line63603", "100"));

@@ -12,7 +12,6 @@
 #include "engine/model/Engine.h"
 #include "tests/provincial/ProvincialFixture.h"
 #include "tests/support/AmountText.h"
-#include "tests/t1tax/TaxFixture.h"
 
 namespace ledger::testing {
 namespace {
@@ -224,9 +223,9 @@ TEST_F(SK428, AReductionLargerThanTheTaxLeavesNoNegativeTax) {
 TEST_F(SK428, EntryLimits) {
   EXPECT_TRUE(enter("SK428", "line58357", "10000"));
   EXPECT_FALSE(enter("SK428", "line58357", "10000.01"));
-  EXPECT_EQ(platform.alertTexts().back(), "Line 58357 can't be greater than $10,000.");
+  EXPECT_EQ(platform.lastAlertText(), "Line 58357 can't be greater than $10,000.");
   EXPECT_FALSE(enter("SK428", "line65", "876"));
-  EXPECT_EQ(platform.alertTexts().back(), "Line 65 can't be greater than $875.");
+  EXPECT_EQ(platform.lastAlertText(), "Line 65 can't be greater than $875.");
   // The unused mineral credit (line 77) bounds the three parts together.
   set("T1", "line26000", "30000");
   EXPECT_TRUE(enter("SK428", "line63600", "4000"));
@@ -235,7 +234,7 @@ TEST_F(SK428, EntryLimits) {
   EXPECT_TRUE(enter("SK428", "line63601", "1000"));
   EXPECT_TRUE(enter("SK428", "line63602", amountText(excess - 1000)));
   EXPECT_FALSE(enter("SK428", "line63603", "0.01"));
-  EXPECT_EQ(platform.alertTexts().back(), "Sum of lines 63601, 63602 and 63603 can't be greater than line 77.");
+  EXPECT_EQ(platform.lastAlertText(), "Sum of lines 63601, 63602 and 63603 can't be greater than line 77.");
 }
 
 // ------------------------------------------------------------ schedules
@@ -247,12 +246,12 @@ TEST_F(SK428, Schedule2PensionAndItsEntryChecks) {
   EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1950"));
   EXPECT_TRUE(enter("SK(S2)", "line59010", "134068"));
   EXPECT_FALSE(enter("SK(S2)", "line59010", "134068.01"));
-  EXPECT_EQ(platform.alertTexts().back(), "You can't claim more than 22 children (maximum $6,094 for each child).");
+  EXPECT_EQ(platform.lastAlertText(), "You can't claim more than 22 children (maximum $6,094 for each child).");
   EXPECT_FALSE(enter("SK(S2)", "line59030", "1293"));
-  EXPECT_EQ(platform.alertTexts().back(), "Line 59030 can't be more than $1,292.");
+  EXPECT_EQ(platform.lastAlertText(), "Line 59030 can't be more than $1,292.");
   EXPECT_TRUE(enter("SK428", "line58209", "1"));
   EXPECT_FALSE(enter("SK(S2)", "line59010", "6094"));
-  EXPECT_EQ(platform.alertTexts().back(),
+  EXPECT_EQ(platform.lastAlertText(),
             "Your spouse can't claim this credit since you have claimed line 58210 on form SK428.");
   EXPECT_TRUE(enter("SK(S2)", "line59010", "0"));
 }

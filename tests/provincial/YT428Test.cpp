@@ -12,7 +12,6 @@
 #include "engine/model/Engine.h"
 #include "tests/provincial/ProvincialFixture.h"
 #include "tests/support/AmountText.h"
-#include "tests/t1tax/TaxFixture.h"
 
 namespace ledger::testing {
 namespace {

@@ -86,13 +86,13 @@ TEST_F(FormCommandsTest, OpeningAFormByNamePutsItInUseReportsTheShownOneAndRefus
   EXPECT_TRUE(catalogue.getFormUsed(row));
   engine().currForm = "S2";
   EXPECT_FALSE(selector("S2").load);
-  EXPECT_EQ(platform.alertTexts().back(), "You are currently at form S2.");
+  EXPECT_EQ(platform.lastAlertText(), "You are currently at form S2.");
   EXPECT_TRUE(selector("T4").load);
   engine().currForm = "T4";
   EXPECT_FALSE(selector("T4").load);
-  EXPECT_EQ(platform.alertTexts().back(), "You are currently at slip T4.");
+  EXPECT_EQ(platform.lastAlertText(), "You are currently at slip T4.");
   EXPECT_FALSE(selector("MOTOR").load);
-  EXPECT_EQ(platform.alertTexts().back().rfind("You cannot directly add a child form (MOTOR, T1139 or T1175).", 0), 0u);
+  EXPECT_EQ(platform.lastAlertText().rfind("You cannot directly add a child form (MOTOR, T1139 or T1175).", 0), 0u);
   EXPECT_FALSE(selector("NOSUCHFORM").load);
 }
 
@@ -109,7 +109,7 @@ TEST_F(FormCommandsTest, DeletingRefusesTheBlankPageChildAndMultipleJurisdiction
     engine().currForm = c.form;
     engine().currCopy = 0;
     EXPECT_FALSE(deleteShownCopy()) << c.form;
-    EXPECT_EQ(platform.alertTexts().back(), c.message) << c.form;
+    EXPECT_EQ(platform.lastAlertText(), c.message) << c.form;
   }
 }
 
@@ -121,7 +121,7 @@ TEST_F(FormCommandsTest, DeletingTheSecondSlipAsksAboutItByNumber) {
   EXPECT_EQ(shownCopyCaption(), "T4 (2)");
   platform.answer(AlertAnswer::No);
   EXPECT_FALSE(deleteShownCopy());
-  EXPECT_EQ(platform.alertTexts().back(), "T4 (2) will be permanently deleted.");
+  EXPECT_EQ(platform.lastAlertText(), "T4 (2) will be permanently deleted.");
   EXPECT_EQ(engine().current().form("T4")->formDatas.size(), 2u);
   platform.answer(AlertAnswer::Yes);
   EXPECT_TRUE(deleteShownCopy());
@@ -131,11 +131,11 @@ TEST_F(FormCommandsTest, DeletingTheSecondSlipAsksAboutItByNumber) {
 TEST_F(FormCommandsTest, SplittingIsRefusedOnASingleReturnTwiceAndForOtherSlips) {
   use("T5");
   EXPECT_EQ(split2Spouse("T5", 0), -1);
-  EXPECT_EQ(platform.alertTexts().back(), "You can use this feature only if you have spousal return.");
+  EXPECT_EQ(platform.lastAlertText(), "You can use this feature only if you have spousal return.");
   couple();
   use("T4");
   EXPECT_EQ(split2Spouse("T4", 0), -1);
-  EXPECT_EQ(platform.alertTexts().back(), "Only T3, T5 and S3A can be split to spouse.");
+  EXPECT_EQ(platform.lastAlertText(), "Only T3, T5 and S3A can be split to spouse.");
 }
 
 TEST_F(FormCommandsTest, ASlipWithoutAShareIsSplitEquallyWithItsEnteredAmounts) {
@@ -153,10 +153,10 @@ TEST_F(FormCommandsTest, ASlipWithoutAShareIsSplitEquallyWithItsEnteredAmounts) 
   EXPECT_NEAR(fieldValueOf(mine.field("percentage")).num() * 100, 50, 1e-9);
   EXPECT_NEAR(fieldValueOf(theirs->field("percentage")).num() * 100, 50, 1e-9);
   EXPECT_EQ(dispValueOf(theirs->field("box13")), dispValueOf(mine.field("box13")));
-  EXPECT_EQ(platform.alertTexts().back(),
+  EXPECT_EQ(platform.lastAlertText(),
             "Form T5 is copied to spousal return.\n\nYour percentage: 50.00%%\n\nYour spouse's percentage: 50.00%%");
   EXPECT_EQ(split2Spouse("T5", 0), -1);
-  EXPECT_EQ(platform.alertTexts().back(), "This form has been split to spousal return already.");
+  EXPECT_EQ(platform.lastAlertText(), "This form has been split to spousal return already.");
 }
 
 TEST_F(FormCommandsTest, ASharedTrustSlipGivesTheSpouseTheRest) {
@@ -168,7 +168,7 @@ TEST_F(FormCommandsTest, ASharedTrustSlipGivesTheSpouseTheRest) {
   FormData* theirs = engine().taxpayer(0).form("T3")->copy(0)->spouseForm;
   ASSERT_NE(theirs, nullptr);
   EXPECT_NEAR(fieldValueOf(theirs->field("percentage")).num() * 100, 30, 1e-9);
-  EXPECT_NE(platform.alertTexts().back().find("Your percentage: 70.00%%"), std::string::npos);
+  EXPECT_NE(platform.lastAlertText().find("Your percentage: 70.00%%"), std::string::npos);
 }
 
 TEST_F(FormCommandsTest, MenuItemsFollowTheCoupleAndTheReFileState) {

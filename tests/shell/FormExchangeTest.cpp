@@ -118,7 +118,7 @@ TEST_F(FormExchangeTest, AStatementCopyWithItsVehicleComesBackWholeInAnotherCopy
   platform.saveAnswers.push_back(path);
   ASSERT_TRUE(exchange::exportForm(engine().configDir + "/HelpFiles/"));
   engine().currCopy = 1;
-  ASSERT_EQ(exchange::loadImportFile(path), 1) << (platform.alertTexts().empty() ? "" : platform.alertTexts().back());
+  ASSERT_EQ(exchange::loadImportFile(path), 1) << (platform.alertTexts().empty() ? "" : platform.lastAlertText());
 
   const FormData* vehicle0 = childForm(copyOf("T2125", 0), 2);
   const FormData* vehicle1 = childForm(copyOf("T2125", 1), 2);
@@ -210,7 +210,7 @@ TEST_F(FormExchangeTest, ADateIsImportedWholeWhateverDayItsMonthMetOnTheWay) {
   engine().currForm = "T2125";
   engine().currCopy = 0;
   EXPECT_EQ(exchange::loadImportFile(write("period.IO9", "[T2125]\r\nfiscal_to_month= 4\r\nfiscal_to_day= 30\r\n")), 1)
-      << (platform.alertTexts().empty() ? "" : platform.alertTexts().back());
+      << (platform.alertTexts().empty() ? "" : platform.lastAlertText());
   EXPECT_EQ(num("fiscal_to_month", "T2125"), 4);
   EXPECT_EQ(num("fiscal_to_day", "T2125"), 30);
   // Typed by hand, the same month is refused while the day is 31.
@@ -226,7 +226,7 @@ TEST_F(FormExchangeTest, AValueHoldingAnEqualsSignReadsBackWhole) {
   EXPECT_TRUE(plan.entries.empty());
   // So a text the field's check refuses is refused whole, not stored cut short.
   EXPECT_EQ(exchange::loadImportFile(write("equals.IO9", "[S3A]\r\nname1= Fund A=B\r\n")), 0);
-  EXPECT_NE(platform.alertTexts().back().find("Invalid character \"=\""), std::string::npos);
+  EXPECT_NE(platform.lastAlertText().find("Invalid character \"=\""), std::string::npos);
   EXPECT_EQ(disp("name1", "S3A", 0), "");
   // A value the check takes comes whole, its separator dropped.
   const exchange::Import fine = exchange::readImport("[S3A]\r\nname1=|Maple Fund\r\n", "S3A", copy(0));
@@ -238,7 +238,7 @@ TEST_F(FormExchangeTest, AFileOfAnotherFormIsRefusedAndNothingIsStored) {
   EXPECT_TRUE(enter("S3A", "name1", "Kept", 0));
   const std::string text = "# from a rental statement\r\n[T776]\r\nname1= Other\r\n";
   EXPECT_EQ(exchange::loadImportFile(write("other.IO9", text)), -1);
-  EXPECT_EQ(platform.alertTexts().back(),
+  EXPECT_EQ(platform.lastAlertText(),
             "Form mismatch.\n\nFirst go to the form to be imported. Add a new T776 if needed.");
   EXPECT_EQ(disp("name1", "S3A", 0), "Kept");
 }
@@ -259,7 +259,7 @@ TEST_F(FormExchangeTest, ABadLineChangesNothingAndIsNamedByItsNumber) {
   for (const Case& c : cases) {
     const std::string text = "# S3A\r\n[S3A]\r\nname1= Replaced\r\n" + c.line + "\r\nACB1= 5\r\n";
     EXPECT_EQ(exchange::loadImportFile(write("bad.IO9", text)), 0) << c.line;
-    const std::string said = platform.alertTexts().back();
+    const std::string said = platform.lastAlertText();
     EXPECT_NE(said.find(c.says), std::string::npos) << said;
     EXPECT_NE(said.find("Nothing was changed."), std::string::npos) << said;
     EXPECT_EQ(disp("name1", "S3A", 0), "Kept") << c.line;
@@ -267,7 +267,7 @@ TEST_F(FormExchangeTest, ABadLineChangesNothingAndIsNamedByItsNumber) {
   }
   // Lines before the form's header, and a file without any, are refused too.
   EXPECT_EQ(exchange::loadImportFile(write("early.IO9", "name1= X\r\n[S3A]\r\n")), 0);
-  EXPECT_NE(platform.alertTexts().back().find("line 1 comes before the form's section header."), std::string::npos);
+  EXPECT_NE(platform.lastAlertText().find("line 1 comes before the form's section header."), std::string::npos);
   EXPECT_EQ(exchange::loadImportFile(write("none.IO9", "# nothing\r\n")), 0);
   EXPECT_EQ(disp("name1", "S3A", 0), "Kept");
 }
@@ -293,7 +293,7 @@ TEST_F(FormExchangeTest, AnImportIntoATransmittedReturnStampsItsAmendedDate) {
 TEST_F(FormExchangeTest, ExportIsOfferedOnTheStatementFormsOnly) {
   engine().currForm = "T1";
   EXPECT_FALSE(exchange::exportForm(dir));
-  EXPECT_EQ(platform.alertTexts().back().rfind("Please first go to the form to be exported.", 0), 0u);
+  EXPECT_EQ(platform.lastAlertText().rfind("Please first go to the form to be exported.", 0), 0u);
   EXPECT_TRUE(exchange::exportable("T2125"));
   EXPECT_FALSE(exchange::exportable("T4"));
 }
@@ -313,7 +313,7 @@ TEST_F(FormExchangeTest, AnImportOfWhatIsNotARegularFileIsRefusedAtOnce) {
   for (const std::string& path : {fifo, zero, folder}) {
     SCOPED_TRACE(path);
     EXPECT_EQ(exchange::loadImportFile(path), 0);
-    EXPECT_EQ(platform.alertTexts().back(),
+    EXPECT_EQ(platform.lastAlertText(),
               "The file can't be imported: " + path + " can't be read as an export file.");
     EXPECT_EQ(disp("name1", "S3A", 0), "");
   }
@@ -336,7 +336,7 @@ TEST_F(FormExchangeTest, AnExportIsWrittenPrivatelyAndNeverThroughAPlantedTempor
   platform.saveAnswers.push_back(path);
   const bool written = exchange::exportForm(engine().configDir + "/HelpFiles/");
   ::umask(before);
-  ASSERT_TRUE(written) << (platform.alertTexts().empty() ? "" : platform.alertTexts().back());
+  ASSERT_TRUE(written) << (platform.alertTexts().empty() ? "" : platform.lastAlertText());
   std::ifstream victim(target, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "keep me");
   std::ifstream out(path, std::ios::binary);

@@ -349,7 +349,7 @@ TEST_F(InterviewPaneTest, AFormBlockLinkHighlightsOnTheShownPageAndLoadsOtherwis
 
   engine().currProvince = "QC";
   pane.eventLinkClick(el("A", "provS2_block", "", "file:///res/Interview/error.htm"));
-  EXPECT_EQ(platform.alerts.back().text, "Ledgerline does not support QC provincial forms.");
+  EXPECT_EQ(platform.lastAlertText(), "Ledgerline does not support QC provincial forms.");
 }
 
 TEST_F(InterviewPaneTest, TheBinDeletesTheDraggedCopyOnceAndRefusesFixedForms) {
@@ -365,7 +365,7 @@ TEST_F(InterviewPaneTest, TheBinDeletesTheDraggedCopyOnceAndRefusesFixedForms) {
   platform.answers.push_back(AlertAnswer::Yes);
   pane.eventDrop(el("SPAN", "bin"));
   EXPECT_EQ(type->formDatas.size(), 2u);
-  EXPECT_EQ(platform.alerts.back().text, caption + " (2) will be permanently deleted.");
+  EXPECT_EQ(platform.lastAlertText(), caption + " (2) will be permanently deleted.");
   EXPECT_TRUE(interview::session().loadByNavigate);
   EXPECT_EQ(host.pages.back(), "I3mn021");
   // The buffer went with the drop: a second drop deletes nothing.
@@ -380,7 +380,7 @@ TEST_F(InterviewPaneTest, TheBinDeletesTheDraggedCopyOnceAndRefusesFixedForms) {
   engine().currProvince = "ON";
   pane.eventDragStart(el("A", "form_ON428", "", "", "", "", "ON428"));
   pane.eventDrop(el("SPAN", "bin"));
-  EXPECT_EQ(platform.alerts.back().text, "You can't delete ON428");
+  EXPECT_EQ(platform.lastAlertText(), "You can't delete ON428");
 }
 
 TEST_F(InterviewPaneTest, AddingASecondCopyOfASingleCopyFormIsRefused) {
@@ -392,7 +392,7 @@ TEST_F(InterviewPaneTest, AddingASecondCopyOfASingleCopyFormIsRefused) {
   engine().current().formList->setFormUsed(catalogue.indexOf(single), true);
   pane.eventLinkClick(el("IMG", "frm_" + single));
   ASSERT_FALSE(platform.alerts.empty());
-  EXPECT_EQ(platform.alerts.back().text, single + " can't have more than one copy.");
+  EXPECT_EQ(platform.lastAlertText(), single + " can't have more than one copy.");
   const std::size_t before = engine().current().form("T2125")->formDatas.size();
   host.marks = {mark(0, "BODY"), mark(1, "UL", "form_T2125")};
   pane.eventLinkClick(el("IMG", "frm_T2125"));

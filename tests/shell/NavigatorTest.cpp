@@ -82,7 +82,7 @@ TEST_F(NavigatorTest, ChoosingAFormPutsItInUseThenAddsCopiesOrRefuses) {
   EXPECT_TRUE(r.opened);
   r = selectForm("S2");
   EXPECT_FALSE(r.opened);
-  EXPECT_EQ(platform.alertTexts().back(), "S2 can't have more than one copy.");
+  EXPECT_EQ(platform.lastAlertText(), "S2 can't have more than one copy.");
   EXPECT_FALSE(selectForm("NOSUCHFORM").opened);
   EXPECT_FALSE(selectForm("").opened);
 }

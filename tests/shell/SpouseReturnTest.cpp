@@ -28,15 +28,15 @@ class SpouseReturnTest : public EngineTest {
 
 TEST_F(SpouseReturnTest, RefusalsComeInOrderAndChangeNothing) {
   EXPECT_EQ(chooseReturn(2), ReturnChoice::Refused);
-  EXPECT_EQ(platform.alertTexts().back(), "Enter your marital status on form ID.");
+  EXPECT_EQ(platform.lastAlertText(), "Enter your marital status on form ID.");
   ASSERT_TRUE(enter("ID", "single", "X"));
   EXPECT_EQ(chooseReturn(2), ReturnChoice::Refused);
-  EXPECT_EQ(platform.alertTexts().back().rfind("Your marital status on December 31 is not married", 0), 0u);
+  EXPECT_EQ(platform.lastAlertText().rfind("Your marital status on December 31 is not married", 0), 0u);
   ASSERT_TRUE(enter("ID", "single", ""));
   ASSERT_TRUE(enter("ID", "married", "X"));
   engine().currProvince = "";
   EXPECT_EQ(chooseReturn(2), ReturnChoice::Refused);
-  EXPECT_EQ(platform.alertTexts().back(),
+  EXPECT_EQ(platform.lastAlertText(),
             "Select your residence on December 31 on form ID. You cannot change the field after adding spousal return.");
   EXPECT_EQ(engine().taxpayerNumber, 1);
   EXPECT_EQ(engine().currTaxpayer, 0);
@@ -53,7 +53,7 @@ TEST_F(SpouseReturnTest, NoToTheWarningOfTwoProvincesKeepsOneReturn) {
   const std::size_t alerts = platform.alertTexts().size();
   EXPECT_EQ(chooseReturn(2), ReturnChoice::Refused);
   ASSERT_EQ(platform.alertTexts().size(), alerts + 1);
-  EXPECT_EQ(platform.alertTexts().back(),
+  EXPECT_EQ(platform.lastAlertText(),
             "To use spouse return, you and your spouse or common-law partner need to reside in the same province or "
             "territory on December 31. \n\nPlease confirm you want to add spouse return.");
   EXPECT_EQ(engine().taxpayerNumber, 1);
@@ -72,7 +72,7 @@ TEST_F(SpouseReturnTest, NoWarningUnlessTheProvincesAreKnownAndDiffer) {
     engine().currTaxpayer = 0;
     const std::size_t alerts = platform.alertTexts().size();
     EXPECT_EQ(chooseReturn(2), ReturnChoice::Added) << "spouse '" << spouse << "'";
-    EXPECT_EQ(platform.alertTexts().size(), alerts) << "spouse '" << spouse << "': " << platform.alertTexts().back();
+    EXPECT_EQ(platform.alertTexts().size(), alerts) << "spouse '" << spouse << "': " << platform.alertsSaid();
     EXPECT_EQ(engine().taxpayerNumber, 2);
     EXPECT_EQ(disp("dec31_province", "ID", 0, 1), "ON");
   }

@@ -45,7 +45,7 @@ TEST_F(Commands, TheSaveQuestionNamesTheFileAndTellsANewReturnAboutTheFile) {
   change("TOT", "line10100", "5");
   platform.answer(AlertAnswer::Cancel);
   EXPECT_FALSE(book().checkSaved());
-  EXPECT_EQ(platform.alerts.back().text,
+  EXPECT_EQ(platform.lastAlertText(),
             "Do you want to save the changes you made to newtaxfile.X19?\n\n"
             "(You will need the .X19 file to review the tax return.)");
   EXPECT_EQ(platform.alerts.back().buttons, AlertButtons::YesNoCancel);
@@ -53,7 +53,7 @@ TEST_F(Commands, TheSaveQuestionNamesTheFileAndTellsANewReturnAboutTheFile) {
   book().changeFileName(path("named.X19"));
   platform.answer(AlertAnswer::Cancel);
   EXPECT_FALSE(book().checkSaved());
-  EXPECT_EQ(platform.alerts.back().text,
+  EXPECT_EQ(platform.lastAlertText(),
             "Do you want to save the changes you made to " + path("named.X19") + "?");
   EXPECT_FALSE(book().saved);
 

@@ -32,7 +32,7 @@ class CoupleProvince : public ProgramFormsTest {
     engine().currTaxpayer = 0;
     ASSERT_EQ(disp("dec31_province", "ID", 0, 1), "NR");
   }
-  std::string message() const { return platform.alertTexts().empty() ? std::string() : platform.alertTexts().back(); }
+  std::string message() const { return platform.alertTexts().empty() ? std::string() : platform.lastAlertText(); }
 };
 
 const char kTwoProvinces[] =

@@ -184,7 +184,7 @@ TEST_F(EdgeValues, WhatTheEntryAcceptsAtTheEdgesOfEachTypeIsKeptFieldForField) {
     applyLimitsAfterBatch();
     const std::map<Key, Shown> before = shown();
     const std::string text = taxFileText();
-    ASSERT_FALSE(text.empty()) << (platform.alertTexts().empty() ? "" : platform.alertTexts().back());
+    ASSERT_FALSE(text.empty()) << (platform.alertTexts().empty() ? "" : platform.lastAlertText());
     TaxFile file;
     std::string message;
     ASSERT_TRUE(readTaxFileFromMemory(text, "edges.X19", file, message)) << message;

@@ -36,9 +36,9 @@ TEST_F(HeldValues, AnAmountOffThePagesThatIsNoNumberIsRefusedWithItsField) {
     platform.clear();
     EXPECT_FALSE(loadXML(slipFile(text)));
     ASSERT_FALSE(platform.alertTexts().empty());
-    EXPECT_NE(platform.alertTexts().back().find("The value of field ibox45 on form T3 is refused: It is not a number."),
+    EXPECT_NE(platform.lastAlertText().find("The value of field ibox45 on form T3 is refused: It is not a number."),
               std::string::npos)
-        << platform.alertTexts().back();
+        << platform.alertsSaid();
   }
 }
 
@@ -46,7 +46,7 @@ TEST_F(HeldValues, AnAmountAsTheProgramWritesOneOpens) {
   for (const char* text : {"46.46", "-46.46", "1,234.50", "0", ".5", "7."}) {
     SCOPED_TRACE(text);
     platform.clear();
-    EXPECT_TRUE(loadXML(slipFile(text))) << (platform.alertTexts().empty() ? "" : platform.alertTexts().back());
+    EXPECT_TRUE(loadXML(slipFile(text))) << (platform.alertTexts().empty() ? "" : platform.lastAlertText());
   }
 }
 

@@ -70,7 +70,7 @@ TEST_F(LargeReturns, StatementsWithEveryFieldFilledAtTheCopyLimitFitATaxFile) {
     ASSERT_GT(fillEntryFields(statement, 7), 50);
     ASSERT_GT(fillEntryFields(vehicle, 11), 10);
     const std::string text = taxFileText();
-    ASSERT_FALSE(text.empty()) << platform.alertTexts().back();
+    ASSERT_FALSE(text.empty()) << platform.alertsSaid();
     // The statement's element holds its vehicle.
     const std::size_t start = text.find("<form name=\"" + std::string(form) + "\"");
     ASSERT_NE(start, std::string::npos);

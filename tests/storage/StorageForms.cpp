@@ -15,6 +15,8 @@
 #include "forms/common/FieldRows.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
+#include "platform/Files.h"
+#include "platform/SavesRecord.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/WorkBook.h"
 
@@ -115,6 +117,9 @@ void StorageTest::SetUp() {
 }
 
 void StorageTest::TearDown() {
+  // A test stopped by a failed assertion leaves no hook for the next.
+  setCheckedHookForTesting(nullptr);
+  setTemporaryMadeHookForTesting(nullptr);
   EngineTest::TearDown();
   if (dataHome_)
     ::setenv("XDG_DATA_HOME", dataHome_->c_str(), 1);

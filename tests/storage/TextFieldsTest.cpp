@@ -79,9 +79,9 @@ TEST_F(TextFields, WhatEveryTextFieldTakesReopensEqual) {
     SCOPED_TRACE(entry);
     startAgain();
     const Held held = enterEverywhere(entry);
-    ASSERT_TRUE(writeXML(path("text.X19"))) << (platform.alertTexts().empty() ? "" : platform.alertTexts().back());
+    ASSERT_TRUE(writeXML(path("text.X19"))) << (platform.alertTexts().empty() ? "" : platform.lastAlertText());
     startAgain();
-    ASSERT_TRUE(loadXML(path("text.X19"))) << (platform.alertTexts().empty() ? "" : platform.alertTexts().back());
+    ASSERT_TRUE(loadXML(path("text.X19"))) << (platform.alertTexts().empty() ? "" : platform.lastAlertText());
     const Held again = shownAgain(held);
     for (const auto& [key, shown] : held) EXPECT_EQ(again.at(key), shown) << key;
   }

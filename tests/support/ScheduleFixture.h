@@ -45,9 +45,7 @@ class ScheduleTest : public EngineTest {
   // Both returns prepared: spouse fields are calculated from the other return.
   void couple() { engine().taxpayerNumber = 2; }
 
-  std::string lastAlert() const {
-    return platform.alerts.empty() ? std::string() : platform.alerts.back().text;
-  }
+  std::string lastAlert() const { return platform.lastAlertText(); }
   std::size_t alertCount() const { return platform.alerts.size(); }
 };
 

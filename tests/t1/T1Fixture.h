@@ -44,7 +44,7 @@ class T1Test : public EngineTest {
   void couple() { engine().taxpayerNumber = 2; }
 
   std::string lastAlert() const {
-    return platform.alerts.empty() ? std::string() : platform.alerts.back().text;
+    return platform.alerts.empty() ? std::string() : platform.lastAlertText();
   }
 };
 

@@ -118,7 +118,7 @@ TEST_F(Refund, TaxTransferToQuebecAboveItsCeilingIsRefusedAtEntry) {
   province("QC");
   EXPECT_TRUE(enter("T4", "box22", "9000"));  // ceiling 45 % of 9,000: 4,050
   EXPECT_FALSE(enter("T1", "line43800_QC", "5000"));
-  EXPECT_EQ(platform.alertTexts().back(), "Line 43800 can't be more than 45% of line 43700 ($4,050.00).");
+  EXPECT_EQ(platform.lastAlertText(), "Line 43800 can't be more than 45% of line 43700 ($4,050.00).");
   EXPECT_DOUBLE_EQ(t1("line43800_QC"), 0);
   EXPECT_TRUE(enter("T1", "line43800_QC", "4050"));
   EXPECT_DOUBLE_EQ(t1("line43900_QC"), 4950);
