@@ -28,6 +28,20 @@ struct FormListDelete {
   void operator()(formlist* l) const;
 };
 
+// How a tree of type `Tree` is made and dropped: the interview's, installed by
+// it (interview::installInterviewLink), so that the engine names nothing of
+// the interview's but the trees' types.
+template <class Tree>
+struct TreeMaker {
+  Tree* (*make)() = nullptr;
+  void (*drop)(Tree*) = nullptr;
+};
+template <class Tree>
+TreeMaker<Tree>& treeMaker() {
+  static TreeMaker<Tree> maker;
+  return maker;
+}
+
 // One of a return's interview trees, built the first time anything uses it:
 // the trees are the same fixed rows for every return, so a start that never
 // reaches the interview, a save or a clearing does not pay for them. Reads
@@ -36,12 +50,14 @@ struct FormListDelete {
 template <class Tree>
 class TreeOnFirstUse {
  public:
-  TreeOnFirstUse();
+  TreeOnFirstUse() = default;
   TreeOnFirstUse(const TreeOnFirstUse&) = delete;
   TreeOnFirstUse& operator=(const TreeOnFirstUse&) = delete;
-  ~TreeOnFirstUse();
+  ~TreeOnFirstUse() {
+    if (tree_) treeMaker<Tree>().drop(tree_);
+  }
 
-  Tree* get() const { return tree_ ? tree_.get() : make(); }
+  Tree* get() const { return tree_ ? tree_ : (tree_ = treeMaker<Tree>().make()); }
   Tree* operator->() const { return get(); }
   Tree& operator*() const { return *get(); }
   explicit operator bool() const { return true; }
@@ -49,11 +65,8 @@ class TreeOnFirstUse {
   bool made() const { return tree_ != nullptr; }
 
  private:
-  Tree* make() const;
-  mutable std::unique_ptr<Tree> tree_;
+  mutable Tree* tree_ = nullptr;
 };
-extern template class TreeOnFirstUse<InterviewFlags>;
-extern template class TreeOnFirstUse<InterviewPages>;
 
 class Taxpayer {
  public:

@@ -18,23 +18,20 @@ namespace {
 // is the tree of a new return.
 void buildTree(InterviewFlags& tree) { tree.init_flags(); }
 void buildTree(InterviewPages& tree) { tree.init_pages(); }
-}  // namespace
 
+// A tree made for a return's first use of it.
 template <class Tree>
-TreeOnFirstUse<Tree>::TreeOnFirstUse() = default;
-
-template <class Tree>
-TreeOnFirstUse<Tree>::~TreeOnFirstUse() = default;
-
-template <class Tree>
-Tree* TreeOnFirstUse<Tree>::make() const {
-  tree_ = std::make_unique<Tree>();
-  buildTree(*tree_);
-  return tree_.get();
+void installTreeMaker() {
+  TreeMaker<Tree>& maker = treeMaker<Tree>();
+  maker.make = [] {
+    Tree* tree = new Tree();
+    buildTree(*tree);
+    return tree;
+  };
+  maker.drop = [](Tree* tree) { delete tree; };
 }
 
-template class TreeOnFirstUse<InterviewFlags>;
-template class TreeOnFirstUse<InterviewPages>;
+}  // namespace
 
 InterviewFlags* Taxpayer::interviewFlags(const std::string& flagName) const {
   return interviewFlagsTree->find(flagName);
@@ -43,6 +40,8 @@ InterviewFlags* Taxpayer::interviewFlags(const std::string& flagName) const {
 namespace interview {
 
 void installInterviewLink() {
+  installTreeMaker<InterviewFlags>();
+  installTreeMaker<InterviewPages>();
   InterviewLink& link = interviewLink();
   link.flag = [](int ret, const std::string& name) -> std::optional<InterviewFlagState> {
     const InterviewFlags* f = engine().taxpayer(ret).interviewFlags(name);

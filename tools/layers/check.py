@@ -98,6 +98,13 @@ def against():
     pairs = {}
     for src, inc in includes():
         a, b = folder(src), folder(inc)
+        if a == b == "app":
+            # The window's sub-folders (its cores, planners, widgets) sit
+            # below the window itself, as they do for calls.
+            pa, pb = appFolder(src), appFolder(inc)
+            if pa in APP_RANK and pb in APP_RANK and APP_RANK[pb] > APP_RANK[pa]:
+                found.append(f"{src} -> {inc}")
+            continue
         if a == b:
             continue
         if RANK[b] > RANK[a]:
@@ -335,15 +342,20 @@ def objectFiles(build):
                 yield src, full
 
 
-# nm's letters of a definition a call can bind to; weak ones (inline
-# functions and templates, defined wherever they are used) are left out.
+# nm's letters of a definition a call can bind to. A weak one (an inline
+# function or a template, defined wherever it is used) counts where no
+# object of the user's layer or below defines it too: an explicit
+# instantiation its header only declares ("extern template"), a vtable or
+# typeinfo whose key function stands elsewhere.
 STRONG = set("TDBRG")
+WEAK = set("WVu")
 
 
 def symbolTables(objects):
-    """(defined, used): mangled symbol -> set of sources that define it
-    strongly, and source -> set of symbols it uses but does not define."""
-    defined, used = {}, {}
+    """(defined, weak, used): mangled symbol -> set of sources that define it
+    strongly, the same for weak definitions, and source -> set of symbols it
+    uses but does not define."""
+    defined, weak, used = {}, {}, {}
     paths = dict((obj, src) for src, obj in objects)
     names = sorted(paths)
     for start in range(0, len(names), 200):
@@ -359,7 +371,9 @@ def symbolTables(objects):
                 used.setdefault(src, set()).add(symbol)
             elif kind in STRONG:
                 defined.setdefault(symbol, set()).add(src)
-    return defined, used
+            elif kind in WEAK:
+                weak.setdefault(symbol, set()).add(src)
+    return defined, weak, used
 
 
 def higher(a, b):
@@ -388,11 +402,16 @@ def callsAgainst(build):
     objects = list(objectFiles(build))
     if not objects:
         return None
-    defined, used = symbolTables(objects)
+    defined, weak, used = symbolTables(objects)
     found, pairs = [], {}
     for src, symbols in used.items():
         for symbol in symbols:
-            for definer in sorted(defined.get(symbol, ())):
+            definers = defined.get(symbol)
+            if not definers:
+                definers = weak.get(symbol, set())
+                if any(not higher(src, d) and RANK[folder(d)] <= RANK[folder(src)] for d in definers):
+                    continue
+            for definer in sorted(definers):
                 if higher(src, definer):
                     found.append((src, symbol, definer))
                 elif folder(src) != folder(definer) and RANK[folder(src)] == RANK[folder(definer)]:

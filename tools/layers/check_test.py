@@ -42,6 +42,13 @@ class EngineTree(unittest.TestCase):
                          ["engine/field/Value.cpp -> engine/Returns.h",
                           "engine/memory/Words.h -> engine/field/Text.h"])
 
+    def test_a_window_sub_folder_including_the_window_fails(self):
+        self.write("app/MainWindow.h", "app/widgets/Fit.h")
+        self.write("app/widgets/Fit.h")
+        self.write("app/planner/Sheet.cpp", "app/MainWindow.h", "app/widgets/Fit.h")
+        self.write("app/tests/WindowTest.cpp", "app/MainWindow.h")
+        self.assertEqual(check.against(), ["app/planner/Sheet.cpp -> app/MainWindow.h"])
+
     def test_a_sub_folder_with_no_rank_fails_whatever_it_includes(self):
         self.write("engine/extra/Thing.h", "engine/memory/Room.h")
         self.write("engine/other/Alone.h")
@@ -133,6 +140,22 @@ class CallTree(unittest.TestCase):
         self.assertEqual(check.callsAgainst(self.build),
                          ["print/core/Print.cpp -> check() (defined in review/core/Check.cpp)",
                           "review/core/Check.cpp -> print() (defined in print/core/Print.cpp)"])
+
+    def test_a_call_bound_to_a_weak_definition_up_the_layers_fails(self):
+        # The engine declares a template's instantiation and the interview
+        # makes it: the engine's use binds to the interview's weak copy. An
+        # inline function every user defines for itself passes.
+        tree = "template <class T> struct Tree { Tree(); }; template <class T> Tree<T>::Tree() {}\n"
+        self.compile("engine/model/Return.cpp",
+                     "template <class T> struct Tree { Tree(); }; extern template struct Tree<int>;\n"
+                     "inline int shared() { return 2; }\n"
+                     "int ret() { Tree<int> t; return shared(); }")
+        self.compile("interview/model/Trees.cpp", tree + "template struct Tree<int>;\n"
+                     "inline int shared() { return 2; } int trees() { return shared(); }")
+        calls = check.callsAgainst(self.build)
+        self.assertEqual(len(calls), 1, calls)
+        self.assertTrue(calls[0].startswith("engine/model/Return.cpp -> Tree<int>::Tree()"), calls)
+        self.assertTrue(calls[0].endswith("(defined in interview/model/Trees.cpp)"), calls)
 
     def test_a_build_without_objects_is_told_not_passed(self):
         os.makedirs(self.build)
