@@ -9,6 +9,8 @@
 #include <QSpinBox>
 #include <QUrl>
 #include <QVariantMap>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 #include "app/InterviewForward.h"
 #include "app/ViewInterview.h"
@@ -300,8 +302,25 @@ TEST_F(InterviewWindowTest, NextPageGivesTheFocusToThePagesFirstField) {
                     .toBool())
         << "no Next button on " << before;
     const int fills = pane().fills();
+    // On a busy machine the view may be handed a new widget to draw into
+    // while the page loads, leaving the focus nowhere for a moment: the last
+    // step has it so, and its page takes the focus all the same.
+    bool focusLost = false;
+    if (k == 3) {
+      QWebEnginePage* loading = pane().viewInterview->page();
+      QObject::connect(
+          loading, &QWebEnginePage::loadStarted, loading,
+          [&focusLost] {
+            if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
+            focusLost = QApplication::focusWidget() == nullptr;
+          },
+          Qt::SingleShotConnection);
+    }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(waitFor([&] { return pane().fills() > fills; })) << "Next did nothing on " << before;
+    if (k == 3) {
+      EXPECT_TRUE(focusLost) << "the load never started, or the focus stayed";
+    }
     const std::string page = pane().controller().shownPage();
     ASSERT_NE(page, before);
     EXPECT_TRUE(holdsFocus(*pane().viewInterview)) << page;
