@@ -319,22 +319,26 @@ std::string unreadable(const std::string& path) {
 }  // namespace
 
 bool readFileBytes(const std::string& path, std::string& bytes, std::string& message) {
+  return readFileBytes(path, FileKind{"a tax file", kMaxTaxFileBytes}, bytes, message);
+}
+
+bool readFileBytes(const std::string& path, const FileKind& kind, std::string& bytes, std::string& message) {
   // Nothing was parsed: the file could not be opened or read.
   const std::string failed = failedToOpen(path);
-  switch (readRegularFile(path, kMaxTaxFileBytes, bytes)) {
+  switch (readRegularFile(path, kind.maxBytes, bytes)) {
     case FileRefusal::None:
       return true;
     case FileRefusal::NoPermission:
       message = failed + noPermissionToRead(path);
       break;
     case FileRefusal::Folder:
-      message = failed + "It is a folder, not a tax file.";
+      message = failed + "It is a folder, not " + kind.name + ".";
       break;
     case FileRefusal::NotRegular:
       message = failed + "It is not a regular file.";
       break;
     case FileRefusal::TooLarge:
-      message = failed + "The file is larger than a tax file can be.";
+      message = failed + "The file is larger than " + kind.name + " can be.";
       break;
     case FileRefusal::Unreadable:
       message = failed + unreadable(path);

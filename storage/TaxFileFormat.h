@@ -63,6 +63,14 @@ XmlDocPtr createXMLDocumentFromMemory(const std::string& bytes, const std::strin
 // a tax file can be. On failure `message` is whole ("Failed to open <path>",
 // a line break, the reason: nothing was parsed).
 bool readFileBytes(const std::string& path, std::string& bytes, std::string& message);
+// The same door for another kind of file the user chose: `kind` names it in
+// the messages ("It is a folder, not <kind>.", "The file is larger than
+// <kind> can be.") and `maxBytes` bounds it.
+struct FileKind {
+  const char* name;  // "a tax file"
+  std::size_t maxBytes;
+};
+bool readFileBytes(const std::string& path, const FileKind& kind, std::string& bytes, std::string& message);
 
 // The first line of the message of a file that could not be opened or read,
 // which was never parsed ("Failed to open <path>" and a line break).

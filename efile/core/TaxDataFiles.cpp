@@ -7,7 +7,9 @@
 #include <libxslt/xsltInternals.h>
 #include <libxslt/xsltutils.h>
 
+#include <cctype>
 #include <memory>
+#include <string_view>
 
 #include "engine/cascade/Access.h"
 #include "engine/field/Limits.h"
@@ -17,6 +19,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
+#include "storage/TaxFileFormat.h"
 
 namespace ledger::taxdata {
 namespace {
@@ -46,6 +49,54 @@ void dropDocumentType(xmlDoc* doc) {
     xmlFreeDtd(dtd);
     doc->intSubset = nullptr;
   }
+}
+
+// The bytes without a byte-order mark and the blanks around them.
+std::string_view trimmedMarkup(std::string_view bytes) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  while (!bytes.empty() && blank(bytes.front())) bytes.remove_prefix(1);
+  while (!bytes.empty() && blank(bytes.back())) bytes.remove_suffix(1);
+  return bytes;
+}
+
+// Whether markup that could not be parsed stops before its end: it begins
+// as XML does, but its first element's end tag never comes (or no element
+// came after the declarations), as a download or a copy broken off leaves it.
+bool stopsBeforeItsEnd(std::string_view bytes) {
+  const std::string_view kept = trimmedMarkup(bytes);
+  if (kept.empty() || kept.front() != '<') return false;
+  std::size_t i = 0;
+  const auto skipPast = [&](std::string_view end) {
+    const std::size_t at = kept.find(end, i);
+    if (at == std::string_view::npos) return false;
+    i = at + end.size();
+    return true;
+  };
+  for (;;) {
+    while (i < kept.size() && (kept[i] == ' ' || kept[i] == '\t' || kept[i] == '\r' || kept[i] == '\n')) ++i;
+    if (i >= kept.size()) return true;
+    const std::string_view rest = kept.substr(i);
+    if (rest.starts_with("<?")) {
+      if (!skipPast("?>")) return true;
+    } else if (rest.starts_with("<!--")) {
+      if (!skipPast("-->")) return true;
+    } else if (rest.starts_with("<!")) {
+      const std::size_t open = rest.find('['), close = rest.find('>');
+      if (!skipPast(open != std::string_view::npos && open < close ? "]>" : ">")) return true;
+    } else {
+      break;
+    }
+  }
+  if (kept[i] != '<') return false;
+  std::size_t end = i + 1;
+  while (end < kept.size() && std::string_view(" \t\r\n/>").find(kept[end]) == std::string_view::npos) ++end;
+  const std::string_view name = kept.substr(i + 1, end - i - 1);
+  if (name.empty()) return false;
+  // A root written empty ("<a/>") ends where it begins.
+  const std::size_t close = kept.find('>', i);
+  if (close != std::string_view::npos && close > i && kept[close - 1] == '/' && close + 1 == kept.size()) return false;
+  return !kept.ends_with("</" + std::string(name) + ">");
 }
 
 void setText(xmlNode* n, const std::string& text) {
@@ -88,25 +139,43 @@ std::optional<std::string> chooseDownloadedFile(const std::string& fileType) {
 }
 
 netfile::Doc readDownloadedFile(const std::string& path) {
-  std::string bytes;
-  netfile::Doc doc;
-  bool entities = false;
-  std::string refusal;
-  if (readRegularFile(path, kMaxAgencyAnswerBytes, bytes) == FileRefusal::None)
-    doc = netfile::readAgencyXml(bytes, nullptr, entities, refusal);
-  if (entities) {
-    MsgBox(format("The file %s declares entities, which no file from the agency does, so it was not read.",
-                  path.c_str()));
-    return doc;
+  std::string bytes, message;
+  if (!readFileBytes(path, FileKind{"a file from the agency", kMaxAgencyAnswerBytes}, bytes, message)) {
+    MsgBox(message);
+    return {};
   }
-  if (!refusal.empty()) {
-    MsgBox(format("The file %s was not read: %s, which no file from the agency has.", path.c_str(), refusal.c_str()));
-    return doc;
+  const std::string failed = format("Failed to parse %s\n", path.c_str());
+  if (trimmedMarkup(bytes).empty()) {
+    MsgBox(failed + "The file is empty.");
+    return {};
   }
-  if (!doc) {
-    MsgBox(format("Failed to parse %s\n", path.c_str()));
-    return doc;
+  OutsideXml read = readOutsideXml(bytes, nullptr, true);
+  switch (read.refusal) {
+    case OutsideXml::Refusal::None:
+      break;
+    case OutsideXml::Refusal::DocumentType:
+      MsgBox(read.reason == kOutsideDocumentType
+                 ? format("The file %s names an outside document type, which no file from the agency does, so it "
+                          "was not read.",
+                          path.c_str())
+                 : format("The file %s declares entities, which no file from the agency does, so it was not read.",
+                          path.c_str()));
+      return {};
+    case OutsideXml::Refusal::Layout: {
+      std::string why = read.reason;
+      if (!why.empty()) why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
+      if (!why.empty() && why.back() == '.') why.pop_back();
+      MsgBox(format("The file %s was not read: %s, which no file from the agency has.", path.c_str(), why.c_str()));
+      return {};
+    }
+    case OutsideXml::Refusal::NotXml:
+      MsgBox(failed + (stopsBeforeItsEnd(bytes) ? std::string("The file stops before its end: it may have been cut "
+                                                              "short while it was downloaded or copied. Download it "
+                                                              "again.")
+                                                : read.reason));
+      return {};
   }
+  netfile::Doc doc(read.doc.release());
   dropDocumentType(doc.get());
   return doc;
 }
@@ -136,7 +205,8 @@ xmlNode* noticeNode(xmlDoc* doc) {
   return nullptr;
 }
 
-std::optional<std::string> transformed(xmlDoc* doc, const std::string& styleSheetPath) {
+std::optional<std::string> transformed(xmlDoc* doc, const std::string& styleSheetPath,
+                                       const std::function<void(_xsltTransformContext*)>& prepare) {
   netfile::Doc sheetDoc = netfile::readTemplate(styleSheetPath, false);
   if (!sheetDoc) return std::nullopt;
   std::unique_ptr<xsltStylesheet, StyleFree> sheet(xsltParseStylesheetDoc(sheetDoc.get()));
@@ -153,6 +223,7 @@ std::optional<std::string> transformed(xmlDoc* doc, const std::string& styleShee
     xsltSetSecurityPrefs(prefs.get(), option, xsltSecurityForbid);
   std::unique_ptr<xsltTransformContext, ContextFree> context(xsltNewTransformContext(sheet.get(), doc));
   if (!context || xsltSetCtxtSecurityPrefs(prefs.get(), context.get()) != 0) return std::nullopt;
+  if (prepare) prepare(context.get());
   netfile::Doc result(xsltApplyStylesheetUser(sheet.get(), doc, nullptr, nullptr, nullptr, context.get()));
   if (!result || context->state != XSLT_STATE_OK) {
     MsgBox("The downloaded file could not be turned into a page.");

@@ -8,10 +8,13 @@
 // The SIN's hash is worked out by the caller (the services library) and
 // handed in, 64 upper-case hexadecimal digits.
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "efile/core/NetfileXml.h"
+
+struct _xsltTransformContext;
 
 namespace ledger::taxdata {
 
@@ -23,8 +26,12 @@ std::string sinOfId();
 // the panel was cancelled.
 std::optional<std::string> chooseDownloadedFile(const std::string& fileType);
 
-// The file parsed, or none after "Failed to parse %s\n" (or, for a file
-// that declares entities, after the message that says so).
+// The file parsed, or none after the message that says why: the file could
+// not be read (missing, a folder, not a regular file such as a FIFO, not
+// readable, larger than a file from the agency can be: the words of
+// File > Open), it is empty, it stops before its end, it is no XML ("Failed
+// to parse <path>" and the parser's reason), it declares entities or names an
+// outside document type, or its layout is none of the agency's.
 netfile::Doc readDownloadedFile(const std::string& path);
 // The file parsed and checked against the taxpayer: its SIN hash compared
 // exactly with `sinDigest`; none after "Failed to parse %s\n" or after
@@ -38,8 +45,10 @@ std::string hashedSin(xmlDoc* doc);
 // the document has no such place.
 xmlNode* noticeNode(xmlDoc* doc);
 // The document through the style sheet, as the style sheet writes it out;
-// none when either cannot be used.
-std::optional<std::string> transformed(xmlDoc* doc, const std::string& styleSheetPath);
+// none when either cannot be used. `prepare`, when given, readies the
+// transform's context before it runs (the functions a style sheet calls).
+std::optional<std::string> transformed(xmlDoc* doc, const std::string& styleSheetPath,
+                                       const std::function<void(_xsltTransformContext*)>& prepare = {});
 
 // The page of a notice of assessment of the current return: the file's SIN
 // hash compared exactly with `sinDigest`, then the names of form "ID" and the

@@ -1,10 +1,15 @@
 #include "efile/core/TaxDataImport.h"
 
+#include <libxml/xpathInternals.h>
+#include <libxslt/extensions.h>
+
+#include <algorithm>
 #include <ctime>
 
 #include "efile/core/NetfileXml.h"
 #include "efile/core/TaxDataFiles.h"
 #include "efile/core/TaxDataNotes.h"
+#include "efile/core/TaxDataTable.h"
 #include "engine/cascade/Access.h"
 #include "engine/cascade/Entry.h"
 #include "engine/cascade/Validators.h"
@@ -27,8 +32,17 @@
 namespace ledger::taxdata {
 namespace {
 
-// Lines of the closing message that name what was passed over.
+// Lines of the closing message that name what was passed over, and what
+// was written.
 constexpr std::size_t kPassedShown = 12;
+constexpr std::size_t kWrittenShown = 30;
+// The namespace of the functions the import page's style sheet asks the
+// table through.
+constexpr const char* kTableFunctions = "urn:ledgerline:tax-data-import";
+// The longest name of a file's item a message repeats.
+constexpr std::size_t kNameShown = 60;
+
+constexpr const char* kNotImported = ": not an item this program imports";
 
 std::function<std::string()>& todayFunction() {
   static std::function<std::string()> today;
@@ -79,6 +93,85 @@ std::string slipText(const std::string& html) {
   return out;
 }
 
+// A name the file gave, as a message repeats it: no control characters,
+// and no longer than a line.
+std::string shownName(std::string_view name) {
+  std::string shown;
+  for (const char c : name) shown += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
+  if (shown.size() > kNameShown) {
+    std::size_t cut = kNameShown;
+    while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
+    shown = shown.substr(0, cut) + "...";
+  }
+  return shown;
+}
+
+void noteUnknown(std::string item) {
+  std::vector<std::string>& unknown = importState().unknownItems;
+  item += kNotImported;
+  if (std::find(unknown.begin(), unknown.end(), item) == unknown.end()) unknown.push_back(std::move(item));
+}
+
+// The texts a table function was called with, last argument first off the
+// stack; false (with the error set) when they are not `n`.
+bool textArguments(xmlXPathParserContextPtr ctxt, int nargs, int n, std::vector<std::string>& args) {
+  if (nargs != n) {
+    xmlXPathSetArityError(ctxt);
+    return false;
+  }
+  args.assign(static_cast<std::size_t>(n), std::string());
+  for (int k = n - 1; k >= 0; --k) {
+    xmlChar* text = xmlXPathPopString(ctxt);
+    if (xmlXPathCheckError(ctxt)) {
+      xmlFree(text);
+      return false;
+    }
+    args[static_cast<std::size_t>(k)] = text ? reinterpret_cast<const char*>(text) : "";
+    xmlFree(text);
+  }
+  return true;
+}
+
+void returnText(xmlXPathParserContextPtr ctxt, const std::string& text) {
+  valuePush(ctxt, xmlXPathNewString(BAD_CAST text.c_str()));
+}
+
+// The destination an item of the file fills: a slip's box of `slip` by its
+// name (the title's bare field), or by its key a form field ("FORM.field");
+// none for one the table does not name.
+std::optional<Destination> itemDestination(const std::string& slip, const std::string& name) {
+  return slip.empty() ? keyDestination(name) : slipBoxDestination(slip, name);
+}
+
+// tdd:slip-form(kind): the slip form a kind fills, "" for a kind the table
+// does not name (and it is noted).
+void slipFormFunction(xmlXPathParserContextPtr ctxt, int nargs) {
+  std::vector<std::string> args;
+  if (!textArguments(ctxt, nargs, 1, args)) return;
+  const std::string form = slipFormOfKind(args[0]);
+  if (form.empty()) noteUnknown("slips of kind " + shownName(args[0]));
+  returnText(ctxt, form);
+}
+
+// tdd:item(slip form, name): the key of the item's title ("box14" for a
+// slip's box, "CARRY.RRSP1" for a form's field), "" for an item the table
+// does not name (and it is noted).
+void itemFunction(xmlXPathParserContextPtr ctxt, int nargs) {
+  std::vector<std::string> args;
+  if (!textArguments(ctxt, nargs, 2, args)) return;
+  const std::optional<Destination> to = itemDestination(args[0], args[1]);
+  if (!to) noteUnknown(args[0].empty() ? shownName(args[1]) : args[0] + " " + shownName(args[1]));
+  returnText(ctxt, !to ? std::string() : args[0].empty() ? to->form + "." + to->field : to->field);
+}
+
+// tdd:line(slip form, name): the words of the form and line the item fills.
+void lineFunction(xmlXPathParserContextPtr ctxt, int nargs) {
+  std::vector<std::string> args;
+  if (!textArguments(ctxt, nargs, 2, args)) return;
+  const std::optional<Destination> to = itemDestination(args[0], args[1]);
+  returnText(ctxt, to ? destinationLine(*to) : std::string());
+}
+
 class Walk {
  public:
   Walk() : state_(importState()), t_(engine().current()) {}
@@ -97,13 +190,20 @@ class Walk {
   std::string inCurrency(const std::string& value, const std::string& form, const std::string& field);
   // Enters `text` into `f` as the user would; false (and named in the
   // closing message) when the field may not be written or refuses it.
-  bool enter(FieldData* f, const std::string& form, const std::string& field, std::string text, bool add);
+  // `copy` names the slip copy in what the closing message lists (-1: a
+  // form's copy 0); `listed` false for the import's own record on "ID".
+  bool enter(FieldData* f, const std::string& form, const std::string& field, std::string text, bool add,
+             int copy = -1, bool listed = true);
+  // False (and the slip's message shown) when the item's currency rate is
+  // given and is no number: the slip is then not taken.
+  bool rateTaken(const PageNode& item, const std::string& form);
   bool formInUse(const std::string& form) const;
   void pass(const std::string& what) { passed_.push_back(what); }
 
   ImportState& state_;
   Taxpayer& t_;
   std::vector<std::string> passed_;
+  std::vector<std::string> written_;
   bool wrote_ = false;
 };
 
@@ -131,8 +231,9 @@ void Walk::node(const PageNode& n) {
       if (isNumeric(rate)) {
         state_.currSlipRate = leadingNumber(rate);
       } else {
+        // A slip's own rate was looked at before its copy was made; a rate
+        // elsewhere belongs to no slip taken, and nothing is written.
         MsgBox(format("Currency rate must be a number. %s is not imported.", state_.currSlipName.c_str()));
-        setFieldValue("", "CRATDDHTML", state_.currSlipName, std::to_string(state_.currSlipIndex));
         return;
       }
     }
@@ -157,16 +258,26 @@ void Walk::assign(const std::string& title) {
     const std::string& key = pieces[0];
     std::string value = pieces[1];
     const std::vector<std::string> names = split(key, '.');
+    // Whatever the page says, only a destination of the program's table is
+    // written.
     if (names.size() == 2) {
+      if (!keyDestination(key)) {
+        pass(shownName(key) + kNotImported);
+        continue;
+      }
       if (state_.inTDDSlip) value = inCurrency(value, names[0], names[1]);
       setTDDFieldValue(value, names[1], names[0], add);
     } else if (state_.inTDDSlip) {
       if (state_.currSlipName.empty()) {
-        pass(names[0] + ": no slip to write it into");
+        pass(shownName(key) + ": no slip to write it into");
         continue;
       }
-      value = inCurrency(value, state_.currSlipName, names[0]);
-      setTDDFieldSlipValue(value, names[0], state_.currSlipName, state_.currSlipIndex, add);
+      if (names.size() != 1 || !slipBoxDestination(state_.currSlipName, key)) {
+        pass(state_.currSlipName + " " + shownName(key) + kNotImported);
+        continue;
+      }
+      value = inCurrency(value, state_.currSlipName, key);
+      setTDDFieldSlipValue(value, key, state_.currSlipName, state_.currSlipIndex, add);
     }
   }
 }
@@ -191,6 +302,7 @@ bool Walk::startSlip(const PageNode& list, const PageNode& item) {
   state_.currSlipName.clear();
   state_.currSlipRate = 0;
   if (form.empty()) return true;
+  if (!rateTaken(item, form)) return false;
   FormBase* type = t_.form(form);
   const formlist* catalogue = t_.formList.get();
   if (!type || !catalogue || catalogue->indexOf(form) < 0) {
@@ -227,7 +339,19 @@ bool Walk::startSlip(const PageNode& list, const PageNode& item) {
   return true;
 }
 
-bool Walk::enter(FieldData* f, const std::string& form, const std::string& field, std::string text, bool add) {
+bool Walk::rateTaken(const PageNode& item, const std::string& form) {
+  for (const PageNode& child : item.children) {
+    if (!isElement(child, "span") || child.children.size() < 2 || !isElement(child.children[1], "input")) continue;
+    const std::string& rate = child.children[1].value;
+    if (rate.empty() || isNumeric(rate)) continue;
+    MsgBox(format("Currency rate must be a number. %s is not imported.", form.c_str()));
+    return false;
+  }
+  return true;
+}
+
+bool Walk::enter(FieldData* f, const std::string& form, const std::string& field, std::string text, bool add,
+                 int copy, bool listed) {
   const std::string name = form + "." + field;
   if (!f) {
     pass(name + ": no such field");
@@ -252,6 +376,7 @@ bool Walk::enter(FieldData* f, const std::string& form, const std::string& field
   // A return already sent to the agency keeps the change for re-filing.
   if (r.changed && !engine().inBatch()) ui().editorAddField4ReFile(*f, nameOf(f), r.before);
   wrote_ = true;
+  if (listed) written_.push_back(destinationLine({form, field}, copy) + ": " + valueOf(f));
   return true;
 }
 
@@ -276,13 +401,13 @@ void Walk::setTDDFieldValue(const std::string& value, const std::string& field, 
 
 void Walk::setTDDFieldSlipValue(const std::string& value, const std::string& field, const std::string& slip, int copy,
                                 bool add) {
-  if (enter(findField(field, slip, std::to_string(copy)), slip, field, value, add))
+  if (enter(findField(field, slip, std::to_string(copy)), slip, field, value, add, copy))
     slipFieldNotes(slip, field, value, copy);
 }
 
 void Walk::finish() {
   const auto put = [this](const char* field, const std::string& value) {
-    enter(findField(field, "ID", "0"), "ID", field, value, false);
+    enter(findField(field, "ID", "0"), "ID", field, value, false, -1, false);
   };
   if (state_.TDDChecked) {
     if (!getFieldValue("returnNetfiled", "ID").text().empty()) put("returnAmended", today());
@@ -295,10 +420,18 @@ void Walk::finish() {
     ui().navigatorGenerateFormList();
   }
   if (wrote_ && workBookLink().markUnsaved) workBookLink().markUnsaved();
-  if (passed_.empty()) return;
-  std::string message = "The tax data was imported, but these items were passed over:";
-  for (std::size_t i = 0; i < passed_.size() && i < kPassedShown; ++i) message += "\n" + passed_[i];
-  if (passed_.size() > kPassedShown) message += format("\n... and %zu more.", passed_.size() - kPassedShown);
+  for (const std::string& item : state_.unknownItems) passed_.push_back(item);
+  if (passed_.empty() && written_.empty()) return;
+  const auto list = [](std::string& message, const std::vector<std::string>& lines, std::size_t shown) {
+    for (std::size_t i = 0; i < lines.size() && i < shown; ++i) message += "\n" + lines[i];
+    if (lines.size() > shown) message += format("\n... and %zu more.", lines.size() - shown);
+  };
+  std::string message = written_.empty() ? "No tax data was written." : "The tax data was imported. Written:";
+  list(message, written_, kWrittenShown);
+  if (!passed_.empty()) {
+    message += written_.empty() ? "\nPassed over:" : "\n\nPassed over:";
+    list(message, passed_, kPassedShown);
+  }
   MsgBox(message);
 }
 
@@ -309,22 +442,20 @@ ImportState& importState() {
   return state;
 }
 
-std::string slipFormOfKind(const std::string& kind) {
-  if (kind.size() < 4 || !endsWith(kind, "Slip")) return {};
-  const std::string stem = kind.substr(0, kind.size() - 4);
-  if (stem == "T4AOAS") return "T4A(OAS)";
-  if (stem == "T4AP") return "T4A(P)";
-  if (stem == "RRSPContributionReceipt") return "RRSP(R)";
-  if (stem == "ManitobaRentAssist") return "RENTASST";
-  if (stem == "PRPP") return "PRPP(R)";
-  return stem;
-}
-
 std::optional<std::string> importPage(const std::string& path, const std::string& sinDigest) {
+  importState().unknownItems.clear();
   const netfile::Doc doc =
       readTaxpayersFile(path, sinDigest, "Different SIN found in file. You cannot import the file.\n");
   if (!doc) return std::nullopt;
-  return transformed(doc.get(), netfile::helpDir() + "cratdd/tdd.xsl");
+  std::optional<std::string> page =
+      transformed(doc.get(), netfile::helpDir() + "cratdd/tdd.xsl", [](xsltTransformContext* context) {
+        const auto name = BAD_CAST kTableFunctions;
+        xsltRegisterExtFunction(context, BAD_CAST "slip-form", name, slipFormFunction);
+        xsltRegisterExtFunction(context, BAD_CAST "item", name, itemFunction);
+        xsltRegisterExtFunction(context, BAD_CAST "line", name, lineFunction);
+      });
+  if (!page) importState().unknownItems.clear();
+  return page;
 }
 
 void importTDDFile(const PageNode& body) {

@@ -8,6 +8,11 @@
 // walk writes what the page assigns, each value entered as the user would
 // enter it, and the import notes follow each write (TaxDataNotes.h).
 //
+// What an import may write is the program's own table (TaxDataTable.h):
+// the page's rows are made from it and every write is asked of it again,
+// so no file decides a destination, and identification, banking, filing
+// and review fields are never written.
+//
 // The page's grammar, as the walk reads it:
 //   - a text "Slips" opens the slips section, "Summary" closes it;
 //   - an "ol"/"ul" whose first item begins with a check box is taken only
@@ -25,6 +30,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "efile/core/TaxDataTable.h"
 
 namespace ledger::taxdata {
 
@@ -46,18 +53,17 @@ struct PageNode {
 // import window asks for a tick when not), whether the walk is inside the
 // slips section (kept from one walk to the next, as the page's section texts
 // left it), and the slip being imported with its currency rate (0: none).
+// The items of the file the table does not name, as the page was made
+// (`importPage`), are named among what was passed over.
 struct ImportState {
   bool TDDChecked = false;
   bool inTDDSlip = false;
   std::string currSlipName;
   int currSlipIndex = 0;
   double currSlipRate = 0.0;
+  std::vector<std::string> unknownItems;
 };
 ImportState& importState();
-
-// The form names of the slip kinds of the page ("T4AOASSlip" is "T4A(OAS)");
-// "" for a kind that is no slip's (shorter than "Slip" or not ending so).
-std::string slipFormOfKind(const std::string& kind);
 
 // The page of a downloaded tax-data file of the current return: parsed
 // safely (TaxDataFiles.h), its SIN hash compared exactly with `sinDigest`
@@ -67,13 +73,15 @@ std::string slipFormOfKind(const std::string& kind);
 std::optional<std::string> importPage(const std::string& path, const std::string& sinDigest);
 
 // The import window's Import: walks the page (its "body" element) and
-// writes as it goes. When the walk met a ticked list (`TDDChecked`), the
+// writes as it goes, only into the table's destinations. When the walk met a ticked list (`TDDChecked`), the
 // form shown is refreshed, the summary chart, the form lists, and form "ID"
 // records the import ("AFRFlag" "Done", "AFRDate" today; "returnAmended"
 // today when the return was filed). An import that wrote anything marks the
-// file unsaved. What was passed over (a form or field the return lacks, a
-// calculated field, a value its entry check refuses) is named in one
-// closing message.
+// file unsaved. One closing message lists what was written, each by the
+// form and line it filled, and what was passed over (an item the table does
+// not name, a form or field the return lacks, a calculated field, a value
+// its entry check refuses). A slip whose currency rate is no number is not
+// taken: no copy is made of it.
 void importTDDFile(const PageNode& body);
 
 // The day the import is dated, "yyyy-MM-dd" in the computer's time zone;

@@ -118,7 +118,7 @@ TEST_F(NoticeDisplay, AnotherTaxpayersNoticeIsRefusedBeforeAnythingIsMade) {
   EXPECT_FALSE(noticePage(file("not xml"), kHash));
   EXPECT_EQ(platform.alertTexts(),
             (std::vector<std::string>{"Different SIN found in file. You cannot show NOA for the return.\n",
-                                      "Failed to parse " + dir_ + "/notice.NA9\n"}));
+                                      "Failed to parse " + dir_ + "/notice.NA9\nThe file is not an XML document."}));
   // A notice too short to carry the names.
   platform.clear();
   EXPECT_FALSE(noticePage(file(na9(kHash, "<i/><T1Notice><x/></T1Notice>")), kHash));

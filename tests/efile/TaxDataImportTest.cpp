@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "efile/core/TaxDataFiles.h"
 #include "efile/core/TaxDataImport.h"
 #include "storage/WorkBook.h"
 #include "tests/efile/TaxDataPage.h"
@@ -164,18 +167,26 @@ TEST_F(TaxDataImport, ASlipInAnotherCurrencyIsConvertedAndTheNextSlipIsNot) {
   EXPECT_DOUBLE_EQ(num("box13", "T5", 1), 100);
 }
 
-TEST_F(TaxDataImport, ARateThatIsNoNumberLeavesTheRestOfItsSlipOut) {
+TEST_F(TaxDataImport, ASlipWhoseRateIsNoNumberIsNotTakenAndLeavesNoCopyBehind) {
+  // "Not imported" is what the message says: the slip once still joined
+  // the return as a blank copy. The next slip is taken as it stands.
   PageNode body = page(td9(kHash,
                            {{"T5Slip", {{"box13", "100"}}, "US Bank", "USD", "abc"},
                             {"T5Slip", {{"box13", "70"}}, "Home Bank"}},
                            {}));
   tick(body, "T5Slip");
   import(body);
-  EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"Currency rate must be a number. T5 is not imported."});
-  ASSERT_EQ(copiesOf("T5"), 2u);
-  EXPECT_EQ(getFieldValue("CRATDDHTML", "T5", "0").text(), "");
-  EXPECT_DOUBLE_EQ(num("box13", "T5", 0), 0);
-  EXPECT_DOUBLE_EQ(num("box13", "T5", 1), 70);
+  ASSERT_EQ(platform.alertTexts().size(), 2u) << platform.alertsSaid();
+  EXPECT_EQ(platform.alertTexts()[0], "Currency rate must be a number. T5 is not imported.");
+  EXPECT_EQ(platform.alertTexts()[1],
+            "The tax data was imported. Written:\nT5 (1) box13 (13 Interest from Canadian sources): 70");
+  ASSERT_EQ(copiesOf("T5"), 1u);
+  EXPECT_DOUBLE_EQ(num("box13", "T5", 0), 70);
+  const std::string text = getFieldValue("CRATDDHTML", "T5", "0").text();
+  EXPECT_NE(text.find("box13=70"), std::string::npos) << text;
+  EXPECT_EQ(text.find("100"), std::string::npos) << text;
+  // 70 of interest, and nothing of the refused slip.
+  EXPECT_DOUBLE_EQ(num("line12100", "T1"), 70);
 }
 
 TEST_F(TaxDataImport, ImportingTheSameSlipsAgainAsksForEachIdenticalCopy) {
@@ -194,7 +205,8 @@ TEST_F(TaxDataImport, ImportingTheSameSlipsAgainAsksForEachIdenticalCopy) {
                 "Slip T4 (1) in your tax return has already been created by importing CRA data.\n\nPlease confirm "
                 "to create another T4 based on the same CRA data.",
                 "Slip T4 (2) in your tax return has already been created by importing CRA data.\n\nPlease confirm "
-                "to create another T4 based on the same CRA data."}));
+                "to create another T4 based on the same CRA data.",
+                "The tax data was imported. Written:\nT4 (3) box14 (14 Employment income): 100"}));
   EXPECT_EQ(platform.alerts.front().title, " ");
   ASSERT_EQ(copiesOf("T4"), 3u);
   EXPECT_DOUBLE_EQ(num("box14", "T4", 2), 100);
@@ -225,9 +237,14 @@ TEST_F(TaxDataImport, WhatCannotBeWrittenIsNamedInOneMessageAndTheRestIsWritten)
                   "LOSS.capital_amount1_4=4|CARRY.federalTuition1=5\">a</p></body></html>"));
   EXPECT_EQ(platform.alertTexts().size(), 1u);
   const std::string message = platform.alertTexts().empty() ? "" : platform.alertTexts().front();
+  const std::size_t passedAt = message.find("\n\nPassed over:\n");
+  ASSERT_NE(passedAt, std::string::npos) << message;
+  const std::string written = message.substr(0, passedAt), passed = message.substr(passedAt);
   for (const char* named : {"NOFORM.box1", "CARRY.nofield", "T1.line10100", "CARRY.RRSP1", "LOSS.capital_amount1_4"})
-    EXPECT_NE(message.find(named), std::string::npos) << named << " in " << message;
-  EXPECT_EQ(message.find("federalTuition1"), std::string::npos) << message;
+    EXPECT_NE(passed.find(named), std::string::npos) << named << " in " << message;
+  EXPECT_EQ(passed.find("federalTuition1"), std::string::npos) << message;
+  EXPECT_EQ(written, "The tax data was imported. Written:\n"
+                     "CARRY federalTuition1 (Unused federal tuition amounts from previous years): 5");
   EXPECT_DOUBLE_EQ(num("federalTuition1", "CARRY"), 5);
   EXPECT_DOUBLE_EQ(num("RRSP1", "CARRY"), 0);
   EXPECT_DOUBLE_EQ(num("line10100", "T1"), 0);
@@ -256,7 +273,7 @@ TEST_F(TaxDataImport, EverySlipKindImportsEachOfItsAmountBoxes) {
   for (const TdSlip& slip : slips) tick(body, slip.kind + " ");
   import(body);
   for (const std::string& alert : platform.alertTexts())
-    EXPECT_FALSE(alert.starts_with("The tax data was imported, but")) << alert;
+    EXPECT_EQ(alert.find("Passed over:"), std::string::npos) << alert;
   for (const TdSlip& slip : slips) {
     const std::string form = taxdata::slipFormOfKind(slip.kind);
     ASSERT_EQ(copiesOf(form), 1u) << form;
@@ -297,9 +314,10 @@ TEST_F(TaxDataImport, AFileThatDeclaresEntitiesIsRefusedAndAFileIsReadWithinTheS
   platform.clear();
   std::string big = td9(kHash, {}, {});
   big.insert(big.find("<soapenv:Body>"), std::string((1u << 20) + 1, ' '));
-  EXPECT_FALSE(taxdata::importPage(file(big), kHash));
-  ASSERT_EQ(platform.alertTexts().size(), 1u);
-  EXPECT_TRUE(platform.alertTexts().front().starts_with("Failed to parse ")) << platform.alertsSaid();
+  const std::string path = file(big);
+  EXPECT_FALSE(taxdata::importPage(path, kHash));
+  EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"Failed to open " + path +
+                                                            "\nThe file is larger than a file from the agency can be."});
 }
 
 TEST_F(TaxDataImport, AFileWithAnElementOfManyAttributesIsRefusedBeforeItIsParsed) {
@@ -387,6 +405,208 @@ TEST_F(TaxDataImport, AnAmountIsTheTextOfAnElementThatHoldsNoElement) {
   EXPECT_DOUBLE_EQ(num("capital_amount1_1", "LOSS"), 800.00);
 }
 
+// Every assignment of a page: the titles that carry an "=" or a "+".
+void collectAssignments(const PageNode& n, std::vector<std::string>& out) {
+  if (n.title && n.title->find_first_of("=+") != std::string::npos) out.push_back(*n.title);
+  for (const PageNode& c : n.children) collectAssignments(c, out);
+}
+
+// The lines of the closing message after "Passed over:".
+std::string passedOver(const std::vector<std::string>& alerts) {
+  for (const std::string& a : alerts)
+    if (const std::size_t at = a.find("Passed over:"); at != std::string::npos) return a.substr(at);
+  return {};
+}
+
+TEST_F(TaxDataImport, AFileNeverDecidesWhichFieldsItWrites) {
+  // The style sheet once copied each item's key into its destination: keys
+  // naming identification, banking, filing and the import's own record
+  // wrote them, and a "|" or "=" in a key added assignments of its own. Only
+  // the program's table decides now: none of these writes anything, in the
+  // summary or inside a slip, and the closing message names each.
+  ASSERT_TRUE(enter("ID", "first_name", "Ann"));
+  ASSERT_TRUE(enter("ID", "email_address", "ann@example.org"));
+  const std::string smuggled = "CARRY.RRSP1|ID.first_name=Mallory|T1-DD.line462=123456789012";
+  struct Case {
+    std::string key, value;
+  };
+  const Case cases[] = {
+      {"ID.SIN", "130692544"},           {"ID.first_name", "Mallory"},       {"ID.email_address", "m@example.net"},
+      {"T1-DD.line460", "99999"},        {"T1-DD.line461", "999"},           {"T1-DD.line462", "123456789012"},
+      {"ID.returnNetfiled", "2020-03-01"}, {"ID.AFRFlag", "Done"},           {"ID.AFRDate", "2001-01-01"},
+      {smuggled, "12000.00"},            {"CARRY.RRSP1=7", "1"},             {"CARRY.RRSP1.x", "1"},
+      {"CARRY.AFRMsg", "Pay now"},       {"T4.CRATDDHTML", "<b>x</b>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    for (const bool inSlip : {false, true}) {
+      platform.clear();
+      PageNode body = inSlip ? page(td9(kHash, {{"T4Slip", {{"box14", "100.00"}, {c.key, c.value}}}}, {}))
+                             : page(td9(kHash, {}, {{c.key, c.value, "Amounts"}}));
+      std::vector<std::string> assignments;
+      collectAssignments(body, assignments);
+      EXPECT_EQ(assignments, inSlip ? std::vector<std::string>{"box14=100.00"} : std::vector<std::string>{});
+      tick(body, inSlip ? "T4Slip" : "Amounts");
+      import(body);
+      EXPECT_NE(passedOver(platform.alertTexts()).find(c.key.substr(0, 34)), std::string::npos)
+          << platform.alertsSaid();
+    }
+  }
+  EXPECT_EQ(taxdata::sinOfId(), "046454286");
+  EXPECT_EQ(disp("first_name", "ID"), "Ann");
+  EXPECT_EQ(disp("email_address", "ID"), "ann@example.org");
+  EXPECT_EQ(disp("returnNetfiled", "ID"), "");
+  for (const char* line : {"line460", "line461", "line462"}) EXPECT_EQ(disp(line, "T1-DD"), "") << line;
+  EXPECT_DOUBLE_EQ(num("RRSP1", "CARRY"), 0);
+  EXPECT_EQ(getFieldValue("AFRMsg", "CARRY").text(), "");
+  // The import's own record is the program's: today, not the file's day.
+  EXPECT_EQ(disp("AFRFlag", "ID"), "Done");
+  EXPECT_EQ(disp("AFRDate", "ID"), kToday);
+  EXPECT_EQ(disp("returnAmended", "ID"), "");
+  // Each slip still came on its own copy.
+  EXPECT_EQ(copiesOf("T4"), std::size(cases));
+  for (std::size_t i = 0; i < copiesOf("T4"); ++i) EXPECT_DOUBLE_EQ(num("box14", "T4", static_cast<int>(i)), 100);
+}
+
+TEST_F(TaxDataImport, ASlipKindOfNoSlipFormMakesNoCopy) {
+  // A kind was once any name ending in "Slip": "IDSlip" made a copy of
+  // form ID and its boxes wrote the SIN and the name.
+  PageNode body = page(td9(kHash,
+                           {{"IDSlip", {{"SIN", "130692544"}, {"first_name", "Mallory"}}},
+                            {"T1-DDSlip", {{"line462", "123456789012"}}},
+                            {"T4Slip", {{"box14", "10.00"}}}},
+                           {}));
+  std::vector<std::string> assignments;
+  collectAssignments(body, assignments);
+  EXPECT_EQ(assignments, std::vector<std::string>{"box14=10.00"});
+  tick(body, "IDSlip");
+  tick(body, "T1-DDSlip");
+  tick(body, "T4Slip");
+  import(body);
+  EXPECT_EQ(engine().current().form("ID")->formDatas.size(), 1u);
+  EXPECT_EQ(taxdata::sinOfId(), "046454286");
+  EXPECT_EQ(disp("first_name", "ID"), "");
+  EXPECT_EQ(disp("line462", "T1-DD"), "");
+  EXPECT_DOUBLE_EQ(num("box14", "T4"), 10);
+  const std::string passed = passedOver(platform.alertTexts());
+  EXPECT_NE(passed.find("slips of kind IDSlip"), std::string::npos) << platform.alertsSaid();
+  EXPECT_NE(passed.find("slips of kind T1-DDSlip"), std::string::npos) << platform.alertsSaid();
+}
+
+TEST_F(TaxDataImport, ThePageIsAskedAgainBeforeEveryWrite) {
+  // A page the window hands over is checked as the file is: a title that
+  // names a field the table does not is passed over, whatever made it.
+  ASSERT_TRUE(enter("ID", "first_name", "Ann"));
+  import(pageBody("<html><body><p title=\"ID.SIN=130692544|T1-DD.line462=123456789012|ID.first_name=Mallory|"
+                  "ID.returnNetfiled=2020-01-01|CARRY.RRSP1=5\">a</p>"
+                  "<h2>Slips</h2><ul><li title=\"x\"><input type=\"checkbox\" checked=\"checked\">T4Slip slips\n</li>"
+                  "<li><b>T4</b><span></span><span></span><table><tr title=\"AFRMsg=Pay|CRATDDHTML=x|box14.y=3|"
+                  "box14=8\"><td>a</td></tr></table></li></ul><h2>Summary</h2></body></html>"));
+  EXPECT_EQ(taxdata::sinOfId(), "046454286");
+  EXPECT_EQ(disp("first_name", "ID"), "Ann");
+  EXPECT_EQ(disp("returnNetfiled", "ID"), "");
+  EXPECT_EQ(disp("line462", "T1-DD"), "");
+  EXPECT_DOUBLE_EQ(num("RRSP1", "CARRY"), 5);
+  ASSERT_EQ(copiesOf("T4"), 1u);
+  EXPECT_DOUBLE_EQ(num("box14", "T4"), 8);
+  EXPECT_EQ(getFieldValue("AFRMsg", "T4", "0").text(), "");
+  const std::string passed = passedOver(platform.alertTexts());
+  for (const char* named : {"ID.SIN", "T1-DD.line462", "ID.first_name", "ID.returnNetfiled", "T4 AFRMsg",
+                            "T4 CRATDDHTML", "box14.y"})
+    EXPECT_NE(passed.find(named), std::string::npos) << named << " in " << platform.alertsSaid();
+}
+
+TEST_F(TaxDataImport, EachRowNamesTheLineItFillsAndTheClosingMessageListsWhatWasWritten) {
+  // The page once showed the file's own label ("RRSP deduction limit")
+  // whatever the key wrote; a row now names the form and line from the
+  // table. A plain amount writes its field and nothing else.
+  std::string data = td9(kHash, {{"T4Slip", {{"box14", "30000.00"}, {"box99zz", "5.00"}}}},
+                         {{"CARRY.RRSP1", "12000.00"}});
+  const std::string label = "label=\"CARRY.RRSP1\"";
+  data.replace(data.find(label), label.size(), "label=\"RRSP deduction limit\"");
+  const std::optional<std::string> html = taxdata::importPage(file(data), kHash);
+  ASSERT_TRUE(html) << platform.alertsSaid();
+  EXPECT_NE(html->find("CARRY RRSP1 (Unused RRSP contributions from previous years): 12000.00"), std::string::npos)
+      << *html;
+  EXPECT_EQ(html->find("RRSP deduction limit"), std::string::npos) << *html;
+  EXPECT_NE(html->find("T4 box14 (14 Employment income)"), std::string::npos) << *html;
+  EXPECT_NE(html->find("Not imported: box99zz"), std::string::npos) << *html;
+  PageNode body = pageBody(*html);
+  tick(body, "T4Slip");
+  import(body);
+  EXPECT_DOUBLE_EQ(num("RRSP1", "CARRY"), 12000);
+  EXPECT_DOUBLE_EQ(num("box14", "T4"), 30000);
+  EXPECT_EQ(platform.alertTexts(),
+            std::vector<std::string>{"The tax data was imported. Written:\n"
+                                     "T4 (1) box14 (14 Employment income): 30000.00\n"
+                                     "CARRY RRSP1 (Unused RRSP contributions from previous years): 12000.00\n\n"
+                                     "Passed over:\nT4 box99zz: not an item this program imports"});
+}
+
+TEST_F(TaxDataImport, AFileThatCannotBeReadSaysWhy) {
+  // Each of these once gave only "Failed to parse <name>".
+  const std::string whole = td9(kHash, {{"T4Slip", {{"box14", "5.00"}}}}, {});
+  const std::string plain = file(whole);
+  fs::create_directory(dir_ + "/folder.TD9");
+  ASSERT_EQ(::mkfifo((dir_ + "/fifo.TD9").c_str(), 0600), 0);
+  fs::create_symlink(dir_ + "/gone.TD9", dir_ + "/link.TD9");
+  const auto written = [this](const std::string& name, const std::string& text) {
+    const std::string path = dir_ + "/" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  };
+  std::string big = whole;
+  big.insert(big.find("<soapenv:Body>"), std::string((1u << 20) + 1, ' '));
+  struct Case {
+    std::string path, said;
+  };
+  const std::string missing = dir_ + "/missing.TD9";
+  const std::string empty = written("empty.TD9", ""), blank = written("blank.TD9", " \n\t\n");
+  const std::string cut = written("cut.TD9", whole.substr(0, whole.size() / 2));
+  const std::string cutInTag = written("cutInTag.TD9", whole.substr(0, whole.find("<box14") + 4));
+  const std::string large = written("large.TD9", big);
+  const std::string notXml = written("text.TD9", "tax data");
+  const std::string outside = written(
+      "outside.TD9", "<?xml version=\"1.0\"?><!DOCTYPE soapenv:Envelope SYSTEM \"http://127.0.0.1:9/x.dtd\">" +
+                         whole.substr(whole.find("?>") + 2));
+  const Case cases[] = {
+      {missing, "Failed to open " + missing + "\nThere is no file of that name."},
+      {dir_ + "/folder.TD9", "Failed to open " + dir_ + "/folder.TD9\nIt is a folder, not a file from the agency."},
+      {dir_ + "/fifo.TD9", "Failed to open " + dir_ + "/fifo.TD9\nIt is not a regular file."},
+      {dir_ + "/link.TD9", "Failed to open " + dir_ + "/link.TD9\nlink.TD9 is a link to gone.TD9, which does not exist."},
+      {empty, "Failed to parse " + empty + "\nThe file is empty."},
+      {blank, "Failed to parse " + blank + "\nThe file is empty."},
+      {cut, "Failed to parse " + cut +
+                "\nThe file stops before its end: it may have been cut short while it was downloaded or copied. "
+                "Download it again."},
+      {cutInTag, "Failed to parse " + cutInTag +
+                     "\nThe file stops before its end: it may have been cut short while it was downloaded or copied. "
+                     "Download it again."},
+      {large, "Failed to open " + large + "\nThe file is larger than a file from the agency can be."},
+      {notXml, "Failed to parse " + notXml + "\nThe file is not an XML document."},
+      {outside, "The file " + outside +
+                    " names an outside document type, which no file from the agency does, so it was not read."},
+  };
+  for (const Case& c : cases) {
+    platform.clear();
+    EXPECT_FALSE(taxdata::importPage(c.path, kHash)) << c.path;
+    EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{c.said});
+  }
+  if (::geteuid() != 0) {
+    // Root reads any file: the case is for a filer's account.
+    fs::permissions(plain, fs::perms::none);
+    platform.clear();
+    EXPECT_FALSE(taxdata::importPage(plain, kHash));
+    EXPECT_EQ(platform.alertTexts(),
+              std::vector<std::string>{"Failed to open " + plain + "\nYou do not have permission to read data.TD9."});
+    fs::permissions(plain, fs::perms::owner_all);
+  }
+  // The whole file is read.
+  platform.clear();
+  EXPECT_TRUE(taxdata::importPage(plain, kHash)) << platform.alertsSaid();
+  EXPECT_EQ(copiesOf("T4"), 0u);
+}
+
 TEST_F(TaxDataImport, TheSlipKindsNameTheirForms) {
   struct Case {
     const char* kind;
@@ -401,7 +621,11 @@ TEST_F(TaxDataImport, TheSlipKindsNameTheirForms) {
                         {"T5008Slip", "T5008"},
                         {"Slip", ""},
                         {"Sli", ""},
-                        {"T4Slips", ""}};
+                        {"T4Slips", ""},
+                        // Kinds of no slip form the table names make no copy.
+                        {"IDSlip", ""},
+                        {"T1-DDSlip", ""},
+                        {"T1Slip", ""}};
   for (const Case& c : cases) EXPECT_EQ(taxdata::slipFormOfKind(c.kind), c.form) << c.kind;
 }
 
