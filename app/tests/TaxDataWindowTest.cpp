@@ -313,7 +313,12 @@ TEST_F(ImportWindowTest, TheCommandShowsThePageAndImportWritesTheTickedList) {
   alerts.clear();
   import.btnImport->click();
   ASSERT_TRUE(waitFor([&] { return !import.isVisible(); }));
-  EXPECT_TRUE(alerts.empty()) << alerts.front();
+  // One closing message lists what was written, each by its form and line.
+  ASSERT_EQ(alerts.size(), 1u) << alerts.front();
+  EXPECT_TRUE(alerts.front().starts_with("The tax data was imported. Written:\n"
+                                         "T4 (1) box14 (14 Employment income): 30000.00\n"
+                                         "T4 (1) box22 (22 Income tax deducted): 4000.00\n"))
+      << alerts.front();
   EXPECT_DOUBLE_EQ(getFieldValue("box14", "T4", "0").num(), 30000);
   EXPECT_DOUBLE_EQ(getFieldValue("line10100", "T1").num(), 30000);
   EXPECT_FALSE(formUsed("T5"));

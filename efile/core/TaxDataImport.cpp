@@ -160,7 +160,10 @@ void itemFunction(xmlXPathParserContextPtr ctxt, int nargs) {
   std::vector<std::string> args;
   if (!textArguments(ctxt, nargs, 2, args)) return;
   const std::optional<Destination> to = itemDestination(args[0], args[1]);
-  if (!to) noteUnknown(args[0].empty() ? shownName(args[1]) : args[0] + " " + shownName(args[1]));
+  if (!to) {
+    const std::string name = args[1].empty() ? std::string("an item without a name") : shownName(args[1]);
+    noteUnknown(args[0].empty() ? name : args[0] + " " + name);
+  }
   returnText(ctxt, !to ? std::string() : args[0].empty() ? to->form + "." + to->field : to->field);
 }
 

@@ -555,6 +555,23 @@ class DownloadRoad : public AgencyClient {
     std::ofstream(served.path, std::ios::trunc) << answer.substr(from, to + 10 - from);
     return served;
   }
+  // The tax data served, downloaded with one get answer, saved as the
+  // filer's "Lee.TD9" and made the import page; "" after a failure, which
+  // is reported.
+  std::string downloadedImportPage() {
+    platform.saveAnswers.push_back(home_ + "/Lee.TD9");
+    connectAfterStage(1, "tdd 0 20");
+    if (platform.openedURLs.empty()) {
+      ADD_FAILURE() << "no sign-in page was opened";
+      return {};
+    }
+    browse(platform.openedURLs.at(0), *dir_ + "/ca.pem");
+    EXPECT_TRUE(waitFor([&] { return !road().active; }));
+    EXPECT_TRUE(fs::exists(home_ + "/Lee.TD9")) << ::testing::PrintToString(platform.alertTexts());
+    const std::optional<std::string> page = taxdata::importPage(home_ + "/Lee.TD9", sha256Hex("046454286"));
+    EXPECT_TRUE(page) << ::testing::PrintToString(platform.alertTexts());
+    return page.value_or("");
+  }
   std::vector<QJsonObject> failuresIn(const std::vector<QJsonObject>& got) {
     std::vector<QJsonObject> out;
     for (const QJsonObject& o : got)
@@ -617,15 +634,9 @@ TEST_F(DownloadRoad, TheDownloadedTaxDataImportsEverySlipOfTheSlipForms) {
   // this taxpayer by the stand-in.
   const std::vector<TdSlip> slips = sampleSlips();
   const Served served = serveTaxData(td9(sha256Hex("046454286"), slips, {{"CARRY.RRSP1", "321.50"}}));
-  platform.saveAnswers.push_back(home_ + "/Lee.TD9");
-  connectAfterStage(1, "tdd 0 20");
-  browse(platform.openedURLs.at(0), *dir_ + "/ca.pem");
-  ASSERT_TRUE(waitFor([&] { return !road().active; }));
-  ASSERT_TRUE(fs::exists(home_ + "/Lee.TD9")) << ::testing::PrintToString(platform.alertTexts());
-
-  const std::optional<std::string> page = taxdata::importPage(home_ + "/Lee.TD9", sha256Hex("046454286"));
-  ASSERT_TRUE(page) << ::testing::PrintToString(platform.alertTexts());
-  taxdata::PageNode body = pageBody(*page);
+  const std::string page = downloadedImportPage();
+  ASSERT_FALSE(page.empty());
+  taxdata::PageNode body = pageBody(page);
   for (const TdSlip& slip : slips) tick(body, slip.kind + " ");
   taxdata::importState() = {};
   taxdata::importTDDFile(body);
@@ -638,6 +649,35 @@ TEST_F(DownloadRoad, TheDownloadedTaxDataImportsEverySlipOfTheSlipForms) {
   }
   EXPECT_DOUBLE_EQ(getFieldValue("RRSP1", "CARRY").num(), 321.50);
   EXPECT_EQ(getFieldValue("AFRFlag", "ID").text(), "Done");
+  expectNoSecretShown();
+}
+
+TEST_F(DownloadRoad, TheDownloadedAnswersBankingKeysWriteNoBankingField) {
+  // The agency's answer, saved by the download and imported, once set the
+  // direct deposit's branch, institution and account from its keys. Only
+  // the program's table decides what an import writes.
+  const Served served = serveTaxData(td9(sha256Hex("046454286"), {},
+                                         {{"T1-DD.line460", "99999"},
+                                          {"T1-DD.line461", "999"},
+                                          {"T1-DD.line462", "123456789012"},
+                                          {"CARRY.RRSP1", "12000.00"}}));
+  const std::string page = downloadedImportPage();
+  ASSERT_FALSE(page.empty());
+  platform.clear();
+  taxdata::importState().TDDChecked = false;
+  taxdata::importTDDFile(pageBody(page));
+  taxdata::importState() = {};
+  for (const char* line : {"line460", "line461", "line462"})
+    EXPECT_EQ(getFieldValue(line, "T1-DD").text(), "") << line;
+  EXPECT_DOUBLE_EQ(getFieldValue("RRSP1", "CARRY").num(), 12000);
+  ASSERT_EQ(platform.alertTexts().size(), 1u) << platform.alertsSaid();
+  EXPECT_EQ(platform.alertTexts().front(),
+            "The tax data was imported. Written:\n"
+            "CARRY RRSP1 (Unused RRSP contributions from previous years): 12000.00\n\n"
+            "Passed over:\n"
+            "T1-DD.line460: not an item this program imports\n"
+            "T1-DD.line461: not an item this program imports\n"
+            "T1-DD.line462: not an item this program imports");
   expectNoSecretShown();
 }
 

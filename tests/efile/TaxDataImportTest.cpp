@@ -418,6 +418,45 @@ std::string passedOver(const std::vector<std::string>& alerts) {
   return {};
 }
 
+TEST_F(TaxDataImport, TheTableNamesNoIdentificationBankingOrFilingField) {
+  // What the table lets an import write, form by form: no field of the
+  // identification or direct deposit forms, no worked-out field of a slip
+  // (its copy of the taxpayer's SIN among them), and never the import's
+  // own fields.
+  Taxpayer& t = engine().current();
+  for (const char* form : {"ID", "T1-DD"}) {
+    t.formList->completeDeferred(form);
+    ASSERT_NE(t.form(form), nullptr) << form;
+    for (const FieldData* f : t.form(form)->copy(0)->fields())
+      EXPECT_FALSE(taxdata::keyDestination(std::string(form) + "." + nameOf(f))) << form << "." << nameOf(f);
+  }
+  int sinCopies = 0;
+  for (const SlipKind& k : kSlipKinds) {
+    ASSERT_EQ(taxdata::slipFormOfKind(k.kind), k.form);
+    t.formList->completeDeferred(k.form);
+    int boxes = 0;
+    for (const FieldData* f : t.form(k.form)->copy(0)->fields()) {
+      if (fieldTypeOf(f) == kSIN && calculatedField(*f)) ++sinCopies;
+      if (!taxdata::slipBoxDestination(k.form, nameOf(f))) continue;
+      ++boxes;
+      // A slip's own box may hold another person's SIN (T4RIF's box 32);
+      // the taxpayer's, copied from the identification, is worked out.
+      EXPECT_FALSE(calculatedField(*f)) << k.form << " " << nameOf(f);
+      EXPECT_NE(nameOf(f), "CRATDDHTML");
+      EXPECT_NE(nameOf(f), "AFRMsg");
+      // A box is also the form's field by its key, as an amount names it.
+      EXPECT_TRUE(taxdata::keyDestination(std::string(k.form) + "." + nameOf(f))) << k.form << " " << nameOf(f);
+    }
+    EXPECT_GT(boxes, 0) << k.form;
+  }
+  EXPECT_GT(sinCopies, 0);
+  for (const char* key : {"CARRY.RRSP1", "CARRY.provincialTuition1", "LOSS.capital_amount1_1", "T657.line15"})
+    EXPECT_TRUE(taxdata::keyDestination(key)) << key;
+  for (const char* key : {"CARRY.AFRMsg", "LOSS.AFRMsg", "CARRY.RRSP3", "T657.line1", "T1.line10100", "S11.line8",
+                          "CARRY.RRSP1.x", "CARRY", ".RRSP1"})
+    EXPECT_FALSE(taxdata::keyDestination(key)) << key;
+}
+
 TEST_F(TaxDataImport, AFileNeverDecidesWhichFieldsItWrites) {
   // The style sheet once copied each item's key into its destination: keys
   // naming identification, banking, filing and the import's own record
