@@ -50,6 +50,55 @@ TEST_F(BenefitSlips, ThirtyPercentSlipRepaysOnTheExcessIncome) {
   EXPECT_DOUBLE_EQ(e("repay_eng_line4"), 0);
 }
 
+// The repayment is the year's: 30 % of the lesser of every slip's repayable
+// benefits together and the one excess of net income over 66,375. T4 64,000
+// and two slips of 3,000 at 30 %: net income 70,000, excess 3,625, benefits
+// 6,000, so 30 % of 3,625 = 1,087.50 (each slip on its own against the whole
+// excess repaid 900 twice, 1,800). The first slip takes 3,000 of the excess,
+// the second the 625 left: 900 and 187.50.
+TEST_F(BenefitSlips, RepaymentOfTwoSlipsIsWorkedOnceForTheYear) {
+  on("T4", 0, "box14", "64000");
+  for (int copy : {0, 1}) {
+    on("T4E", copy, "box7", "30");
+    on("T4E", copy, "box14", "3000");
+    on("T4E", copy, "box15", "3000");
+  }
+  ASSERT_NEAR(t1("line23400"), 70000, kCent);
+  EXPECT_NEAR(e("repay_eng_line3", 0), 3000, kCent);
+  EXPECT_NEAR(e("repay_eng_line4", 0), 900, kCent);
+  EXPECT_NEAR(e("repay_eng_line3", 1), 625, kCent);
+  EXPECT_NEAR(e("repay_eng_line4", 1), 187.50, kCent);
+  EXPECT_NEAR(e("repay_fre_line4", 1), 187.50, kCent);
+  EXPECT_NEAR(num("line23500_line7", "T1WS"), 1087.50, kCent);
+  EXPECT_NEAR(t1("line23500"), 1087.50, kCent);
+  EXPECT_NEAR(t1("line42200"), 1087.50, kCent);
+
+  // One slip of 6,000 gives the same repayment.
+  on("T4E", 0, "box14", "6000");
+  on("T4E", 0, "box15", "6000");
+  on("T4E", 1, "box14", "0");
+  on("T4E", 1, "box15", "0");
+  ASSERT_NEAR(t1("line23400"), 70000, kCent);
+  EXPECT_NEAR(t1("line42200"), 1087.50, kCent);
+
+  // A first slip at another rate takes nothing of the excess: the 30 % slip
+  // after it repays on 3,000 of it. Net income 64,000 + 3,000 + 3,000.
+  on("T4E", 0, "box7", "0");
+  on("T4E", 0, "box14", "3000");
+  on("T4E", 0, "box15", "3000");
+  on("T4E", 1, "box14", "3000");
+  on("T4E", 1, "box15", "3000");
+  EXPECT_DOUBLE_EQ(e("repay_eng_line4", 0), 0);
+  EXPECT_NEAR(e("repay_eng_line3", 1), 3000, kCent);
+  EXPECT_NEAR(t1("line42200"), 900, kCent);
+
+  // Benefits below the excess: all of them are repaid at 30 %. Net income
+  // 74,000 + 6,000 = 80,000, excess 13,625, benefits 6,000: 1,800.
+  on("T4E", 0, "box7", "30");
+  on("T4", 0, "box14", "74000");
+  EXPECT_NEAR(t1("line42200"), 1800, kCent);
+}
+
 TEST_F(BenefitSlips, BenefitsLessExemptCodeEighteenGoToLine11900) {
   struct Case {
     const char* box14;
