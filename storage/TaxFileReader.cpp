@@ -829,9 +829,13 @@ class Applier {
     if (!f) return;  // an empty entry of a field this program no longer has
     if (t.index == 1 && !g.text.empty()) addMaritalStatus(f->fieldName);
     if (isCalculated(*f) && !f->spouse_field) {
-      // Two amounts that were entered where this year's forms calculate.
+      // Amounts that were entered where this year's forms calculate: each
+      // goes to the entry the calculation now takes it from (SK428's count
+      // of children is worked out from its chart, the count entered beside
+      // it kept apart).
       const char* moved = f->fieldName == "line67180"   ? "payable1"
                           : f->fieldName == "line67190" ? "line67190_2"
+                          : f->fieldName == "line58209" ? "line58209_1"
                                                         : nullptr;
       FormData* c0 = copy.parent ? copy.parent->copy(0) : nullptr;
       f = moved && c0 ? c0->field(moved) : nullptr;

@@ -92,7 +92,7 @@ TEST_F(SK428, EligibleDependantAmountIsCappedAtTheBasicAmount) {
 }
 
 TEST_F(SK428, SaskatchewansOwnCreditLines) {
-  EXPECT_TRUE(enter("SK428", "line58209", "2"));
+  EXPECT_TRUE(enter("SK428", "line58209_1", "2"));
   EXPECT_DOUBLE_EQ(sk("line58210"), 12188);  // 2 × 6094
   EXPECT_TRUE(enter("ID", "deceased_year", "2019"));
   EXPECT_TRUE(enter("ID", "deceased_month", "6"));
@@ -237,6 +237,40 @@ TEST_F(SK428, EntryLimits) {
   EXPECT_EQ(platform.lastAlertText(), "Sum of lines 63601, 63602 and 63603 can't be greater than line 77.");
 }
 
+// The interview shows the children's chart of page 3, not the count of page
+// 1: the children typed there are the ones line 58210 counts, 6,094 each
+// (two children 12,188). A child born before 2001 is not counted; a count
+// typed beside the line stands when it is more than the chart's rows hold.
+TEST_F(SK428, ChildrenTypedInTheChartGiveTheAmountForDependentChildren) {
+  EXPECT_TRUE(enter("SK428", "child1_name", "Ava Reid"));
+  EXPECT_TRUE(enter("SK428", "child1_DOB_year", "2013"));
+  EXPECT_DOUBLE_EQ(sk("line58210"), 6094);
+  EXPECT_TRUE(enter("SK428", "child2_name", "Leo Reid"));
+  EXPECT_TRUE(enter("SK428", "child2_DOB_year", "2016"));
+  EXPECT_DOUBLE_EQ(sk("line58210"), 12188);  // 2 × 6094
+  EXPECT_DOUBLE_EQ(sk("line58209"), 2);       // the count page 1 shows and the filing sends
+  EXPECT_TRUE(enter("SK428", "child3_name", "Mia Reid"));
+  EXPECT_TRUE(enter("SK428", "child3_DOB_year", "2000"));  // 19 at the end of 2019
+  EXPECT_DOUBLE_EQ(sk("line58210"), 12188);
+  EXPECT_TRUE(enter("SK428", "child3_DOB_year", "2001"));  // 18: counts
+  EXPECT_DOUBLE_EQ(sk("line58210"), 18282);  // 3 × 6094
+  EXPECT_TRUE(enter("SK428", "line58209_1", "2"));  // fewer than the chart lists
+  EXPECT_DOUBLE_EQ(sk("line58210"), 18282);
+  EXPECT_TRUE(enter("SK428", "line58209_1", "7"));  // more children than rows
+  EXPECT_DOUBLE_EQ(sk("line58210"), 42658);  // 7 × 6094
+  EXPECT_TRUE(enter("SK428", "line58209_1", ""));
+  EXPECT_TRUE(enter("SK428", "child3_name", ""));
+  EXPECT_DOUBLE_EQ(sk("line58210"), 12188);
+
+  // Claimed for children of the chart, line 58210 is no longer the spouse's
+  // to claim on Schedule 2.
+  EXPECT_TRUE(enter("ID", "married", "X"));
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1980"));
+  EXPECT_FALSE(enter("SK(S2)", "line59010", "6094"));
+  EXPECT_EQ(platform.lastAlertText(),
+            "Your spouse can't claim this credit since you have claimed line 58210 on form SK428.");
+}
+
 // ------------------------------------------------------------ schedules
 
 TEST_F(SK428, Schedule2PensionAndItsEntryChecks) {
@@ -249,7 +283,7 @@ TEST_F(SK428, Schedule2PensionAndItsEntryChecks) {
   EXPECT_EQ(platform.lastAlertText(), "You can't claim more than 22 children (maximum $6,094 for each child).");
   EXPECT_FALSE(enter("SK(S2)", "line59030", "1293"));
   EXPECT_EQ(platform.lastAlertText(), "Line 59030 can't be more than $1,292.");
-  EXPECT_TRUE(enter("SK428", "line58209", "1"));
+  EXPECT_TRUE(enter("SK428", "line58209_1", "1"));
   EXPECT_FALSE(enter("SK(S2)", "line59010", "6094"));
   EXPECT_EQ(platform.lastAlertText(),
             "Your spouse can't claim this credit since you have claimed line 58210 on form SK428.");
