@@ -13,6 +13,12 @@ namespace {
 class BenefitSlips : public SlipsTest {
  protected:
   double e(const std::string& f, int copy = 0) { return num(f, "T4E", copy); }
+  // A T4E slip of regular benefits (boxes 14 and 15) at a repayment rate.
+  void benefits(int copy, const char* rate, const char* amount) {
+    on("T4E", copy, "box7", rate);
+    on("T4E", copy, "box14", amount);
+    on("T4E", copy, "box15", amount);
+  }
 };
 
 // Income: T4 58,500 + T4E 12,000 = 70,500; code 30 of 500 is deducted on
@@ -58,11 +64,8 @@ TEST_F(BenefitSlips, ThirtyPercentSlipRepaysOnTheExcessIncome) {
 // the second the 625 left: 900 and 187.50.
 TEST_F(BenefitSlips, RepaymentOfTwoSlipsIsWorkedOnceForTheYear) {
   on("T4", 0, "box14", "64000");
-  for (int copy : {0, 1}) {
-    on("T4E", copy, "box7", "30");
-    on("T4E", copy, "box14", "3000");
-    on("T4E", copy, "box15", "3000");
-  }
+  benefits(0, "30", "3000");
+  benefits(1, "30", "3000");
   ASSERT_NEAR(t1("line23400"), 70000, kCent);
   EXPECT_NEAR(e("repay_eng_line3", 0), 3000, kCent);
   EXPECT_NEAR(e("repay_eng_line4", 0), 900, kCent);
@@ -74,20 +77,15 @@ TEST_F(BenefitSlips, RepaymentOfTwoSlipsIsWorkedOnceForTheYear) {
   EXPECT_NEAR(t1("line42200"), 1087.50, kCent);
 
   // One slip of 6,000 gives the same repayment.
-  on("T4E", 0, "box14", "6000");
-  on("T4E", 0, "box15", "6000");
-  on("T4E", 1, "box14", "0");
-  on("T4E", 1, "box15", "0");
+  benefits(0, "30", "6000");
+  benefits(1, "30", "0");
   ASSERT_NEAR(t1("line23400"), 70000, kCent);
   EXPECT_NEAR(t1("line42200"), 1087.50, kCent);
 
   // A first slip at another rate takes nothing of the excess: the 30 % slip
   // after it repays on 3,000 of it. Net income 64,000 + 3,000 + 3,000.
-  on("T4E", 0, "box7", "0");
-  on("T4E", 0, "box14", "3000");
-  on("T4E", 0, "box15", "3000");
-  on("T4E", 1, "box14", "3000");
-  on("T4E", 1, "box15", "3000");
+  benefits(0, "0", "3000");
+  benefits(1, "30", "3000");
   EXPECT_DOUBLE_EQ(e("repay_eng_line4", 0), 0);
   EXPECT_NEAR(e("repay_eng_line3", 1), 3000, kCent);
   EXPECT_NEAR(t1("line42200"), 900, kCent);
