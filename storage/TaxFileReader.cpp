@@ -45,6 +45,28 @@ namespace {
 
 const char* const kChildForms[] = {"T1139", "T1175", "MOTOR"};
 
+// Amounts an older file holds as entries where this year's forms calculate:
+// each opens in the entry the calculation now takes it from, of copy 0 or of
+// the copy itself. SK428's count of children is worked out from its chart,
+// with a count entered beside it; Schedule 5A's care expenses of a child
+// under 18 add the child care claimed on T778 to the care entered.
+struct MovedEntry {
+  const char* from;
+  const char* to;
+  bool sameCopy;
+};
+constexpr MovedEntry kMovedEntries[] = {
+    {"line67180", "payable1", false},
+    {"line67190", "line67190_2", false},
+    {"line58209", "line58209_1", true},
+    {"line31600_line2", "line31600_line2_1", true},
+};
+const MovedEntry* movedEntryOf(std::string_view field) {
+  for (const MovedEntry& m : kMovedEntries)
+    if (field == m.from) return &m;
+  return nullptr;
+}
+
 struct ParseError {
   std::string reason;
 };
@@ -829,12 +851,9 @@ class Applier {
     if (!f) return;  // an empty entry of a field this program no longer has
     if (t.index == 1 && !g.text.empty()) addMaritalStatus(f->fieldName);
     if (isCalculated(*f) && !f->spouse_field) {
-      // Two amounts that were entered where this year's forms calculate.
-      const char* moved = f->fieldName == "line67180"   ? "payable1"
-                          : f->fieldName == "line67190" ? "line67190_2"
-                                                        : nullptr;
-      FormData* c0 = copy.parent ? copy.parent->copy(0) : nullptr;
-      f = moved && c0 ? c0->field(moved) : nullptr;
+      const MovedEntry* moved = movedEntryOf(f->fieldName);
+      FormData* into = !moved ? nullptr : moved->sameCopy ? &copy : copy.parent ? copy.parent->copy(0) : nullptr;
+      f = into ? into->field(moved->to) : nullptr;
       if (!f) return;
     }
     const bool wasBlank = f->value().empty();

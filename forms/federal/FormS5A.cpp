@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "engine/cascade/Access.h"
 #include "engine/cascade/OptionBoxes.h"
@@ -24,10 +25,12 @@
 #include "forms/common/FederalAmounts.h"
 #include "forms/common/FieldRows.h"
 #include "forms/common/LineReads.h"
+#include "forms/common/RowRuns.h"
 #include "forms/common/S5ARows.h"
 #include "forms/federal/FormS6.h"
 #include "forms/federal/MaritalChangeRows.h"
 #include "forms/federal/S5AClaims.h"
+#include "forms/federal/T778Rows.h"
 
 namespace ledger {
 
@@ -132,6 +135,7 @@ const FieldSpec kFieldsAfterMaritalChange[] = {
     number("line51120", 2, "51120 Number of infirm dependants age 18 or older for whom the caregiver amount is claimed"),
     money("line31600_line1", 2, "Line 31600 supplement: 1 Supplement for a person under 18").under("Supplement for a person under 18 (line 31600)"),
     money("line31600_line2", 2, "Line 31600 supplement: 2 Child care and attendant care expenses claimed for this person"),
+    money("line31600_line2_1", 2, "Line 31600 supplement: attendant care and other care expenses claimed for this person, not on form T778"),
     money("line31600_line3", 2, "Line 31600 supplement: 3 Base amount", "2875"),
     money("line31600_line4", 2, "Line 31600 supplement: 4 Line 2 minus line 3 (if negative, enter 0)"),
     money("line31600_line4_1", 2, "Line 31600 supplement: line 2 minus line 3, worked out"),
@@ -162,8 +166,17 @@ constexpr auto kProvincialChartRows = provincialChartRows<true>(3);
 constexpr auto kClaimAndAmountRows = claimAndAmountRows(nullptr);
 
 static_assert(std::size(kFields) + kProvincialChartRows.size() + std::size(kDependantNameRows) + std::size(kDependantDetailRows) +
-                      kClaimAndAmountRows.size() + std::size(maritalChange::kRows) + std::size(kFieldsAfterMaritalChange) == 156,
-              "Schedule 5A declares 156 fields");
+                      kClaimAndAmountRows.size() + std::size(maritalChange::kRows) + std::size(kFieldsAfterMaritalChange) == 157,
+              "Schedule 5A declares 157 fields");
+
+// The spouse's chart of children on form T778, row by row, read from the
+// spouse's return: the child care either spouse claims for this dependant
+// lowers the supplement of a child under 18.
+const FieldRun kSpouseChildCareRuns[] = {
+    {rows::spouse(rows::chart(text("spouse_T778_name_child", 0))), 1, t778::kChildren},
+    {rows::spouse(rows::chart(number("spouse_T778_year_child", 0))), 1, t778::kChildren},
+    {rows::spouse(rows::chart(money("spouse_T778_claimed_child", 0))), 1, t778::kChildren},
+};
 
 std::string joined(const char* a, const char* b) {
   return fieldValue(a).text() + " " + fieldValue(b).text();
@@ -306,12 +319,51 @@ void FormS5A::chart2_line30499_cal() {
 
 // ------------------------------------------------------------ line 31800
 
+namespace {
+
+std::string firstWordLowered(const std::string& text) {
+  const std::size_t from = text.find_first_not_of(" \t");
+  if (from == std::string::npos) return {};
+  std::string word = text.substr(from, text.find_first_of(" \t", from) - from);
+  for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return word;
+}
+
+}  // namespace
+
+// A row of form T778 is this dependant's when it gives the same first name
+// (T778 takes the child's whole name in one text) and year of birth.
+bool FormS5A::namesThisChild(const std::string& t778Name, double t778Year) {
+  const std::string first = firstWordLowered(t778Name);
+  return !first.empty() && first == firstWordLowered(fieldValue("chart2_first_name").text()) && t778Year != 0 &&
+         t778Year == amount("chart2_year");
+}
+
 void FormS5A::line31600_line1_cal() {
   if (ticked("chart2_claim31800") && relationshipIs(kDisabilityTransferRelatives) && birthYear() > kAdultBirthYear)
     store(kDisabilitySupplement);
   else
     storeWhole(0);
 }
+// Line 2: the child care claimed for this dependant on either spouse's form
+// T778, and the attendant care (or care claimed elsewhere) the filer adds.
+void FormS5A::line31600_line2_cal() {
+  double care = amount("line31600_line2_1");
+  for (int row = 1; row <= t778::kChildren; ++row) {
+    if (namesThisChild(fieldValue(rowName("care_name_child", row), "T778").text(),
+                       amount(rowName("care_year_child", row), "T778")))
+      care += amount(rowName("claimed_child", row), "T778");
+    if (namesThisChild(fieldValue(rowName("spouse_T778_name_child", row)).text(),
+                       amount(rowName("spouse_T778_year_child", row))))
+      care += amount(rowName("spouse_T778_claimed_child", row));
+  }
+  store(care);
+}
+void FormS5A::spouse_T778_name_child_cal(int row) {
+  storeText(fieldValue(rowName("care_name_child", row), "T778").text());
+}
+void FormS5A::spouse_T778_year_child_cal(int row) { store(amount(rowName("care_year_child", row), "T778")); }
+void FormS5A::spouse_T778_claimed_child_cal(int row) { store(amount(rowName("claimed_child", row), "T778")); }
 void FormS5A::line31600_line4_1_cal() {
   store(atLeastZero(amount("line31600_line2") - amount("line31600_line3")));
 }
@@ -391,6 +443,7 @@ void FormS5A::add_fields() {
   declare(kClaimAndAmountRows);
   declare(maritalChange::kRows);
   declare(kFieldsAfterMaritalChange);
+  declareRuns(*this, kSpouseChildCareRuns);
 }
 
 void FormS5A::init_value() {
@@ -637,6 +690,8 @@ const Calc<F> kFederalCalcs[] = {
     {"chart2_line30499", &F::chart2_line30499_cal, {"chart2_amount30500", "FCA_yes"}},
 
     {"line31600_line1", &F::line31600_line1_cal, {"chart2_claim31800", "chart2_relationship", "chart2_year"}},
+    // and the chart of children of either spouse's form T778 (FormS5As)
+    {"line31600_line2", &F::line31600_line2_cal, {"chart2_first_name", "chart2_year", "line31600_line2_1"}},
     {"line31600_line4_1", &F::line31600_line4_1_cal, {"line31600_line2", "line31600_line3"}},
     {"line31600_line4", &F::line31600_line4_cal, {"line31600_line4_1"}},
     {"line31600_line5", &F::line31600_line5_cal, {"line31600_line1", "line31600_line4"}},
@@ -668,6 +723,9 @@ const MethodTable& FormS5A::methods() const {
   static const MethodTable table = [] {
     MethodTable t = methodsOf<FormS5A>(kFederalCalcs);
     for (const auto& c : provincialS5ACalcs()) t.add(std::string(c.field) + "_cal", c.method);
+    t.add("spouse_T778_name_child_cal", &FormS5A::spouse_T778_name_child_cal);
+    t.add("spouse_T778_year_child_cal", &FormS5A::spouse_T778_year_child_cal);
+    t.add("spouse_T778_claimed_child_cal", &FormS5A::spouse_T778_claimed_child_cal);
     return t;
   }();
   return table;
@@ -679,6 +737,19 @@ class FormS5As : public FormTypeOf<FormS5A> {
   void add_cal_srcs() override {
     declareSources<FormS5A>(*this, kFederalCalcs);
     declareSources<FormS5A>(*this, provincialS5ACalcs());
+    // The spouse's rows are read in the spouse's return, this return's own
+    // rows beside them.
+    const std::pair<const char*, const char*> kColumns[] = {
+        {"care_name_child", "spouse_T778_name_child"},
+        {"care_year_child", "spouse_T778_year_child"},
+        {"claimed_child", "spouse_T778_claimed_child"}};
+    for (const auto& [column, mirrorStem] : kColumns) {
+      const std::string mirror = mirrorStem;
+      for (int row = 1; row <= t778::kChildren; ++row)
+        add_field_src(rowName(mirror.c_str(), row), rowName(column, row), "T778");
+      addRowSources(*this, "line31600_line2", column, 1, t778::kChildren, "", "T778");
+      addRowSources(*this, "line31600_line2", mirror.c_str(), 1, t778::kChildren);
+    }
   }
 };
 

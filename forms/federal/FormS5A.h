@@ -67,6 +67,11 @@ class FormS5A : public FormData {
   void line51120_1_cal();
   void line51120_cal();
   void line31600_line1_cal();
+  void line31600_line2_cal();
+  void spouse_T778_name_child_cal(int row);
+  void spouse_T778_year_child_cal(int row);
+  void spouse_T778_claimed_child_cal(int row);
+  static bool namesThisChild(const std::string& t778Name, double t778Year);
   void line31600_line4_1_cal();
   void line31600_line4_cal();
   void line31600_line5_cal();

@@ -26,6 +26,7 @@
 #include "forms/common/FieldRows.h"
 #include "forms/common/LineReads.h"
 #include "forms/common/RowRuns.h"
+#include "forms/federal/T778Rows.h"
 
 namespace ledger {
 
@@ -41,6 +42,9 @@ class FormT778 : public FormData {
 
   // Children
   void first_name_child_cal(int row);
+  void claimed_child_cal(int row);
+  void care_name_child_cal(int row) { storeText(fieldValue(rowName("name_child", row)).text()); }
+  void care_year_child_cal(int row) { store(amount(rowName("year_child", row))); }
   void line67950_cal();
   void line67954_cal();
   void line1_1_cal() { storeCount(kYoung); }
@@ -87,7 +91,7 @@ class FormT778 : public FormData {
   void line9971_cal() { store(expensesOf(kFiledOlder)); }
   void line9972_cal() { store(expensesOf(kDisabled)); }
 
-  static constexpr int kChildren = 8;
+  static constexpr int kChildren = t778::kChildren;
   // 2019 limits per child, and the part C and D rate per week or month.
   static constexpr double kYoungLimit = 8000;
   static constexpr double kDisabledLimit = 11000;
@@ -128,6 +132,16 @@ const FieldSpec kReadFields[] = {
     money("line9", 1, "9 Deduction of the person with the lower net income"),
     money("line21_1", 2, "Net income before the child care expenses deduction"),
     money("line25", 2, "25 Total deduction"),
+};
+
+// What Schedule 5A reads of each child for the disability supplement of a
+// child under 18: the child's name and year of birth, and the part of the
+// deduction of line 21400 that is the child's care. Declared while the form
+// waits for its first use too, so that the schedule's sources are there.
+const FieldRun kChildCareRows[] = {
+    {chart(text("care_name_child", 0, "Child's name, for Schedule 5A")), 1, kChildren},
+    {chart(number("care_year_child", 0, "Year of birth, for Schedule 5A")), 1, kChildren},
+    {chart(money("claimed_child", 0, "Child care expenses deducted for this child")), 1, kChildren},
 };
 
 const FieldRun kFields[] = {
@@ -318,6 +332,14 @@ void FormT778::first_name_child_cal(int row) {
   storeText(name.substr(0, name.find(' ')));
 }
 
+// The deduction (T1 line 21400) shared among the children in proportion to
+// their expenses: all of a child's expenses while the limits cut nothing.
+void FormT778::claimed_child_cal(int row) {
+  const double expenses = amount("line67950");
+  if (expenses <= 0) return store(0);
+  store(amount(cellName("expense_child", row)) * amount("line21400", "T1") / expenses);
+}
+
 void FormT778::line67950_cal() { store(rowSum("expense_child", 1, kChildren)); }
 
 // Expenses for the children aged 6 or under, named or not.
@@ -489,6 +511,7 @@ bool FormT778::form_validate(FieldData& f) {
 void FormT778::add_fields() {
   FormData::add_fields();
   declare(kReadFields);
+  declareRuns(*this, kChildCareRows);
 }
 
 void FormT778::add_internal_fields() { declareRuns(*this, kFields); }
@@ -498,6 +521,9 @@ const MethodTable& FormT778::methods() const {
     MethodTable t = methodsOf<FormT778>(kCalcs);
     for (const ChartTotal& c : kChartTotals) t.add(std::string(c.field) + "_cal", c.method);
     t.add("first_name_child_cal", &FormT778::first_name_child_cal);
+    t.add("claimed_child_cal", &FormT778::claimed_child_cal);
+    t.add("care_name_child_cal", &FormT778::care_name_child_cal);
+    t.add("care_year_child_cal", &FormT778::care_year_child_cal);
     return t;
   }();
   return table;
@@ -510,8 +536,15 @@ class FormT778s : public FormTypeOf<FormT778> {
     declareSources<FormT778>(*this, kCalcs);
     for (const ChartTotal& c : kChartTotals)
       for (const char* column : c.columns) addRowSources(*this, c.field, column, 1, kChildren);
-    for (int row = 1; row <= kChildren; ++row)
+    for (int row = 1; row <= kChildren; ++row) {
       add_field_src(cellName("first_name_child", row), cellName("name_child", row));
+      const std::string claimed = cellName("claimed_child", row);
+      add_field_src(claimed, cellName("expense_child", row));
+      add_field_src(claimed, "line67950");
+      add_field_src(claimed, "line21400", "T1");
+      add_field_src(cellName("care_name_child", row), cellName("name_child", row));
+      add_field_src(cellName("care_year_child", row), cellName("year_child", row));
+    }
   }
 };
 

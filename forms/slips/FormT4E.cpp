@@ -1,13 +1,16 @@
 // T4E slip, employment insurance and other benefits: one copy per slip. Each
 // copy works out its benefits for line 11900 and, for a slip repayable at
-// 30 %, its own benefit repayment worksheet: the repayable benefits against
-// the whole excess of net income over 66,375. The T1 worksheet adds the
-// results of every copy.
+// 30 %, its part of the year's benefit repayment. The repayment is 30 % of
+// the lesser of the year's repayable benefits and the excess of net income
+// over 66,375, so the slips take that excess in turn: each repays on what
+// the slips before it left of it. The T1 worksheet adds the results of
+// every copy.
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <string>
 
+#include "engine/cascade/CalcReads.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormFrame.h"
@@ -47,7 +50,13 @@ class FormT4E : public SlipForm {
                       amount("line12500", "T1")));
   }
   void repay_eng_line2_cal() { store(atLeastZero(amount("repay_eng_line1") - kRepaymentThreshold)); }
-  void repay_eng_line3_cal() { store(std::min(amount("repay_eng_line0"), amount("repay_eng_line2"))); }
+  // Line 3: the lesser of this slip's repayable benefits and what the slips
+  // before it leave of line 2. The excess is the year's, not each slip's:
+  // two slips of 3,000 against an excess of 3,625 repay on 3,625, not 6,000.
+  void repay_eng_line3_cal() {
+    const double left = atLeastZero(amount("repay_eng_line2") - fieldSumBeforeCopy("repay_eng_line0", "T4E", *this));
+    store(std::min(amount("repay_eng_line0"), left));
+  }
   void repay_eng_line4_cal() { store(amount("repay_eng_line3") * kRepaymentRate); }
   // The French worksheet shows the same lines.
   void repay_fre_cal();
@@ -80,13 +89,13 @@ const FieldSpec kPage1AfterPairs[] = {
         .under("Benefit repayment at the 30% rate"),
     money("repay_eng_line1", 1, "Net income for the repayment"),
     money("repay_eng_line2", 1, "Net income above $66,375"),
-    money("repay_eng_line3", 1, "The lesser of the two amounts above"),
+    money("repay_eng_line3", 1, "The lesser of line 0 and what the slips before this one leave of line 2"),
     money("repay_eng_line4", 1, "Benefit repayment: 30% of the lesser amount"),
     money("repay_fre_line0", 1, "Prestations remboursables : case 15 moins code 30")
         .under("Remboursement des prestations au taux de 30 %"),
     money("repay_fre_line1", 1, "Revenu net aux fins du remboursement"),
     money("repay_fre_line2", 1, "Revenu net au-dessus de 66 375 $"),
-    money("repay_fre_line3", 1, "Le moins élevé des deux montants ci-dessus"),
+    money("repay_fre_line3", 1, "Le moins élevé de la ligne 0 et du reste de la ligne 2 après les feuillets précédents"),
     money("repay_fre_line4", 1, "Remboursement des prestations : 30 % du montant le moins élevé"),
 };
 
@@ -126,7 +135,7 @@ const Calc<F> kCalcs[] = {
     {"repay_eng_line1", &F::repay_eng_line1_cal,
      {"T1+line21300", "T1+line23400", "APPENDIX+line23200_23", "T1+line11700", "T1+line12500"}},
     {"repay_eng_line2", &F::repay_eng_line2_cal, {"repay_eng_line1"}},
-    {"repay_eng_line3", &F::repay_eng_line3_cal, {"repay_eng_line0", "repay_eng_line2"}},
+    {"repay_eng_line3", &F::repay_eng_line3_cal, {"repay_eng_line0", "repay_eng_line2", "T4E+repay_eng_line0"}},
     {"repay_eng_line4", &F::repay_eng_line4_cal, {"repay_eng_line3"}},
     {"repay_fre_line0", &F::repay_fre_cal, {"repay_eng_line0"}},
     {"repay_fre_line1", &F::repay_fre_cal, {"repay_eng_line1"}},

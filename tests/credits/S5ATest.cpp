@@ -201,7 +201,7 @@ TEST_F(S5A, CaregiverAdditionNotWhereTheChildAmountIsClaimed) {
 struct DisabilityCase {
   const char* name;
   const char* year;
-  const char* careExpenses;  // line31600_line2
+  const char* careExpenses;  // line31600_line2_1
   const char* line4;
   const char* line6;
   const char* limit;  // line31800_line7_1
@@ -214,7 +214,7 @@ TEST_P(S5ADisability, DisabilityAmountTransferred) {
   const DisabilityCase& c = GetParam();
   dependant("child", c.year, "0");
   tick("chart2_claim31800");
-  EXPECT_TRUE(enter("S5A", "line31600_line2", c.careExpenses));
+  EXPECT_TRUE(enter("S5A", "line31600_line2_1", c.careExpenses));
   EXPECT_TRUE(enter("S5A", "line31800_line4", c.line4));
   EXPECT_TRUE(enter("S5A", "line31800_line6", c.line6));
   EXPECT_TRUE(enter("S5A", "line31800_line7_1", c.limit));
@@ -761,7 +761,7 @@ TEST_P(S5AProvince, AmountsOfTheProvinceOfResidence) {
   tick("chart2_claim30450", 1);
   dependant("child", "2010", "0", 2);
   tick("chart2_claim31800", 2);
-  EXPECT_TRUE(enter("S5A", "line31600_line2", "3000", 2));
+  EXPECT_TRUE(enter("S5A", "line31600_line2_1", "3000", 2));
   dependant("parent", "1950", "100000", 3);
   tick("chart2_claim33199", 3);
   EXPECT_TRUE(enter("S5A", "line33199_line1", "20000", 3));
@@ -1043,7 +1043,7 @@ TEST_F(S5A, YukonTakesTheFederalDisabilityWorksheet) {
   province("YT");
   dependant("child", "2010", "0");
   tick("chart2_claim31800");
-  EXPECT_TRUE(enter("S5A", "line31600_line2", "3000"));
+  EXPECT_TRUE(enter("S5A", "line31600_line2_1", "3000"));
   EXPECT_TRUE(enter("S5A", "line31800_line4", "500"));
   EXPECT_TRUE(enter("S5A", "line31800_line6", "1000"));
   for (const char* line : {"chart58480_line1", "chart58480_line2", "chart58480_line3"})

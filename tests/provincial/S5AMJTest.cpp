@@ -219,7 +219,7 @@ TEST_F(S5AMJTest, DisabilityMedicalAndAdoptionByJurisdiction) {
   };
   dependant(0, "Cy", "Fox", "child", "2010", "10000", {"chart2_claim31800", "chart2_claim33199"});
   mjCopy(0, "Cy", "Fox", "AB");
-  ASSERT_TRUE(enter("S5A", "line31600_line2", "5057"));
+  ASSERT_TRUE(enter("S5A", "line31600_line2_1", "5057"));
   ASSERT_TRUE(enter("S5A", "line33199_line1", "8000"));
   ASSERT_TRUE(enter("S5A", "chart2_amount31300", "12000"));
   for (const auto& r : kRows) {

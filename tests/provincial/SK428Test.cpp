@@ -92,7 +92,7 @@ TEST_F(SK428, EligibleDependantAmountIsCappedAtTheBasicAmount) {
 }
 
 TEST_F(SK428, SaskatchewansOwnCreditLines) {
-  EXPECT_TRUE(enter("SK428", "line58209", "2"));
+  EXPECT_TRUE(enter("SK428", "line58209_1", "2"));
   EXPECT_DOUBLE_EQ(sk("line58210"), 12188);  // 2 × 6094
   EXPECT_TRUE(enter("ID", "deceased_year", "2019"));
   EXPECT_TRUE(enter("ID", "deceased_month", "6"));
@@ -237,6 +237,40 @@ TEST_F(SK428, EntryLimits) {
   EXPECT_EQ(platform.lastAlertText(), "Sum of lines 63601, 63602 and 63603 can't be greater than line 77.");
 }
 
+// The interview shows the children's chart of page 3, not the count of page
+// 1: the children typed there are the ones line 58210 counts, 6,094 each
+// (two children 12,188). A child born before 2001 is not counted; a count
+// typed beside the line stands when it is more than the chart's rows hold.
+TEST_F(SK428, ChildrenTypedInTheChartGiveTheAmountForDependentChildren) {
+  EXPECT_TRUE(enter("SK428", "child1_name", "Ava Reid"));
+  EXPECT_TRUE(enter("SK428", "child1_DOB_year", "2013"));
+  EXPECT_DOUBLE_EQ(sk("line58210"), 6094);
+  EXPECT_TRUE(enter("SK428", "child2_name", "Leo Reid"));
+  EXPECT_TRUE(enter("SK428", "child2_DOB_year", "2016"));
+  EXPECT_DOUBLE_EQ(sk("line58210"), 12188);  // 2 × 6094
+  EXPECT_DOUBLE_EQ(sk("line58209"), 2);       // the count page 1 shows and the filing sends
+  EXPECT_TRUE(enter("SK428", "child3_name", "Mia Reid"));
+  EXPECT_TRUE(enter("SK428", "child3_DOB_year", "2000"));  // 19 at the end of 2019
+  EXPECT_DOUBLE_EQ(sk("line58210"), 12188);
+  EXPECT_TRUE(enter("SK428", "child3_DOB_year", "2001"));  // 18: counts
+  EXPECT_DOUBLE_EQ(sk("line58210"), 18282);  // 3 × 6094
+  EXPECT_TRUE(enter("SK428", "line58209_1", "2"));  // fewer than the chart lists
+  EXPECT_DOUBLE_EQ(sk("line58210"), 18282);
+  EXPECT_TRUE(enter("SK428", "line58209_1", "7"));  // more children than rows
+  EXPECT_DOUBLE_EQ(sk("line58210"), 42658);  // 7 × 6094
+  EXPECT_TRUE(enter("SK428", "line58209_1", ""));
+  EXPECT_TRUE(enter("SK428", "child3_name", ""));
+  EXPECT_DOUBLE_EQ(sk("line58210"), 12188);
+
+  // Claimed for children of the chart, line 58210 is no longer the spouse's
+  // to claim on Schedule 2.
+  EXPECT_TRUE(enter("ID", "married", "X"));
+  EXPECT_TRUE(enter("ID", "spouse_DOB_year", "1980"));
+  EXPECT_FALSE(enter("SK(S2)", "line59010", "6094"));
+  EXPECT_EQ(platform.lastAlertText(),
+            "Your spouse can't claim this credit since you have claimed line 58210 on form SK428.");
+}
+
 // ------------------------------------------------------------ schedules
 
 TEST_F(SK428, Schedule2PensionAndItsEntryChecks) {
@@ -249,7 +283,7 @@ TEST_F(SK428, Schedule2PensionAndItsEntryChecks) {
   EXPECT_EQ(platform.lastAlertText(), "You can't claim more than 22 children (maximum $6,094 for each child).");
   EXPECT_FALSE(enter("SK(S2)", "line59030", "1293"));
   EXPECT_EQ(platform.lastAlertText(), "Line 59030 can't be more than $1,292.");
-  EXPECT_TRUE(enter("SK428", "line58209", "1"));
+  EXPECT_TRUE(enter("SK428", "line58209_1", "1"));
   EXPECT_FALSE(enter("SK(S2)", "line59010", "6094"));
   EXPECT_EQ(platform.lastAlertText(),
             "Your spouse can't claim this credit since you have claimed line 58210 on form SK428.");
@@ -323,6 +357,105 @@ TEST_F(SK428, ACoupleTransfersTheSpousesUnusedAmounts) {
   // 5337.16 − 2663.09
   EXPECT_NEAR(sk("line74"), 2674.07, 1e-9);
 }
+
+// ------------------------------------------------- child care and S5A
+
+// A Saskatchewan family with a disabled child under 18, every form of the
+// program calculating. The disability supplement of a child under 18 is
+// lowered by the child care claimed for the child above a threshold:
+// federal 4,909 less the care above 2,875 (on 8,416), Saskatchewan 9,464
+// less the care above 2,772 (on 9,464).
+class SKChildCare : public ProvincialReturnTest {
+ protected:
+  // Ava, born 2013, for whom the disability amount can be claimed, on the
+  // T778 of return `ret`.
+  void careOnT778(const char* expenses, int ret, int row = 1, const char* name = "Ava Reid",
+                  const char* year = "2013", bool disabled = true) {
+    const std::string n = std::to_string(row);
+    EXPECT_TRUE(enter("T778", "name_child" + n, name, 0, ret));
+    EXPECT_TRUE(enter("T778", "year_child" + n, year, 0, ret));
+    if (disabled) { EXPECT_TRUE(enter("T778", "claim_disability_child" + n, "X", 0, ret)); }
+    EXPECT_TRUE(enter("T778", "expense_child" + n, expenses, 0, ret));
+  }
+  // Ava on Schedule 5A of the principal, who claims her disability amount.
+  void avaOnS5A() {
+    EXPECT_TRUE(enter("S5A", "chart2_first_name", "Ava"));
+    EXPECT_TRUE(enter("S5A", "chart2_last_name", "Reid"));
+    EXPECT_TRUE(enter("S5A", "chart2_relationship", "child"));
+    EXPECT_TRUE(enter("S5A", "chart2_year", "2013"));
+    EXPECT_TRUE(enter("S5A", "chart2_claim31800", "X"));
+  }
+};
+
+// The couple's case: the wife (the lower net income, 30,000 earned) claims
+// 5,000 of care for Ava on her T778 (limit 11,000, two thirds of earned
+// income 20,000: 5,000 deducted); the husband's Schedule 5A claims Ava's
+// disability amount. Federal 8,416 + 4,909 - (5,000 - 2,875) = 11,200;
+// Saskatchewan 9,464 + 9,464 - (5,000 - 2,772) = 16,700. Attendant care of
+// 1,000 he adds: 6,000 of care, 10,200 and 15,700.
+TEST_F(SKChildCare, CareTheSpousesT778ClaimsForTheChildLowersTheSupplement) {
+  resident("SK", 0);
+  resident("SK", 1);
+  ASSERT_TRUE(enter("ID", "married", "X", 0, 0));
+  ASSERT_TRUE(enter("ID", "married", "X", 0, 1));
+  couple();
+  slip("80000", "0", "0", "12000", 0);
+  slip("30000", "0", "0", "3000", 1);
+  avaOnS5A();
+  ASSERT_DOUBLE_EQ(value("T1", "line31800"), 13325);  // 8,416 + 4,909 before any care
+  careOnT778("5000", 1);
+  ASSERT_DOUBLE_EQ(t1("line21400", 1), 5000);
+  EXPECT_DOUBLE_EQ(value("S5A", "line31600_line2"), 5000);
+  EXPECT_DOUBLE_EQ(value("S5A", "line31600_line5"), 2784);
+  EXPECT_DOUBLE_EQ(value("T1", "line31800"), 11200);
+  EXPECT_DOUBLE_EQ(value("SK428", "line58480"), 16700);
+  EXPECT_TRUE(enter("S5A", "line31600_line2_1", "1000"));
+  EXPECT_DOUBLE_EQ(value("S5A", "line31600_line2"), 6000);
+  EXPECT_DOUBLE_EQ(value("T1", "line31800"), 10200);
+  EXPECT_DOUBLE_EQ(value("SK428", "line58480"), 15700);
+  // Another child of the wife's T778 is not Ava's care.
+  EXPECT_TRUE(enter("S5A", "line31600_line2_1", ""));
+  careOnT778("0", 1);
+  careOnT778("5000", 1, 2, "Leo Reid", "2015", false);
+  EXPECT_DOUBLE_EQ(value("S5A", "line31600_line2"), 0);
+  EXPECT_DOUBLE_EQ(value("T1", "line31800"), 13325);
+}
+
+// A single parent's own T778: the care claimed for the child is the child's
+// part of the deduction, in proportion to the child's expenses. Two thirds
+// of 6,000 earned cut the deduction to 4,000.
+struct OwnCareCase {
+  const char* employment;
+  const char* avasCare;
+  const char* leosCare;  // Leo, born 2015, not disabled
+  double line2, line31800, line58480;
+};
+
+class SKOwnChildCare : public SKChildCare, public ::testing::WithParamInterface<OwnCareCase> {};
+
+TEST_P(SKOwnChildCare, TheChildsShareOfTheDeductionLowersTheSupplement) {
+  const OwnCareCase& c = GetParam();
+  resident("SK", 0);
+  slip(c.employment, "0", "0", "0", 0);
+  careOnT778(c.avasCare, 0);
+  if (*c.leosCare) careOnT778(c.leosCare, 0, 2, "Leo Reid", "2015", false);
+  avaOnS5A();
+  EXPECT_DOUBLE_EQ(value("S5A", "line31600_line2"), c.line2);
+  EXPECT_DOUBLE_EQ(value("T1", "line31800"), c.line31800);
+  EXPECT_DOUBLE_EQ(value("SK428", "line58480"), c.line58480);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SKOwnChildCare,
+    ::testing::Values(
+        // All 5,000 deducted: 11,200 and 16,700 as above.
+        OwnCareCase{"40000", "5000", "", 5000, 11200, 16700},
+        // 4,000 deducted of 5,000: 4,909 - 1,125 = 3,784, 12,200;
+        // 9,464 - 1,228 = 8,236, 17,700.
+        OwnCareCase{"6000", "5000", "", 4000, 12200, 17700},
+        // 4,000 deducted of 8,000 paid, Ava's 5/8: 2,500, below both
+        // thresholds: 13,325 and 18,928.
+        OwnCareCase{"6000", "5000", "3000", 2500, 13325, 18928}));
 
 }  // namespace
 }  // namespace ledger::testing

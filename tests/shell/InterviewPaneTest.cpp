@@ -461,7 +461,7 @@ TEST_F(InterviewPaneTest, APageAboutALineShowsThePageOfItsFormThatHoldsIt) {
   // above 2,875 off the supplement: 8,416 + 4,909 - (3,000 - 2,875) = 13,200
   // on line 31800 (13,325 without it).
   EXPECT_DOUBLE_EQ(num("line31800", "T1"), 13325);
-  EXPECT_TRUE(enter("S5A", "line31600_line2", "3000", 1));
+  EXPECT_TRUE(enter("S5A", "line31600_line2_1", "3000", 1));
   EXPECT_DOUBLE_EQ(num("line31800", "T1"), 13200);
   // Shown again, the page leaves the editor where it is.
   const std::size_t loads = host.loads.size();

@@ -13,6 +13,12 @@ namespace {
 class BenefitSlips : public SlipsTest {
  protected:
   double e(const std::string& f, int copy = 0) { return num(f, "T4E", copy); }
+  // A T4E slip of regular benefits (boxes 14 and 15) at a repayment rate.
+  void benefits(int copy, const char* rate, const char* amount) {
+    on("T4E", copy, "box7", rate);
+    on("T4E", copy, "box14", amount);
+    on("T4E", copy, "box15", amount);
+  }
 };
 
 // Income: T4 58,500 + T4E 12,000 = 70,500; code 30 of 500 is deducted on
@@ -48,6 +54,47 @@ TEST_F(BenefitSlips, ThirtyPercentSlipRepaysOnTheExcessIncome) {
   on("T4", 0, "box14", "54875");  // 54,875 + 12,000 - 500 = 66,375
   EXPECT_DOUBLE_EQ(e("repay_eng_line2"), 0);
   EXPECT_DOUBLE_EQ(e("repay_eng_line4"), 0);
+}
+
+// The repayment is the year's: 30 % of the lesser of every slip's repayable
+// benefits together and the one excess of net income over 66,375. T4 64,000
+// and two slips of 3,000 at 30 %: net income 70,000, excess 3,625, benefits
+// 6,000, so 30 % of 3,625 = 1,087.50 (each slip on its own against the whole
+// excess repaid 900 twice, 1,800). The first slip takes 3,000 of the excess,
+// the second the 625 left: 900 and 187.50.
+TEST_F(BenefitSlips, RepaymentOfTwoSlipsIsWorkedOnceForTheYear) {
+  on("T4", 0, "box14", "64000");
+  benefits(0, "30", "3000");
+  benefits(1, "30", "3000");
+  ASSERT_NEAR(t1("line23400"), 70000, kCent);
+  EXPECT_NEAR(e("repay_eng_line3", 0), 3000, kCent);
+  EXPECT_NEAR(e("repay_eng_line4", 0), 900, kCent);
+  EXPECT_NEAR(e("repay_eng_line3", 1), 625, kCent);
+  EXPECT_NEAR(e("repay_eng_line4", 1), 187.50, kCent);
+  EXPECT_NEAR(e("repay_fre_line4", 1), 187.50, kCent);
+  EXPECT_NEAR(num("line23500_line7", "T1WS"), 1087.50, kCent);
+  EXPECT_NEAR(t1("line23500"), 1087.50, kCent);
+  EXPECT_NEAR(t1("line42200"), 1087.50, kCent);
+
+  // One slip of 6,000 gives the same repayment.
+  benefits(0, "30", "6000");
+  benefits(1, "30", "0");
+  ASSERT_NEAR(t1("line23400"), 70000, kCent);
+  EXPECT_NEAR(t1("line42200"), 1087.50, kCent);
+
+  // A first slip at another rate takes nothing of the excess: the 30 % slip
+  // after it repays on 3,000 of it. Net income 64,000 + 3,000 + 3,000.
+  benefits(0, "0", "3000");
+  benefits(1, "30", "3000");
+  EXPECT_DOUBLE_EQ(e("repay_eng_line4", 0), 0);
+  EXPECT_NEAR(e("repay_eng_line3", 1), 3000, kCent);
+  EXPECT_NEAR(t1("line42200"), 900, kCent);
+
+  // Benefits below the excess: all of them are repaid at 30 %. Net income
+  // 74,000 + 6,000 = 80,000, excess 13,625, benefits 6,000: 1,800.
+  on("T4E", 0, "box7", "30");
+  on("T4", 0, "box14", "74000");
+  EXPECT_NEAR(t1("line42200"), 1800, kCent);
 }
 
 TEST_F(BenefitSlips, BenefitsLessExemptCodeEighteenGoToLine11900) {

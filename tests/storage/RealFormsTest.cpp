@@ -356,6 +356,55 @@ TEST_F(RealForms, TheFuzzSeedsOpen) {
   EXPECT_GE(seeds, 3);
 }
 
+// An older file keeps Saskatchewan's count of children as an entry of
+// line58209, which this year's SK428 works out from its chart of children:
+// the count opens as the number entered beside the line, and the amount
+// stays 2 × 6,094.
+TEST_F(RealForms, AnEnteredCountOfSaskatchewanChildrenOpensWhereTheFormNowTakesIt) {
+  ASSERT_TRUE(enter("ID", "dec31_province", "SK"));
+  ASSERT_TRUE(enter("SK428", "line58209_1", "2"));
+  ASSERT_EQ(num("line58210", "SK428"), 12188);
+  ASSERT_TRUE(writeXML(path("new.X19"))) << platform.alertsSaid();
+  std::string old = readFile(path("new.X19"));
+  // As the older program wrote it: the count entered under the line's own
+  // name, and no count worked out.
+  const std::string now = "<field name=\"line58209_1\" type=\"0\">2</field><field name=\"line58209\" type=\"1\">2</field>";
+  const std::size_t at = old.find(now);
+  ASSERT_NE(at, std::string::npos);
+  old.replace(at, now.size(), "<field name=\"line58209\" type=\"0\">2</field>");
+  writeFile(path("old.X19"), old);
+  restart();
+  ASSERT_TRUE(loadXML(path("old.X19"))) << platform.alertsSaid();
+  EXPECT_EQ(num("line58209_1", "SK428"), 2);
+  EXPECT_EQ(num("line58209", "SK428"), 2);
+  EXPECT_EQ(num("line58210", "SK428"), 12188);
+}
+
+// An older file keeps Schedule 5A's care expenses of a child under 18 as an
+// entry of line31600_line2, which this year's schedule works out from the
+// T778s and the care entered: each copy's amount opens as that copy's entry.
+TEST_F(RealForms, EnteredCareExpensesOfADependantOpenInTheirOwnCopy) {
+  ASSERT_TRUE(enter("ID", "dec31_province", "ON"));
+  ASSERT_TRUE(enter("S5A", "chart2_first_name", "Ava"));
+  copies("S5A", 2);
+  ASSERT_TRUE(enter("S5A", "chart2_first_name", "Leo", 1));
+  ASSERT_TRUE(enter("S5A", "line31600_line2_1", "3000", 1));
+  ASSERT_TRUE(writeXML(path("new.X19"))) << platform.alertsSaid();
+  std::string old = readFile(path("new.X19"));
+  // As the older program wrote it: the care under the line's own name.
+  const std::string worked = "<field name=\"line31600_line2\" type=\"1\">3,000.00</field>";
+  const std::string entered = "<field name=\"line31600_line2_1\" type=\"0\">3,000.00</field>";
+  const std::size_t at = old.find(worked + entered);
+  ASSERT_NE(at, std::string::npos) << old.substr(old.find("line31600_line2"), 300);
+  old.replace(at, worked.size() + entered.size(), "<field name=\"line31600_line2\" type=\"0\">3,000.00</field>");
+  writeFile(path("old.X19"), old);
+  restart();
+  ASSERT_TRUE(loadXML(path("old.X19"))) << platform.alertsSaid();
+  EXPECT_EQ(num("line31600_line2_1", "S5A", 1), 3000);
+  EXPECT_EQ(num("line31600_line2", "S5A", 1), 3000);
+  EXPECT_EQ(disp("line31600_line2_1", "S5A", 0), "");
+}
+
 // The fuzzer's seeds of hostile files: each is refused with its reason, but
 // for the one an older program could have written, which opens. (A file
 // whose fields take their type from its own document type gives them none:

@@ -5,6 +5,7 @@
 // exploration credit lines of page 3.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/cascade/CalcReads.h"
 #include "engine/model/FieldAccess.h"
@@ -24,6 +25,12 @@ namespace ledger {
 using namespace prov;
 
 namespace {
+// The rows of the children's chart of page 3.
+constexpr int kSKChildRows = 5;
+// The earliest year of birth of a child for line 58210: 18 or under at the
+// end of the year.
+constexpr int kSKChildBornFrom = currTaxYear - 18;
+
 // Saskatchewan's lines after its tax reduction (line 49), from line 51, with
 // its share of the federal minimum tax amounts (lines 61540 and 58).
 const TaxAfterCredits kAfterCredits{.first = 51,
@@ -121,6 +128,7 @@ class FormSK428 : public AtStartCopy<FormSK428, CreditsAfterTaxFrame<Form428>> {
   bool form_validate(FieldData& f) override;
 
   // ---- Saskatchewan's own credit lines (page 1)
+  void line58209_cal();
   void line58210_cal();
   void line58220_cal() {
     if (amount("line30100_line1", "T1WS") != 0)
@@ -149,6 +157,21 @@ class FormSK428 : public AtStartCopy<FormSK428, CreditsAfterTaxFrame<Form428>> {
 bool prov::diedInTheYear() {
   return fieldValue("deceased_year", "ID").num() != 0 && fieldValue("deceased_month", "ID").num() != 0 &&
          fieldValue("deceased_day", "ID").num() != 0;
+}
+
+// The children the amount counts: those the chart of page 3 lists (the page
+// the interview shows), or the number entered on page 1 when it is more (a
+// family of more children than the chart has rows). A listed child counts
+// unless the date of birth given is before 2001.
+void FormSK428::line58209_cal() {
+  int listed = 0;
+  for (int k = 1; k <= kSKChildRows; ++k) {
+    const std::string row = "child" + std::to_string(k);
+    if (fieldTextIs(row + "_name", {}, {})) continue;
+    const double year = amount(row + "_DOB_year");
+    if (year == 0 || year >= kSKChildBornFrom) ++listed;
+  }
+  store(std::max(amount("line58209_1"), static_cast<double>(listed)));
 }
 
 void FormSK428::line58210_cal() {
@@ -195,7 +218,8 @@ bool FormSK428::form_validate(FieldData& f) {
 FieldList FormSK428::buildFields() {
   FieldList f;
   Form428::addFields(saskatchewan428(), f);
-  f.add("line58209", kNumber, nullptr, 1, nullptr, "Number of dependent children born in 2001 or later (line 58210)").within("Amount for dependent children born in 2001 or later");
+  f.add("line58209_1", kNumber, nullptr, 1, nullptr, "Number of dependent children born in 2001 or later, when more than the chart of page 3 lists").within("Amount for dependent children born in 2001 or later");
+  f.add("line58209", kNumber, nullptr, 1, nullptr, "Number of dependent children born in 2001 or later (line 58210)");
   // ---- page 2, after the tax on taxable income
   f.money("line61499", 2, "61499 Saskatchewan tax reduction (form T1237)").under("Part C - Saskatchewan tax");
   f.money("line49", 2, "49 Line 47 minus line 61499 (if negative, enter 0)");
@@ -223,7 +247,7 @@ FieldList FormSK428::buildFields() {
   f.money("line63601", 3, "63601 Unused credit carried forward: first part").inner();
   f.money("line63602", 3, "63602 Unused credit carried forward: second part").inner();
   f.money("line63603", 3, "63603 Unused credit carried forward: third part").inner();
-  for (int n = 1; n <= 5; ++n) {
+  for (int n = 1; n <= kSKChildRows; ++n) {
     auto name = addChildRows(f, 3, n, "_DOB", true);
     if (n == 1) name.under("Dependent children born in 2001 or later");
     f.add("child" + std::to_string(n) + "_SIN", kSIN, nullptr, 3, nullptr, childWording(n) + "social insurance number");
@@ -236,6 +260,12 @@ CalcList FormSK428::buildCalcs() {
   CalcList c;
   const Jurisdiction428& j = saskatchewan428();
   Form428::addCalcs(j, c);
+  std::vector<std::string> counted{"line58209_1"};
+  for (int k = 1; k <= kSKChildRows; ++k) {
+    counted.push_back("child" + std::to_string(k) + "_name");
+    counted.push_back("child" + std::to_string(k) + "_DOB_year");
+  }
+  c.add("line58209", &F::line58209_cal, counted);
   c.add("line58210", &F::line58210_cal,
         {"ID+deceased_year", "ID+deceased_month", "ID+deceased_day", "line58209", kRate, kBankruptRate});
   c.add("line58220", &F::line58220_cal, {"T1WS+line30100_line1", kRate, kBankruptRate});
