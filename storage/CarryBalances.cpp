@@ -239,7 +239,45 @@ void CarryForward::setLOSSValues() {
     const std::optional<double> newLoss = amount(kind.fromT1A, "T1A");
     if (newestCapital && newLoss)
       putAmount("LOSS", "capital_amount5_1", *newLoss + *newestCapital, {"capital_amount5", "LOSS"});
+    setCapitalTotal(newLoss);
   }
+}
+
+void CarryForward::setCapitalTotal(const std::optional<double>& newLoss) {
+  // An entered total (0 included) stands in for the rows' sum on LOSS, last
+  // year's as this year's: what it leaves after last year's claim, with last
+  // year's new loss, is this year's total, whatever the rows say.
+  const std::string field = "unused_capital_total";
+  const LastYearText read = file_.xmlField(field, "LOSS", 1, n_);
+  const bool entered = read.twice || (read.held && !blankText(read.text));
+  if (!entered) {
+    // The rows just carried make the total: one left from before (typed, or
+    // carried from another file) would stand in for them.
+    FormData* loss = copy0("LOSS");
+    const FieldData* f = loss ? loss->field(field) : nullptr;
+    if (!f || dispValueOf(f).empty()) return;
+    const std::string was = dispValueOf(f);
+    put(*loss, field, "");
+    notes_.push_back("Field " + field + " of form LOSS: " + was + " was emptied, as last year's form LOSS holds no "
+                     "such total: the net capital loss rows carried forward make the total.");
+    return;
+  }
+  const std::optional<std::string> t = carried(read, {field, "LOSS"});
+  const std::optional<double> total = t ? number(*t, field, "LOSS", kMoney) : std::nullopt;
+  if (!total) {
+    notes_.push_back("Field " + field + " of last year's form LOSS: the net capital losses total was not carried "
+                     "forward. To carry it, enter in field " + field + " of form LOSS what is left of it after "
+                     "last year's claim (field capital_thisyear), with last year's net capital loss (form T1A).");
+    return;
+  }
+  if (!capitalClaim_) {
+    notes_.push_back("Field " + field + " of last year's form LOSS: the total of " + shownMoney(*total) +
+                     " was not carried forward, as last year's claim cannot be read. To carry it, enter in field " +
+                     field + " of form LOSS what is left of it after last year's claim (field capital_thisyear).");
+    return;
+  }
+  const double left = std::max(0.0, *total - *capitalClaim_) + newLoss.value_or(0);
+  put("LOSS", field, amountText(left), {field, "LOSS"});
 }
 
 void CarryForward::setLPLvalues() {
@@ -260,12 +298,14 @@ std::optional<double> CarryForward::setCommonValues(const std::string& prefix, i
   // What remains of each row depends on the claim: without it no row is
   // carried, rather than rows that may have been claimed already.
   const std::optional<double> claimed = claim(prefix + "_thisyear");
+  if (prefix == "capital") capitalClaim_.reset();
   if (!claimed) {
     notes_.push_back("The " + prefix + "_amount rows of form LOSS were not carried forward: last year's claim "
                      "cannot be read.");
     return std::nullopt;
   }
   double used = *claimed;
+  if (prefix == "capital") capitalClaim_ = claimed;
   if (prefix != "capital") {
     carryRows(prefix, rows, used);
     return 0.0;

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -27,6 +28,7 @@
 
 #include "engine/field/FieldTypes.h"
 #include "engine/model/Engine.h"
+#include "engine/model/FieldData.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
 #include "engine/model/Taxpayer.h"
@@ -163,6 +165,7 @@ std::vector<CarryWrite> carriedWrites(const std::vector<CarryRecord>& records, c
 
 void CarryForward::setSelfEmployValues() {
   CopiesTaken taken;
+  std::map<std::string, FormData*> placed;  // by last year's copy, as the notes name it
   std::vector<std::vector<CarryRecord>> childRecords;
   for (const ChildPlace& c : kChildPlaces) childRecords.push_back(readCarryTemplate(c.form));
   for (const CarriedStatement& s : carriedStatements()) {
@@ -186,7 +189,7 @@ void CarryForward::setSelfEmployValues() {
             return StatementText{carried(read, {field, where}), read.held};
           },
           number);
-      FormData* target = placeCopy(t_, s.thisYear, writes, taken);
+      FormData* target = placeCopy(t_, s.thisYear, writes, taken, where);
       if (!target) {
         const FormBase* type = t_.form(s.thisYear);
         if (j > 1 && type && !type->formMultiFormData)
@@ -197,8 +200,23 @@ void CarryForward::setSelfEmployValues() {
                            " was not carried forward.");
         continue;
       }
-      for (const CarryWrite& w : writes)
-        if (w.held) put(*target, w.field, w.text, fromOf(w, where));
+      // A copy an earlier carry gave from this statement (of a file carried
+      // before) takes this one's values: what that carry wrote and this one
+      // does not goes back to how the copy starts.
+      const bool earlier = carriedInto(*target) != nullptr;
+      CarriedCopy record{s.thisYear, where, {}};
+      const auto enter = [&](FormData& c, int slot, const std::vector<CarryWrite>& ws, const std::string& at) {
+        for (const CarryWrite& w : ws) {
+          if (w.held)
+            put(c, w.field, w.text, fromOf(w, at));
+          else if (FieldData* f = c.field(w.field); earlier && f && !showsAsItStarts(*f))
+            put(c, w.field, startText(*f));
+          const FieldData* f = c.field(w.field);
+          record.fields.push_back({slot, w.field, f ? f->dispValue().str() : std::string()});
+        }
+      };
+      placed[where] = target;
+      enter(*target, 0, writes, where);
       for (std::size_t c = 0; c < std::size(kChildPlaces); ++c) {
         const ChildPlace& place = kChildPlaces[c];
         if (!file_.xmlHasChild(s.lastYear, j, place.slot, n_)) continue;
@@ -218,10 +236,33 @@ void CarryForward::setSelfEmployValues() {
         const auto childNumber = [&](const std::string& text, const std::string& field, int kind) {
           return this->number(text, field, childWhere, kind, true);
         };
-        for (const CarryWrite& w : carriedWrites(childRecords[c], read, childNumber))
-          if (w.held) put(*child, w.field, w.text, fromOf(w, childWhere));
+        enter(*child, place.slot, carriedWrites(childRecords[c], read, childNumber), childWhere);
       }
+      recordCarried(*target, std::move(record));
     }
+  }
+  std::set<std::string> forms;
+  for (const CarriedStatement& s : carriedStatements()) forms.insert(s.thisYear);
+  for (const std::string& form : forms) noteEarlierCopies(form, taken, placed);
+}
+
+void CarryForward::noteEarlierCopies(const std::string& form, const CopiesTaken& taken,
+                                     const std::map<std::string, FormData*>& placed) {
+  const FormBase* type = t_.form(form);
+  if (!type) return;
+  for (const FormData* c : type->formDatas) {
+    const CarriedCopy* record = carriedInto(*c);
+    if (!record || taken.copies.count(c)) continue;
+    const std::string copy = "Form " + thisYearsCaption(*c);
+    const std::string deleting = "If it is not this year's, show it and choose Delete Form in the Form menu.";
+    const auto now = placed.find(record->source);
+    if (now != placed.end())
+      notes_.push_back(copy + " holds last year's " + record->source + " as a file carried forward before gave it, "
+                       "changed since, so it was left as it is; last year's " + record->source + " of this file "
+                       "went into form " + thisYearsCaption(*now->second) + ". " + deleting);
+    else
+      notes_.push_back(copy + " holds last year's " + record->source + " of a file carried forward before, which "
+                       "this file does not hold; it was left as it is. " + deleting);
   }
 }
 

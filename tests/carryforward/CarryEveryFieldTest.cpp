@@ -22,6 +22,7 @@
 #include "engine/model/FieldData.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
+#include "engine/model/FormList.h"
 #include "engine/model/Taxpayer.h"
 #include "engine/model/Text.h"
 #include "storage/CarryForward.h"
@@ -259,6 +260,8 @@ void writeIdentification(LastYear& y) {
 // (another year's period would stop the carry); each this year's statement
 // is counted from the last copy of its form.
 void writeStatements(LastYear& y) {
+  static const std::map<std::string, std::string> kIncomeLine = {
+      {"part1", "X"}, {"part2", ""}, {"line_in_T1", "13900"}};
   std::map<std::string, std::size_t> later;  // copies of this year's form still to come
   for (const CarriedStatement& s : carriedStatements()) ++later[s.thisYear];
   const std::pair<int, const char*> children[] = {{2, "T1175"}, {3, "MOTOR"}};
@@ -280,6 +283,14 @@ void writeStatements(LastYear& y) {
         if (child.empty() && r.kind != 4 && triggers.count(into)) {
           y.field(r.first, "X");
           y.sent.push_back({where, r.first, s.thisYear, copy, child, into, "X", "X"});
+          continue;
+        }
+        // Which line a business statement's income reaches: part 3A, on
+        // line 13900 (the line a copy does not start with); 3B is the other
+        // choice of the same box and stays empty.
+        if (const auto line = kIncomeLine.find(into); line != kIncomeLine.end() && child.empty()) {
+          y.field(r.first, line->second);
+          y.sent.push_back({where, r.first, s.thisYear, copy, child, into, line->second, line->second});
           continue;
         }
         if (const auto p = period.find(r.first); p != period.end() && child.empty()) {
@@ -351,7 +362,10 @@ const FieldData* target(const Sent& s) {
 
 // Every value shown of both returns, each child copy under the statement
 // and place it is attached to, and the number of copies of each form: what
-// a return is, whatever the order a form's child copies are listed in.
+// a return is, whatever the order a form's child copies are listed in. A
+// form not in use holds nothing of the return (its figures are worked out
+// only as a change reaches them, and no file keeps them): only its copies
+// are counted.
 std::string byStatement() {
   std::string out;
   auto add = [&](const std::string& key, const FormData& c) {
@@ -361,6 +375,9 @@ std::string byStatement() {
   for (int r = 0; r < 2; ++r)
     for (FormBase* type : engine().taxpayer(r).allForms.values()) {
       out += std::to_string(r) + type->formName + " x" + std::to_string(type->formDatas.size()) + "\n";
+      const formlist* list = engine().taxpayer(r).formList.get();
+      const int item = list ? list->indexOf(type->formName) : -1;
+      if (item >= 0 && !list->getFormUsed(item)) continue;
       for (std::size_t i = 0; i < type->formDatas.size(); ++i) {
         const FormData& c = *type->formDatas[i];
         if (const auto* child = dynamic_cast<const FormDataChild*>(&c); child && child->parentForm) continue;
