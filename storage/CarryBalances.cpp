@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/field/FieldTypes.h"
@@ -524,6 +525,47 @@ void CarryForward::setReserveValues() {
                        "add " + reserve + " to field " + r.thisYear + " of form T2017.");
     }
     if (!named) notes_.push_back(oneCopyNote("T2017", j));
+  }
+}
+
+void CarryForward::noteBalancesNotTaken() {
+  // Balances last year's file keeps that this year's return is not given:
+  // the plans' balances are this year's from the agency's statement, the
+  // capital gains deduction's cumulative figures are entered on T657.
+  struct NotTaken {
+    std::string form, field, what, where;
+  };
+  static const std::vector<NotTaken> kNotTaken = [] {
+    std::vector<NotTaken> out;
+    for (const auto& [plan, name] : {std::pair{"HBP", "Home Buyers' Plan"}, std::pair{"LLP", "Lifelong Learning Plan"}}) {
+      const std::string where = std::string("enter this year's balance in field ") + plan + "Balance of form CARRY "
+                                "and the repayment your notice of assessment names in field " + plan + "Repay";
+      for (const auto& [suffix, what] : {std::pair{"Balance", "balance"}, std::pair{"Repayable", "amount repayable"}})
+        out.push_back({"CARRY", std::string(plan) + suffix, std::string("the ") + name + " " + what, where});
+    }
+    for (const char* line : {"line15", "line16", "line17", "line18", "line19", "line20", "line21", "line22_1"})
+      out.push_back({"T657", line, "the cumulative gains of earlier years",
+                     std::string("enter it in field ") + line + " of form T657"});
+    out.push_back({"T657", "line22", "last year's net taxable capital gains",
+                   "add it to the cumulative gains of earlier years in field line22_1 of form T657"});
+    for (const char* line : {"line24", "line25", "line29"})
+      out.push_back({"T657", line, "a deduction from the cumulative gains limit",
+                     std::string("enter it in field ") + line + " of form T657"});
+    for (const char* line : {"chart2_line_a", "chart2_line_b", "chart2_line_d", "chart2_line_f", "chart2_line_h",
+                             "chart2_line_j"})
+      out.push_back({"T657", line, "capital gains deductions claimed in earlier years",
+                     std::string("enter it in field ") + line + " of form T657"});
+    return out;
+  }();
+  for (const NotTaken& n : kNotTaken) {
+    const LastYearText read = file_.xmlField(n.field, n.form, 1, n_);
+    if (!read.held || blankText(read.text)) continue;
+    const std::optional<std::string> t = carried(read, {n.field, n.form});
+    const std::optional<double> a = t ? number(*t, n.field, n.form, kMoney, true) : std::nullopt;
+    if (!a || *a == 0) continue;
+    notes_.push_back("Field " + n.field + " of last year's form " + n.form + ": " + n.what + " of " +
+                     shownMoney(*a) + " was not carried forward, as this year's return does not take it from "
+                     "last year's. To take it, " + n.where + ".");
   }
 }
 

@@ -446,6 +446,7 @@ void CarryForward::carryAll() {
     setReserveValues();
   }
   setSelfEmployValues();
+  noteBalancesNotTaken();
   noteLowered(entered);
 }
 

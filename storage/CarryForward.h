@@ -109,6 +109,11 @@ class CarryForward {
   // Last year's capital gains reserves kept for this year (form T2017)
   // become this year's reserves from last year.
   void setReserveValues();
+  // Each balance last year's file holds that this year's return does not
+  // take from it (the Home Buyers' and Lifelong Learning Plans' balances,
+  // the capital gains deduction's cumulative figures) is named, with where
+  // to enter it.
+  void noteBalancesNotTaken();
   // A form of one copy is carried from last year's first copy: each further
   // copy the file holds is named, nothing of it having a place this year.
   void noteFurtherCopies(const std::string& form);

@@ -278,3 +278,35 @@ TEST_F(CarryTest, ACorrectedFileCarriedAfterTheFirstReplacesWhatTheFirstGave) {
 }
 
 }  // namespace ledger::testing
+
+namespace ledger::testing {
+
+// The plans' balances and T657's cumulative figures of last year's file are
+// not this year's to take: each is named with its amount and where to enter
+// it, one of 0 is not.
+TEST_F(CarryTest, ABalanceThisYearsReturnDoesNotTakeIsNamedWithWhereToEnterIt) {
+  carry(file("plans.X18", lastYear(form("CARRY", field("HBPBalance", "12,000.00") + field("HBPRepayable", "800.00") +
+                                                     field("LLPBalance", "3,000.00") + field("LLPRepayable", "0.00")) +
+                                   form("T657", field("line15", "1,500.00") + field("line22", "2,500.00") +
+                                                    field("line25", "400.00") + field("chart2_line_a", "700.00")))));
+  const std::string note = closingNote();
+  for (const char* line :
+       {"Field HBPBalance of last year's form CARRY: the Home Buyers' Plan balance of 12,000.00 was not carried "
+        "forward, as this year's return does not take it from last year's. To take it, enter this year's balance "
+        "in field HBPBalance of form CARRY and the repayment your notice of assessment names in field HBPRepay.",
+        "Field HBPRepayable of last year's form CARRY: the Home Buyers' Plan amount repayable of 800.00",
+        "Field LLPBalance of last year's form CARRY: the Lifelong Learning Plan balance of 3,000.00",
+        "Field line15 of last year's form T657: the cumulative gains of earlier years of 1,500.00 was not carried "
+        "forward, as this year's return does not take it from last year's. To take it, enter it in field line15 "
+        "of form T657.",
+        "Field line22 of last year's form T657: last year's net taxable capital gains of 2,500.00 was not carried "
+        "forward, as this year's return does not take it from last year's. To take it, add it to the cumulative "
+        "gains of earlier years in field line22_1 of form T657.",
+        "Field line25 of last year's form T657: a deduction from the cumulative gains limit of 400.00",
+        "Field chart2_line_a of last year's form T657: capital gains deductions claimed in earlier years of 700.00"})
+    EXPECT_TRUE(names(note, line)) << line << "\n" << note;
+  EXPECT_FALSE(names(note, "LLPRepayable")) << "an amount of 0 is no balance";
+  EXPECT_EQ(disp("HBPBalance", "CARRY"), "") << "nothing of it is entered";
+}
+
+}  // namespace ledger::testing
