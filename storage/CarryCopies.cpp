@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "engine/cascade/CopyGone.h"
+#include "engine/field/FieldTypes.h"
+#include "engine/model/FieldAccess.h"
 #include "engine/model/FieldData.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
@@ -117,6 +119,36 @@ bool untouched(const FormData& c, const CarriedCopy& record) {
 void recordCarried(const FormData& c, CarriedCopy record) {
   listenForCopiesGone(&forgetCarried);
   carriedCopies()[&c] = std::move(record);
+}
+
+const FormData* sameStatement(Taxpayer& t, const std::string& form, const std::vector<CarryWrite>& writes,
+                              const CopiesTaken& taken, const FormData& placed) {
+  const FormBase* type = t.form(form);
+  if (!type) return nullptr;
+  const auto span = taken.forms.find(type);
+  const std::size_t existing = span == taken.forms.end() ? 0 : std::min(span->second.existing, type->formDatas.size());
+  // What names a statement or a dependant: the texts it is known by (a
+  // business's name, a property's address, a child's name), never a box,
+  // a choice or an amount.
+  auto identity = [&](const FormData& c, const CarryWrite& w) {
+    const FieldData* f = c.field(w.field);
+    return w.held && f && fieldTypeOf(f) == kText && !f->show.tick && f->show.choices.empty() &&
+           w.text.find_first_not_of(" \t\r\n") != std::string::npos;
+  };
+  for (std::size_t i = 0; i < existing; ++i) {
+    const FormData* c = type->formDatas[i];
+    if (c == &placed || taken.copies.count(c) || carriedInto(*c)) continue;
+    bool named = false, same = true;
+    for (const CarryWrite& w : writes) {
+      if (!identity(placed, w)) continue;
+      named = true;
+      const FieldData* f = c->field(w.field);
+      const FieldData* now = placed.field(w.field);
+      same = same && f && now && f->dispValue() == now->dispValue().str();
+    }
+    if (named && same) return c;
+  }
+  return nullptr;
 }
 
 FormData* placeCopy(Taxpayer& t, const std::string& form, const std::vector<CarryWrite>& writes,

@@ -73,4 +73,12 @@ bool showsAsItStarts(const FieldData& f);
 FormData* placeCopy(Taxpayer& t, const std::string& form, const std::vector<CarryWrite>& writes,
                     CopiesTaken& taken, const std::string& source);
 
+// A copy the form held before the run, not taken by it and given by no
+// carry of the session, that names the same statement or dependant as the
+// copy `placed` now holds (the same texts where the carry writes texts): the
+// same statement entered by the person, or carried from a file before the
+// program last started. None when there is none.
+const FormData* sameStatement(Taxpayer& t, const std::string& form, const std::vector<CarryWrite>& writes,
+                              const CopiesTaken& taken, const FormData& placed);
+
 }  // namespace ledger

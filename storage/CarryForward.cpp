@@ -556,6 +556,7 @@ void CarryForward::setDependants() {
       const FieldData* f = c->field(w.field);
       record.fields.push_back({0, w.field, f ? f->dispValue().str() : std::string()});
     }
+    noteSameStatement("S5A", writes, taken, *c, where);
     recordCarried(*c, std::move(record));
   }
   noteEarlierCopies("S5A", taken, placed);

@@ -122,6 +122,14 @@ class CarryForward {
   // The copies of `form` that an earlier carry of the session gave and this
   // run did not take: each named, with how to delete it. `placed`: the copy
   // this run gave each copy of last year, by its caption.
+  // After last year's copy `where` went into `placed`: a copy of the form
+  // that names the same statement or dependant is named beside it, with how
+  // to delete one.
+  // Last year's statement `where` (copy `copy` of `form`) had its income
+  // reconciled on T1139, which is not carried: named, with what to enter.
+  void noteReconciliation(const std::string& form, int copy, const std::string& where, const FormData& placed);
+  void noteSameStatement(const std::string& form, const std::vector<CarryWrite>& writes, const CopiesTaken& taken,
+                         const FormData& placed, const std::string& where);
   void noteEarlierCopies(const std::string& form, const CopiesTaken& taken,
                          const std::map<std::string, FormData*>& placed);
   // Every step after the checks, up to the closing note.

@@ -238,12 +238,38 @@ void CarryForward::setSelfEmployValues() {
         };
         enter(*child, place.slot, carriedWrites(childRecords[c], read, childNumber), childWhere);
       }
+      // The reconciliation of a fiscal period that does not end on December
+      // 31 is worked out anew each year, from last year's additional income.
+      if (file_.xmlHasChild(s.lastYear, j, 1, n_)) noteReconciliation(s.lastYear, j, where, *target);
+      noteSameStatement(s.thisYear, writes, taken, *target, where);
       recordCarried(*target, std::move(record));
     }
   }
   std::set<std::string> forms;
   for (const CarriedStatement& s : carriedStatements()) forms.insert(s.thisYear);
   for (const std::string& form : forms) noteEarlierCopies(form, taken, placed);
+}
+
+void CarryForward::noteReconciliation(const std::string& form, int copy, const std::string& where,
+                                      const FormData& placed) {
+  // Read as an amount of the statement, whose form is in use.
+  const LastYearText read = file_.xmlChildField("business_lineD", form, copy, 1, n_, placed.formName(), "line9946");
+  const std::optional<std::string> t = read.held ? carried(read, {"business_lineD", where + " T1139"}) : std::nullopt;
+  const std::optional<double> a = t ? number(*t, "business_lineD", where + " T1139", kMoney, true) : std::nullopt;
+  const std::string income = a && *a != 0 ? " of " + shownMoney(*a) : std::string();
+  notes_.push_back("Last year's form " + where + " T1139 was not carried forward: its additional business income" +
+                   income + " is this year's line F. To take it, tick reconciliation on form " +
+                   thisYearsCaption(placed) + " and enter it in field business_lineF of its form T1139.");
+}
+
+void CarryForward::noteSameStatement(const std::string& form, const std::vector<CarryWrite>& writes,
+                                     const CopiesTaken& taken, const FormData& placed, const std::string& where) {
+  const FormData* twin = sameStatement(t_, form, writes, taken, placed);
+  if (!twin) return;
+  notes_.push_back("Form " + thisYearsCaption(placed) + ", given last year's " + where + ", stands beside form " +
+                   thisYearsCaption(*twin) + ", which names the same " + (form == "S5A" ? "dependant" : "statement") +
+                   " with other values. If one of them is not this year's, show it and choose Delete Form in the "
+                   "Form menu.");
 }
 
 void CarryForward::noteEarlierCopies(const std::string& form, const CopiesTaken& taken,

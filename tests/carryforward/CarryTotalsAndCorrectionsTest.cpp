@@ -12,6 +12,8 @@
 
 #include "engine/field/FieldTypes.h"
 #include "storage/LastYearFile.h"
+#include "storage/TaxFileReader.h"
+#include "storage/TaxFileWriter.h"
 #include "tests/carryforward/CarryFixture.h"
 
 namespace ledger::testing {
@@ -307,6 +309,48 @@ TEST_F(CarryTest, ABalanceThisYearsReturnDoesNotTakeIsNamedWithWhereToEnterIt) {
     EXPECT_TRUE(names(note, line)) << line << "\n" << note;
   EXPECT_FALSE(names(note, "LLPRepayable")) << "an amount of 0 is no balance";
   EXPECT_EQ(disp("HBPBalance", "CARRY"), "") << "nothing of it is entered";
+}
+
+}  // namespace ledger::testing
+
+namespace ledger::testing {
+
+// Once the program has started again (the return saved and opened), what a
+// carry gave is no longer known: a corrected file's statement goes into a
+// copy of its own, and the note names the two copies of the one business.
+// A statement reconciled on T1139 last year is named with last year's
+// additional income of 1,200 and where it goes this year.
+TEST_F(CarryTest, AStatementBesideAnotherOfTheSameNameOrReconciledLastYearIsNamed) {
+  const DataFolderIn folder(dir_);
+  carry(data("twoA9.X18"));
+  const std::string saved = (dir_ / "first.X19").string();
+  ASSERT_TRUE(writeXML(saved)) << platform.alertsSaid();
+  restart();
+  ASSERT_TRUE(loadXML(saved)) << platform.alertsSaid();
+  carry(data("twoB9.X18"));
+  ASSERT_EQ(copyCount("T2125"), 2u);
+  EXPECT_EQ(num("start_UCC1", "T2125", 1), 4000);
+  EXPECT_TRUE(names(closingNote(), "Form T2125 (2), given last year's T2125 (1), stands beside form T2125 (1), "
+                                   "which names the same statement with other values. If one of them is not this "
+                                   "year's, show it and choose Delete Form in the Form menu."))
+      << closingNote();
+  EXPECT_FALSE(names(closingNote(), "same dependant")) << "the dependant is the same: " << closingNote();
+
+  for (const bool french : {false, true}) {
+    SCOPED_TRACE(french ? "French file" : "English file");
+    restart();
+    carry(file("reconciled.X18",
+               lastYear("<form name=\"T2125\"><formData index=\"1\">" + field("business_name", "BIZ") +
+                            field("reconciliation", "X") + "<form name=\"child\"><formData index=\"1\">" +
+                            field("business_lineD", french ? "1 200,00" : "1,200.00") +
+                            "</formData></form></formData></form>",
+                        french)));
+    EXPECT_TRUE(names(closingNote(), "Last year's form T2125 (1) T1139 was not carried forward: its additional "
+                                     "business income of 1,200.00 is this year's line F. To take it, tick "
+                                     "reconciliation on form T2125 (1) and enter it in field business_lineF of "
+                                     "its form T1139."))
+        << closingNote();
+  }
 }
 
 }  // namespace ledger::testing
