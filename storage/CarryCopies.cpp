@@ -22,10 +22,11 @@ namespace ledger {
 namespace {
 
 // The copies the carries of this session gave, by copy; a copy that goes
-// (deleted, or with the file it belongs to) takes its record with it.
+// (deleted, or with the file it belongs to) takes its record with it. Never
+// destroyed: copies still go as the program ends.
 std::unordered_map<const FormData*, CarriedCopy>& carriedCopies() {
-  static std::unordered_map<const FormData*, CarriedCopy> copies;
-  return copies;
+  static auto* copies = new std::unordered_map<const FormData*, CarriedCopy>;
+  return *copies;
 }
 
 void forgetCarried(const FormData& c) {

@@ -16,9 +16,11 @@ namespace ledger {
 
 namespace {
 
+// Never destroyed: copies still go as the program ends, after the
+// function-local statics of this file would be.
 std::vector<CopyGoneListener>& copyGoneListeners() {
-  static std::vector<CopyGoneListener> listeners;
-  return listeners;
+  static auto* listeners = new std::vector<CopyGoneListener>;
+  return *listeners;
 }
 
 }  // namespace
