@@ -10,6 +10,19 @@
 
 namespace ledger {
 
+std::unique_ptr<FormData> detachedCopy(FormBase& type) {
+  Engine& e = engine();
+  std::unique_ptr<FormData> probe = type.newCopy();
+  FormData* savedInit = e.currInitForm;
+  e.currInitForm = probe.get();
+  probe->add_fields();
+  e.currInitForm = probe.get();
+  probe->pageNum = 0;
+  probe->add_internal_fields();
+  e.currInitForm = savedInit;
+  return probe;
+}
+
 const std::map<std::string, std::string>& initialValues(FormBase& type, const FormData& sample) {
   static std::map<std::string, std::map<std::string, std::string>> known;
   const std::string key = typeid(sample).name();
@@ -17,17 +30,10 @@ const std::map<std::string, std::string>& initialValues(FormBase& type, const Fo
   if (it != known.end()) return it->second;
   std::map<std::string, std::string> values;
   {
-    Engine& e = engine();
     BatchMode batch;
-    std::unique_ptr<FormData> probe = type.newCopy();
-    FormData* savedInit = e.currInitForm;
-    e.currInitForm = probe.get();
-    probe->add_fields();
     // The fields a form declares off its own list start with the copy too
     // (a statement's fiscal period, say): init_value sets them.
-    e.currInitForm = probe.get();
-    probe->add_internal_fields();
-    e.currInitForm = savedInit;
+    const std::unique_ptr<FormData> probe = detachedCopy(type);
     probe->init_value();
     for (const FieldData* f : probe->fields())
       if (!dispValueOf(f).empty()) values[nameOf(f)] = dispValueOf(f);
