@@ -104,6 +104,15 @@ struct ChildPlace {
 };
 constexpr ChildPlace kChildPlaces[] = {{2, "T1175"}, {3, "MOTOR"}};
 
+// Whether this year's statement form reconciles a fiscal period that does
+// not end on December 31 (T1139, the child its box "reconciliation" attaches
+// in place 1).
+bool reconciles(Taxpayer& t, const std::string& form) {
+  const FormBase* type = t.form(form);
+  const FormBase::ChildSlot* slot = type ? type->childSlot(1) : nullptr;
+  return slot && slot->trigger && std::string(slot->trigger) == "reconciliation";
+}
+
 // A text of last year's statement as `carried` gives it (none for a field
 // that cannot be carried), and whether the copy holds the field at all.
 struct StatementText {
@@ -240,7 +249,8 @@ void CarryForward::setSelfEmployValues() {
       }
       // The reconciliation of a fiscal period that does not end on December
       // 31 is worked out anew each year, from last year's additional income.
-      if (file_.xmlHasChild(s.lastYear, j, 1, n_)) noteReconciliation(s.lastYear, j, where, *target);
+      if (reconciles(t_, s.thisYear) && file_.xmlHasChild(s.lastYear, j, 1, n_))
+        noteReconciliation(s.lastYear, j, where, *target);
       noteSameStatement(s.thisYear, writes, taken, *target, where);
       recordCarried(*target, std::move(record));
     }

@@ -160,6 +160,12 @@ void writeBalances(LastYear& y) {
     y.sent.push_back({"LOSS", name, "LOSS", 0, "", name + "_1", shownMoney(left)});
     newestCapital = shownMoney(left);
   }
+  // LOSS's entered total stands in for the rows: what the claim leaves of
+  // it, with last year's new loss, is this year's total.
+  const double capitalTotal = 200000 + y.next();
+  y.field("unused_capital_total", y.written(capitalTotal));
+  y.sent.push_back({"LOSS", "unused_capital_total", "LOSS", 0, "", "unused_capital_total",
+                    shownMoney(capitalTotal - capitalClaim + newCapital)});
   // Limited partnership losses stay in their two rows.
   const double lpClaim = y.next();
   y.field("limit_thisyear", y.written(lpClaim));
@@ -189,6 +195,17 @@ void writeBalances(LastYear& y) {
   for (const auto& [last, now] : kCarry) y.amount({"CARRY", last, "CARRY", 0, "", now, ""}, y.next());
   y.field("IR", y.written(62.5));
   y.sent.push_back({"CARRY", "IR", "CARRY", 0, "", "IR", "62.5"});
+  // Balances this year's return does not take from last year's are named.
+  for (const char* f : {"HBPBalance", "HBPRepayable", "LLPBalance", "LLPRepayable"}) {
+    y.field(f, y.written(y.next()));
+    y.sent.push_back({"CARRY", f, "", 0, "", "", ""});
+  }
+  y.open("T657");
+  for (const char* f : {"line15", "line21", "line22_1", "line22", "line24", "line25", "line29", "chart2_line_a",
+                        "chart2_line_j"}) {
+    y.field(f, y.written(y.next()));
+    y.sent.push_back({"T657", f, "", 0, "", "", ""});
+  }
 
   // Donations: rows 2 to 5 move to rows 1 to 4, last year's own to row 5 with
   // the cultural and ecological gifts the carry-forward holds beside them.
@@ -327,6 +344,15 @@ void writeStatements(LastYear& y) {
     y.open(s.lastYear);
     records(readCarryTemplate(s.lastYear), caption, "");
     y.body() += "<form name=\"child\">";
+    // Last year's reconciliation of a fiscal period, which is named.
+    const FormBase* type = engine().current().form(s.thisYear);
+    const FormBase::ChildSlot* first = type ? type->childSlot(1) : nullptr;
+    if (first && first->trigger && std::string(first->trigger) == "reconciliation") {
+      y.body() += "<formData index=\"1\">";
+      y.field("business_lineD", y.written(y.next()));
+      y.sent.push_back({caption + " T1139", "business_lineD", "", 0, "", "", ""});
+      y.body() += "</formData>";
+    }
     for (const auto& [slot, child] : children) {
       y.body() += "<formData index=\"" + std::to_string(slot) + "\">";
       records(readCarryTemplate(child), caption + " " + child, child);
