@@ -153,7 +153,7 @@ const FormData* sameStatement(Taxpayer& t, const std::string& form, const std::v
 }
 
 FormData* placeCopy(Taxpayer& t, const std::string& form, const std::vector<CarryWrite>& writes,
-                    CopiesTaken& taken, const std::string& source) {
+                    CopiesTaken& taken, const std::string& source, Placement* how) {
   FormBase* type = t.form(form);
   formlist* list = t.formList.get();
   if (!type || !list) return nullptr;
@@ -165,21 +165,22 @@ FormData* placeCopy(Taxpayer& t, const std::string& form, const std::vector<Carr
   const std::size_t existing = std::min(span.existing, copies.size());
   auto isTaken = [&](std::size_t i) { return taken.copies.count(copies[i]) != 0; };
   while (span.firstFree < existing && isTaken(span.firstFree)) ++span.firstFree;
-  auto take = [&](FormData* c) {
+  auto take = [&](FormData* c, Placement placed) {
     taken.copies.insert(c);
+    if (how) *how = placed;
     return c;
   };
   // Copies the run appended are all given already: only the earlier ones are looked at.
   for (std::size_t i = span.firstFree; i < existing; ++i)
-    if (!isTaken(i) && holds(*copies[i], writes)) return take(copies[i]);
+    if (!isTaken(i) && holds(*copies[i], writes)) return take(copies[i], Placement::Same);
   for (std::size_t i = span.firstFree; i < existing; ++i)
-    if (!isTaken(i) && replaceable(*copies[i], form, source, writes)) return take(copies[i]);
+    if (!isTaken(i) && replaceable(*copies[i], form, source, writes)) return take(copies[i], Placement::Replaced);
   for (std::size_t i = span.firstFree; i < existing; ++i)
-    if (!isTaken(i) && blank(*copies[i], writes)) return take(copies[i]);
+    if (!isTaken(i) && blank(*copies[i], writes)) return take(copies[i], Placement::Blank);
   if (!type->formMultiFormData) return nullptr;
   const std::size_t before = copies.size();
   t.addForm(form);
-  return copies.size() > before ? take(copies.back()) : nullptr;
+  return copies.size() > before ? take(copies.back(), Placement::Appended) : nullptr;
 }
 
 }  // namespace ledger

@@ -70,8 +70,10 @@ bool showsAsItStarts(const FieldData& f);
 // that holds nothing of the user's, or a copy appended for it. None when the
 // form takes one copy and that one holds the user's entries, or when no copy
 // can be added. The copy given is added to `taken`.
+// How `placeCopy` gave a copy, in its order.
+enum class Placement { Same, Replaced, Blank, Appended };
 FormData* placeCopy(Taxpayer& t, const std::string& form, const std::vector<CarryWrite>& writes,
-                    CopiesTaken& taken, const std::string& source);
+                    CopiesTaken& taken, const std::string& source, Placement* how = nullptr);
 
 // A copy the form held before the run, not taken by it and given by no
 // carry of the session, that names the same statement or dependant as the

@@ -547,7 +547,8 @@ void CarryForward::setDependants() {
     for (CarryWrite& w : writes)
       if (w.field == "chart2_relationship")
         if (std::string known = s5a::knownRelationship(w.text); !known.empty()) w.text = std::move(known);
-    FormData* c = placeCopy(t_, "S5A", writes, taken, where);
+    Placement how = Placement::Appended;
+    FormData* c = placeCopy(t_, "S5A", writes, taken, where, &how);
     if (!c) continue;
     placed[where] = c;
     CarriedCopy record{"S5A", where, {}};
@@ -556,7 +557,7 @@ void CarryForward::setDependants() {
       const FieldData* f = c->field(w.field);
       record.fields.push_back({0, w.field, f ? f->dispValue().str() : std::string()});
     }
-    noteSameStatement("S5A", writes, taken, *c, where);
+    if (how == Placement::Blank || how == Placement::Appended) noteSameStatement("S5A", writes, taken, *c, where);
     recordCarried(*c, std::move(record));
   }
   noteEarlierCopies("S5A", taken, placed);

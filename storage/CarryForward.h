@@ -122,9 +122,9 @@ class CarryForward {
   // The copies of `form` that an earlier carry of the session gave and this
   // run did not take: each named, with how to delete it. `placed`: the copy
   // this run gave each copy of last year, by its caption.
-  // After last year's copy `where` went into `placed`: a copy of the form
-  // that names the same statement or dependant is named beside it, with how
-  // to delete one.
+  // After last year's copy `where` went into `placed` (a blank or an
+  // appended copy): a copy of the form that names the same statement or
+  // dependant is named beside it, with how to delete one.
   // Last year's statement `where` (copy `copy` of `form`) had its income
   // reconciled on T1139, which is not carried: named, with what to enter.
   void noteReconciliation(const std::string& form, int copy, const std::string& where, const FormData& placed);

@@ -198,7 +198,8 @@ void CarryForward::setSelfEmployValues() {
             return StatementText{carried(read, {field, where}), read.held};
           },
           number);
-      FormData* target = placeCopy(t_, s.thisYear, writes, taken, where);
+      Placement how = Placement::Appended;
+      FormData* target = placeCopy(t_, s.thisYear, writes, taken, where, &how);
       if (!target) {
         const FormBase* type = t_.form(s.thisYear);
         if (j > 1 && type && !type->formMultiFormData)
@@ -251,7 +252,8 @@ void CarryForward::setSelfEmployValues() {
       // 31 is worked out anew each year, from last year's additional income.
       if (reconciles(t_, s.thisYear) && file_.xmlHasChild(s.lastYear, j, 1, n_))
         noteReconciliation(s.lastYear, j, where, *target);
-      noteSameStatement(s.thisYear, writes, taken, *target, where);
+      if (how == Placement::Blank || how == Placement::Appended)
+        noteSameStatement(s.thisYear, writes, taken, *target, where);
       recordCarried(*target, std::move(record));
     }
   }
