@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/field/FieldTypes.h"
@@ -239,7 +240,45 @@ void CarryForward::setLOSSValues() {
     const std::optional<double> newLoss = amount(kind.fromT1A, "T1A");
     if (newestCapital && newLoss)
       putAmount("LOSS", "capital_amount5_1", *newLoss + *newestCapital, {"capital_amount5", "LOSS"});
+    setCapitalTotal(newLoss);
   }
+}
+
+void CarryForward::setCapitalTotal(const std::optional<double>& newLoss) {
+  // An entered total (0 included) stands in for the rows' sum on LOSS, last
+  // year's as this year's: what it leaves after last year's claim, with last
+  // year's new loss, is this year's total, whatever the rows say.
+  const std::string field = "unused_capital_total";
+  const LastYearText read = file_.xmlField(field, "LOSS", 1, n_);
+  const bool entered = read.twice || (read.held && !blankText(read.text));
+  if (!entered) {
+    // The rows just carried make the total: one left from before (typed, or
+    // carried from another file) would stand in for them.
+    FormData* loss = copy0("LOSS");
+    const FieldData* f = loss ? loss->field(field) : nullptr;
+    if (!f || dispValueOf(f).empty()) return;
+    const std::string was = dispValueOf(f);
+    put(*loss, field, "");
+    notes_.push_back("Field " + field + " of form LOSS: " + was + " was emptied, as last year's form LOSS holds no "
+                     "such total: the net capital loss rows carried forward make the total.");
+    return;
+  }
+  const std::optional<std::string> t = carried(read, {field, "LOSS"});
+  const std::optional<double> total = t ? number(*t, field, "LOSS", kMoney) : std::nullopt;
+  if (!total) {
+    notes_.push_back("Field " + field + " of last year's form LOSS: the net capital losses total was not carried "
+                     "forward. To carry it, enter in field " + field + " of form LOSS what is left of it after "
+                     "last year's claim (field capital_thisyear), with last year's net capital loss (form T1A).");
+    return;
+  }
+  if (!capitalClaim_) {
+    notes_.push_back("Field " + field + " of last year's form LOSS: the total of " + shownMoney(*total) +
+                     " was not carried forward, as last year's claim cannot be read. To carry it, enter in field " +
+                     field + " of form LOSS what is left of it after last year's claim (field capital_thisyear).");
+    return;
+  }
+  const double left = std::max(0.0, *total - *capitalClaim_) + newLoss.value_or(0);
+  put("LOSS", field, amountText(left), {field, "LOSS"});
 }
 
 void CarryForward::setLPLvalues() {
@@ -260,12 +299,14 @@ std::optional<double> CarryForward::setCommonValues(const std::string& prefix, i
   // What remains of each row depends on the claim: without it no row is
   // carried, rather than rows that may have been claimed already.
   const std::optional<double> claimed = claim(prefix + "_thisyear");
+  if (prefix == "capital") capitalClaim_.reset();
   if (!claimed) {
     notes_.push_back("The " + prefix + "_amount rows of form LOSS were not carried forward: last year's claim "
                      "cannot be read.");
     return std::nullopt;
   }
   double used = *claimed;
+  if (prefix == "capital") capitalClaim_ = claimed;
   if (prefix != "capital") {
     carryRows(prefix, rows, used);
     return 0.0;
@@ -484,6 +525,47 @@ void CarryForward::setReserveValues() {
                        "add " + reserve + " to field " + r.thisYear + " of form T2017.");
     }
     if (!named) notes_.push_back(oneCopyNote("T2017", j));
+  }
+}
+
+void CarryForward::noteBalancesNotTaken() {
+  // Balances last year's file keeps that this year's return is not given:
+  // the plans' balances are this year's from the agency's statement, the
+  // capital gains deduction's cumulative figures are entered on T657.
+  struct NotTaken {
+    std::string form, field, what, where;
+  };
+  static const std::vector<NotTaken> kNotTaken = [] {
+    std::vector<NotTaken> out;
+    for (const auto& [plan, name] : {std::pair{"HBP", "Home Buyers' Plan"}, std::pair{"LLP", "Lifelong Learning Plan"}}) {
+      const std::string where = std::string("enter this year's balance in field ") + plan + "Balance of form CARRY "
+                                "and the repayment your notice of assessment names in field " + plan + "Repay";
+      for (const auto& [suffix, what] : {std::pair{"Balance", "balance"}, std::pair{"Repayable", "amount repayable"}})
+        out.push_back({"CARRY", std::string(plan) + suffix, std::string("the ") + name + " " + what, where});
+    }
+    for (const char* line : {"line15", "line16", "line17", "line18", "line19", "line20", "line21", "line22_1"})
+      out.push_back({"T657", line, "the cumulative gains of earlier years",
+                     std::string("enter it in field ") + line + " of form T657"});
+    out.push_back({"T657", "line22", "last year's net taxable capital gains",
+                   "add it to the cumulative gains of earlier years in field line22_1 of form T657"});
+    for (const char* line : {"line24", "line25", "line29"})
+      out.push_back({"T657", line, "a deduction from the cumulative gains limit",
+                     std::string("enter it in field ") + line + " of form T657"});
+    for (const char* line : {"chart2_line_a", "chart2_line_b", "chart2_line_d", "chart2_line_f", "chart2_line_h",
+                             "chart2_line_j"})
+      out.push_back({"T657", line, "capital gains deductions claimed in earlier years",
+                     std::string("enter it in field ") + line + " of form T657"});
+    return out;
+  }();
+  for (const NotTaken& n : kNotTaken) {
+    const LastYearText read = file_.xmlField(n.field, n.form, 1, n_);
+    if (!read.held || blankText(read.text)) continue;
+    const std::optional<std::string> t = carried(read, {n.field, n.form});
+    const std::optional<double> a = t ? number(*t, n.field, n.form, kMoney, true) : std::nullopt;
+    if (!a || *a == 0) continue;
+    notes_.push_back("Field " + n.field + " of last year's form " + n.form + ": " + n.what + " of " +
+                     shownMoney(*a) + " was not carried forward, as this year's return does not take it from "
+                     "last year's. To take it, " + n.where + ".");
   }
 }
 

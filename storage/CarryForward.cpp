@@ -74,41 +74,6 @@ const char* const kDependant[] = {"chart2_last_name",    "chart2_first_name",   
                                   "chart2_address2",     "chart2_relationship", "chart2_infirmity_yes",
                                   "chart2_year",         "chart2_month",        "chart2_day"};
 
-// The field shows nothing, or its default.
-bool showsAsItStarts(const FieldData& f) {
-  return f.dispValue().empty() || shownAs(f, std::string(f.defaultValue())) == f.dispValue();
-}
-
-// A value this year's entry refuses is never entered, so a copy carried
-// before shows what it held instead: such a value tells nothing of whether
-// the copy is last year's. The entry check is asked only of a value the
-// copy does not show, so looking over many copies costs little more than
-// comparing their texts.
-bool holds(FormData& c, const std::vector<CarryWrite>& writes) {
-  for (const CarryWrite& w : writes) {
-    FieldData* f = c.field(w.field);
-    if (!f) return false;
-    if (!w.held) {
-      if (showsAsItStarts(*f)) continue;
-      return false;
-    }
-    if (shownAs(*f, w.text) == f->dispValue()) continue;
-    std::string entry;
-    if (carryRefusal(*f, w.text, !w.from.empty(), entry).empty()) return false;
-  }
-  return true;
-}
-
-// Nothing of the user's where the carry writes: a copy the user opened and
-// left empty (copy 0 of a form put in use, showing at most the form's own
-// defaults, such as a fiscal period ending on December 31) takes a copy of
-// last year.
-bool blank(const FormData& c, const std::vector<CarryWrite>& writes) {
-  for (const CarryWrite& w : writes)
-    if (const FieldData* f = c.field(w.field); f && !showsAsItStarts(*f)) return false;
-  return true;
-}
-
 // While the run enters last year's values, what a form says (a reminder
 // beside an entry it takes, a message of its reaction) is kept for the
 // closing note rather than breaking into the run; a question still goes to
@@ -198,34 +163,6 @@ std::string shownMoney(double amount) {
   like.fieldType = kMoney;
   like.fieldDec = 2;
   return shownAs(like, format("%.2f", amount));
-}
-
-FormData* placeCopy(Taxpayer& t, const std::string& form, const std::vector<CarryWrite>& writes,
-                    CopiesTaken& taken) {
-  FormBase* type = t.form(form);
-  formlist* list = t.formList.get();
-  if (!type || !list) return nullptr;
-  const int k = list->indexOf(form);
-  if (k < 0) return nullptr;
-  if (!list->getFormUsed(k)) t.addForm(form);
-  const std::vector<FormData*>& copies = type->formDatas;
-  CopiesTaken::Span& span = taken.forms.try_emplace(type, CopiesTaken::Span{copies.size(), 0}).first->second;
-  const std::size_t existing = std::min(span.existing, copies.size());
-  auto isTaken = [&](std::size_t i) { return taken.copies.count(copies[i]) != 0; };
-  while (span.firstFree < existing && isTaken(span.firstFree)) ++span.firstFree;
-  auto take = [&](FormData* c) {
-    taken.copies.insert(c);
-    return c;
-  };
-  // Copies the run appended are all given already: only the earlier ones are looked at.
-  for (std::size_t i = span.firstFree; i < existing; ++i)
-    if (!isTaken(i) && holds(*copies[i], writes)) return take(copies[i]);
-  for (std::size_t i = span.firstFree; i < existing; ++i)
-    if (!isTaken(i) && blank(*copies[i], writes)) return take(copies[i]);
-  if (!type->formMultiFormData) return nullptr;
-  const std::size_t before = copies.size();
-  t.addForm(form);
-  return copies.size() > before ? take(copies.back()) : nullptr;
 }
 
 // ------------------------------------------------------------ the workbook
@@ -509,6 +446,7 @@ void CarryForward::carryAll() {
     setReserveValues();
   }
   setSelfEmployValues();
+  noteBalancesNotTaken();
   noteLowered(entered);
 }
 
@@ -596,6 +534,7 @@ void CarryForward::leaveNoSpouse(FormData& id) {
 
 void CarryForward::setDependants() {
   CopiesTaken taken;
+  std::map<std::string, FormData*> placed;
   const int count = file_.xmlFormDataCount("S5A", n_);
   for (int i = 1; i <= count; ++i) {
     const std::string where = copyCaption("S5A", static_cast<std::size_t>(i));
@@ -608,10 +547,20 @@ void CarryForward::setDependants() {
     for (CarryWrite& w : writes)
       if (w.field == "chart2_relationship")
         if (std::string known = s5a::knownRelationship(w.text); !known.empty()) w.text = std::move(known);
-    FormData* c = placeCopy(t_, "S5A", writes, taken);
+    Placement how = Placement::Appended;
+    FormData* c = placeCopy(t_, "S5A", writes, taken, where, &how);
     if (!c) continue;
-    for (const CarryWrite& w : writes) put(*c, w.field, w.text, {w.from, where});
+    placed[where] = c;
+    CarriedCopy record{"S5A", where, {}};
+    for (const CarryWrite& w : writes) {
+      put(*c, w.field, w.text, {w.from, where});
+      const FieldData* f = c->field(w.field);
+      record.fields.push_back({0, w.field, f ? f->dispValue().str() : std::string()});
+    }
+    if (how == Placement::Blank || how == Placement::Appended) noteSameStatement("S5A", writes, taken, *c, where);
+    recordCarried(*c, std::move(record));
   }
+  noteEarlierCopies("S5A", taken, placed);
 }
 
 void CarryForward::finish() {

@@ -10,6 +10,7 @@
 // last year would bring (the same file carried forward again) takes it
 // again, so a second run adds nothing.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -22,6 +23,7 @@ class FieldData;
 class FormData;
 class LastYearFile;
 class Taxpayer;
+struct CopiesTaken;
 struct LastYearText;
 
 // One value to enter: this year's field name, the text, and last year's
@@ -68,6 +70,10 @@ class CarryForward {
   // were not carried (last year's claim cannot be read) or that row cannot
   // be read. The other kinds move one row older (`carryRows`) and give 0.
   std::optional<double> setCommonValues(const std::string& prefix, int rows);
+  // LOSS's entered total of net capital losses, which stands in for the
+  // rows' sum: what last year's leaves after its claim, with last year's
+  // new loss (`newLoss`, none when it cannot be read), is this year's.
+  void setCapitalTotal(const std::optional<double>& newLoss);
   void setDonationValues();
   void setSUMValues();
   void setSelfEmployValues();
@@ -103,11 +109,29 @@ class CarryForward {
   // Last year's capital gains reserves kept for this year (form T2017)
   // become this year's reserves from last year.
   void setReserveValues();
+  // Each balance last year's file holds that this year's return does not
+  // take from it (the Home Buyers' and Lifelong Learning Plans' balances,
+  // the capital gains deduction's cumulative figures) is named, with where
+  // to enter it.
+  void noteBalancesNotTaken();
   // A form of one copy is carried from last year's first copy: each further
   // copy the file holds is named, nothing of it having a place this year.
   void noteFurtherCopies(const std::string& form);
   static std::string oneCopyNote(const std::string& form, int copy);
   void setDependants();
+  // The copies of `form` that an earlier carry of the session gave and this
+  // run did not take: each named, with how to delete it. `placed`: the copy
+  // this run gave each copy of last year, by its caption.
+  // After last year's copy `where` went into `placed` (a blank or an
+  // appended copy): a copy of the form that names the same statement or
+  // dependant is named beside it, with how to delete one.
+  // Last year's statement `where` (copy `copy` of `form`) had its income
+  // reconciled on T1139, which is not carried: named, with what to enter.
+  void noteReconciliation(const std::string& form, int copy, const std::string& where, const FormData& placed);
+  void noteSameStatement(const std::string& form, const std::vector<CarryWrite>& writes, const CopiesTaken& taken,
+                         const FormData& placed, const std::string& where);
+  void noteEarlierCopies(const std::string& form, const CopiesTaken& taken,
+                         const std::map<std::string, FormData*>& placed);
   // Every step after the checks, up to the closing note.
   void carryAll();
   // A form's message during the run, as a note (once).
@@ -170,6 +194,8 @@ class CarryForward {
   int n_;
   Taxpayer& t_;
   bool hasID_ = true;
+  // Last year's claim of net capital losses, once read (none when it cannot be).
+  std::optional<double> capitalClaim_;
   std::vector<std::string> notes_;
   // The fields written twice already named ("form/field").
   std::unordered_set<std::string> twiceNamed_;

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -27,6 +28,7 @@
 
 #include "engine/field/FieldTypes.h"
 #include "engine/model/Engine.h"
+#include "engine/model/FieldData.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
 #include "engine/model/Taxpayer.h"
@@ -102,6 +104,15 @@ struct ChildPlace {
 };
 constexpr ChildPlace kChildPlaces[] = {{2, "T1175"}, {3, "MOTOR"}};
 
+// Whether this year's statement form reconciles a fiscal period that does
+// not end on December 31 (T1139, the child its box "reconciliation" attaches
+// in place 1).
+bool reconciles(Taxpayer& t, const std::string& form) {
+  const FormBase* type = t.form(form);
+  const FormBase::ChildSlot* slot = type ? type->childSlot(1) : nullptr;
+  return slot && slot->trigger && std::string(slot->trigger) == "reconciliation";
+}
+
 // A text of last year's statement as `carried` gives it (none for a field
 // that cannot be carried), and whether the copy holds the field at all.
 struct StatementText {
@@ -163,6 +174,7 @@ std::vector<CarryWrite> carriedWrites(const std::vector<CarryRecord>& records, c
 
 void CarryForward::setSelfEmployValues() {
   CopiesTaken taken;
+  std::map<std::string, FormData*> placed;  // by last year's copy, as the notes name it
   std::vector<std::vector<CarryRecord>> childRecords;
   for (const ChildPlace& c : kChildPlaces) childRecords.push_back(readCarryTemplate(c.form));
   for (const CarriedStatement& s : carriedStatements()) {
@@ -186,7 +198,8 @@ void CarryForward::setSelfEmployValues() {
             return StatementText{carried(read, {field, where}), read.held};
           },
           number);
-      FormData* target = placeCopy(t_, s.thisYear, writes, taken);
+      Placement how = Placement::Appended;
+      FormData* target = placeCopy(t_, s.thisYear, writes, taken, where, &how);
       if (!target) {
         const FormBase* type = t_.form(s.thisYear);
         if (j > 1 && type && !type->formMultiFormData)
@@ -197,8 +210,23 @@ void CarryForward::setSelfEmployValues() {
                            " was not carried forward.");
         continue;
       }
-      for (const CarryWrite& w : writes)
-        if (w.held) put(*target, w.field, w.text, fromOf(w, where));
+      // A copy an earlier carry gave from this statement (of a file carried
+      // before) takes this one's values: what that carry wrote and this one
+      // does not goes back to how the copy starts.
+      const bool earlier = carriedInto(*target) != nullptr;
+      CarriedCopy record{s.thisYear, where, {}};
+      const auto enter = [&](FormData& c, int slot, const std::vector<CarryWrite>& ws, const std::string& at) {
+        for (const CarryWrite& w : ws) {
+          if (w.held)
+            put(c, w.field, w.text, fromOf(w, at));
+          else if (FieldData* f = c.field(w.field); earlier && f && !showsAsItStarts(*f))
+            put(c, w.field, startText(*f));
+          const FieldData* f = c.field(w.field);
+          record.fields.push_back({slot, w.field, f ? f->dispValue().str() : std::string()});
+        }
+      };
+      placed[where] = target;
+      enter(*target, 0, writes, where);
       for (std::size_t c = 0; c < std::size(kChildPlaces); ++c) {
         const ChildPlace& place = kChildPlaces[c];
         if (!file_.xmlHasChild(s.lastYear, j, place.slot, n_)) continue;
@@ -218,10 +246,61 @@ void CarryForward::setSelfEmployValues() {
         const auto childNumber = [&](const std::string& text, const std::string& field, int kind) {
           return this->number(text, field, childWhere, kind, true);
         };
-        for (const CarryWrite& w : carriedWrites(childRecords[c], read, childNumber))
-          if (w.held) put(*child, w.field, w.text, fromOf(w, childWhere));
+        enter(*child, place.slot, carriedWrites(childRecords[c], read, childNumber), childWhere);
       }
+      // The reconciliation of a fiscal period that does not end on December
+      // 31 is worked out anew each year, from last year's additional income.
+      if (reconciles(t_, s.thisYear) && file_.xmlHasChild(s.lastYear, j, 1, n_))
+        noteReconciliation(s.lastYear, j, where, *target);
+      if (how == Placement::Blank || how == Placement::Appended)
+        noteSameStatement(s.thisYear, writes, taken, *target, where);
+      recordCarried(*target, std::move(record));
     }
+  }
+  std::set<std::string> forms;
+  for (const CarriedStatement& s : carriedStatements()) forms.insert(s.thisYear);
+  for (const std::string& form : forms) noteEarlierCopies(form, taken, placed);
+}
+
+void CarryForward::noteReconciliation(const std::string& form, int copy, const std::string& where,
+                                      const FormData& placed) {
+  // Read as an amount of the statement, whose form is in use.
+  const LastYearText read = file_.xmlChildField("business_lineD", form, copy, 1, n_, placed.formName(), "line9946");
+  const std::optional<std::string> t = read.held ? carried(read, {"business_lineD", where + " T1139"}) : std::nullopt;
+  const std::optional<double> a = t ? number(*t, "business_lineD", where + " T1139", kMoney, true) : std::nullopt;
+  const std::string income = a && *a != 0 ? " of " + shownMoney(*a) : std::string();
+  notes_.push_back("Last year's form " + where + " T1139 was not carried forward: its additional business income" +
+                   income + " is this year's line F. To take it, tick reconciliation on form " +
+                   thisYearsCaption(placed) + " and enter it in field business_lineF of its form T1139.");
+}
+
+void CarryForward::noteSameStatement(const std::string& form, const std::vector<CarryWrite>& writes,
+                                     const CopiesTaken& taken, const FormData& placed, const std::string& where) {
+  const FormData* twin = sameStatement(t_, form, writes, taken, placed);
+  if (!twin) return;
+  notes_.push_back("Form " + thisYearsCaption(placed) + ", given last year's " + where + ", stands beside form " +
+                   thisYearsCaption(*twin) + ", which names the same " + (form == "S5A" ? "dependant" : "statement") +
+                   " with other values. If one of them is not this year's, show it and choose Delete Form in the "
+                   "Form menu.");
+}
+
+void CarryForward::noteEarlierCopies(const std::string& form, const CopiesTaken& taken,
+                                     const std::map<std::string, FormData*>& placed) {
+  const FormBase* type = t_.form(form);
+  if (!type) return;
+  for (const FormData* c : type->formDatas) {
+    const CarriedCopy* record = carriedInto(*c);
+    if (!record || taken.copies.count(c)) continue;
+    const std::string copy = "Form " + thisYearsCaption(*c);
+    const std::string deleting = "If it is not this year's, show it and choose Delete Form in the Form menu.";
+    const auto now = placed.find(record->source);
+    if (now != placed.end())
+      notes_.push_back(copy + " holds last year's " + record->source + " as a file carried forward before gave it, "
+                       "changed since, so it was left as it is; last year's " + record->source + " of this file "
+                       "went into form " + thisYearsCaption(*now->second) + ". " + deleting);
+    else
+      notes_.push_back(copy + " holds last year's " + record->source + " of a file carried forward before, which "
+                       "this file does not hold; it was left as it is. " + deleting);
   }
 }
 

@@ -32,6 +32,7 @@
 #include "interview/model/InterviewCallbacks.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
+#include "storage/CopyStart.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileName.h"
 #include "storage/TaxFileWriter.h"
@@ -332,16 +333,8 @@ bool completeFirstCopy(FormBase& type) { return type.copy(0) && !type.internalFi
 FieldRules fieldRulesOf(FormBase& type) {
   FieldRules out;
   if (FormData* c0 = type.copy(0)) collect(*c0, out);
-  Engine& e = engine();
   BatchMode batch;
-  std::unique_ptr<FormData> probe = type.newCopy();
-  FormData* savedInit = e.currInitForm;
-  e.currInitForm = probe.get();
-  probe->add_fields();
-  e.currInitForm = probe.get();
-  probe->pageNum = 0;
-  probe->add_internal_fields();
-  e.currInitForm = savedInit;
+  const std::unique_ptr<FormData> probe = detachedCopy(type);
   collect(*probe, out);
   return out;
 }

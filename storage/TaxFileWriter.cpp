@@ -30,6 +30,7 @@
 #include "forms/provincial/mj/OtherJurisdictions.h"
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
+#include "storage/CopyStart.h"
 #include "storage/ReFileFormat.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/WorkBook.h"
@@ -108,34 +109,6 @@ void appendField(xmlNode* parent, const FieldData& f, const std::string& text, b
   xmlNode* node = xmlNewTextChild(parent, nullptr, X("field"), X(xmlText(text)));
   setAttr(node, "name", nameOf(f));
   setAttr(node, "type", typeOf(f, child));
-}
-
-// What each field of a copy of this class shows when the copy starts (its
-// declared defaults and init_value), found once per copy class on a
-// detached copy: nothing it sets reaches another copy or form.
-const std::map<std::string, std::string>& initialValues(FormBase& type, const FormData& sample) {
-  static std::map<std::string, std::map<std::string, std::string>> known;
-  const std::string key = typeid(sample).name();
-  auto it = known.find(key);
-  if (it != known.end()) return it->second;
-  std::map<std::string, std::string> values;
-  {
-    Engine& e = engine();
-    BatchMode batch;
-    std::unique_ptr<FormData> probe = type.newCopy();
-    FormData* savedInit = e.currInitForm;
-    e.currInitForm = probe.get();
-    probe->add_fields();
-    // The fields a form declares off its own list start with the copy too
-    // (a statement's fiscal period, say): init_value sets them.
-    e.currInitForm = probe.get();
-    probe->add_internal_fields();
-    e.currInitForm = savedInit;
-    probe->init_value();
-    for (const FieldData* f : probe->fields())
-      if (!dispValueOf(f).empty()) values[nameOf(f)] = dispValueOf(f);
-  }
-  return known.emplace(key, std::move(values)).first->second;
 }
 
 // An entry a user, an import, the interview or a calculation left in a copy

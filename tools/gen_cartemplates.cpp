@@ -96,10 +96,19 @@ Lines partners(int count) {
   return out;
 }
 
-Lines business() {
-  Lines out = same({"business_name", "business_number", "business_address", "city", "postal_code",
-                    "main_product", "industry_code", "tax_shelter_id_number", "partnership_id_number",
-                    "percentage_of_partnership"});
+// Which line of the return a business statement's income reaches: part 3A
+// (business income, on the line it names) or part 3B (professional income).
+// A statement that ticks neither reaches none.
+Lines incomeLine() { return same({"part1", "part2", "line_in_T1"}); }
+
+// `olderBusiness`: the business statement of earlier years (T2124), which had
+// no part 3B: its income is business income, on the line it names or, when
+// it names none, on the one this year's statement starts with.
+Lines business(bool olderBusiness = false) {
+  Lines out = olderBusiness ? Lines{"part1|3|X", "line_in_T1|0"} : incomeLine();
+  add(out, same({"business_name", "business_number", "business_address", "city", "postal_code",
+                 "main_product", "industry_code", "tax_shelter_id_number", "partnership_id_number",
+                 "percentage_of_partnership"}));
   add(out, fiscalPeriod());
   out.push_back("line8500|2|line8300");  // closing inventory, this year's opening
   out.push_back("part1_line_iii|2|part1_line_ii");  // last year's reserve, deducted this year
@@ -115,7 +124,8 @@ Lines business() {
 // The professional statement of earlier years, under this year's names:
 // the work in progress at its year end is this year's at the start.
 Lines professional() {
-  Lines out = {"profession_name|2|business_name",
+  Lines out = {"part2|3|X",  // professional income, part 3B
+               "profession_name|2|business_name",
                "profession_address|2|business_address",
                "profession_city|2|city",
                "profession_postal_code|2|postal_code",
@@ -234,7 +244,7 @@ int main(int argc, char** argv) {
       {"T2032", "T2125", professional()},
       {"T2042", "T2042", farming()},
       {"T2121", "T2121", fishing()},
-      {"T2124", "T2125", business()},
+      {"T2124", "T2125", business(true)},
       {"T2125", "T2125", business()},
       {"T777", "T777", employmentExpenses()},
       {"T2038(IND)", "T2038(IND)", investmentTaxCredit()},

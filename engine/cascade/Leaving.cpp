@@ -3,8 +3,10 @@
 // recalculation filter's watch on it. Defined here, above the batch, the
 // sums and the filter, which the copies and form types know nothing of.
 #include <algorithm>
+#include <vector>
 
 #include "engine/cascade/BatchCascade.h"
+#include "engine/cascade/CopyGone.h"
 #include "engine/cascade/CopySums.h"
 #include "engine/cascade/RecalculationFilter.h"
 #include "engine/model/FormBase.h"
@@ -12,7 +14,24 @@
 
 namespace ledger {
 
+namespace {
+
+// Never destroyed: copies still go as the program ends, after the
+// function-local statics of this file would be.
+std::vector<CopyGoneListener>& copyGoneListeners() {
+  static auto* listeners = new std::vector<CopyGoneListener>;
+  return *listeners;
+}
+
+}  // namespace
+
+void listenForCopiesGone(CopyGoneListener listener) {
+  auto& listeners = copyGoneListeners();
+  if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) listeners.push_back(listener);
+}
+
 FormData::~FormData() {
+  for (CopyGoneListener listener : copyGoneListeners()) listener(*this);
   filterInputsChanged();
   forgetCopySums(parent);
   BatchCascade::forget(*this);

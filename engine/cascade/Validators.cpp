@@ -196,13 +196,33 @@ bool groupedAsWritten(std::string_view t, char group, char point) {
   return run == 3;
 }
 
+// A plain decimal number below the amounts' ceiling: a sign, at most
+// thirteen whole digits, and a point with up to six decimals. The
+// numeric-text test compares the text with its number printed back, which a
+// double can no longer match digit for digit from eleven whole digits up
+// ("123456789012.34" prints as "...012.339996"): such an amount is still one
+// the field holds to the cent, so it is read by its characters. Longer
+// texts are left to that test and to the ceiling's check.
+bool plainDecimal(std::string_view t) {
+  if (!t.empty() && t[0] == '-') t.remove_prefix(1);
+  const std::size_t point = t.find('.');
+  std::string_view whole = t.substr(0, point);
+  const std::string_view decimals = point == std::string_view::npos ? std::string_view() : t.substr(point + 1);
+  auto digits = [](std::string_view d) {
+    return std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (whole.empty() || !digits(whole) || decimals.size() > 6 || !digits(decimals)) return false;
+  while (whole.size() > 1 && whole[0] == '0') whole.remove_prefix(1);
+  return whole.size() <= 13;
+}
+
 bool amountValid(std::string copy, int subType, std::size_t sources, bool spouseField,
                  const char* notNumber, const char* negative, const char* tooLarge, const char* layout) {
   const Engine& e = engine();
   if (!groupedAsWritten(copy, e.groupSep, e.decimalSep)) return refuse(layout);
   const bool numberLike = writtenAnotherWay(copy);
   copy = without(std::move(copy), std::string(1, e.groupSep));
-  if (!isNumeric(copy)) return refuse(numberLike ? layout : notNumber);
+  if (!isNumeric(copy) && !plainDecimal(copy)) return refuse(numberLike ? layout : notNumber);
   // Beyond this no amount of a return goes, and the tax file keeps none.
   if (std::abs(leadingNumber(copy)) >= kMaxAmount)
     return refuse(std::string(tooLarge) + kMaxAmountText + ".");

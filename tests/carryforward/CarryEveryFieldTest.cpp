@@ -22,6 +22,7 @@
 #include "engine/model/FieldData.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
+#include "engine/model/FormList.h"
 #include "engine/model/Taxpayer.h"
 #include "engine/model/Text.h"
 #include "storage/CarryForward.h"
@@ -159,6 +160,12 @@ void writeBalances(LastYear& y) {
     y.sent.push_back({"LOSS", name, "LOSS", 0, "", name + "_1", shownMoney(left)});
     newestCapital = shownMoney(left);
   }
+  // LOSS's entered total stands in for the rows: what the claim leaves of
+  // it, with last year's new loss, is this year's total.
+  const double capitalTotal = 200000 + y.next();
+  y.field("unused_capital_total", y.written(capitalTotal));
+  y.sent.push_back({"LOSS", "unused_capital_total", "LOSS", 0, "", "unused_capital_total",
+                    shownMoney(capitalTotal - capitalClaim + newCapital)});
   // Limited partnership losses stay in their two rows.
   const double lpClaim = y.next();
   y.field("limit_thisyear", y.written(lpClaim));
@@ -188,6 +195,17 @@ void writeBalances(LastYear& y) {
   for (const auto& [last, now] : kCarry) y.amount({"CARRY", last, "CARRY", 0, "", now, ""}, y.next());
   y.field("IR", y.written(62.5));
   y.sent.push_back({"CARRY", "IR", "CARRY", 0, "", "IR", "62.5"});
+  // Balances this year's return does not take from last year's are named.
+  for (const char* f : {"HBPBalance", "HBPRepayable", "LLPBalance", "LLPRepayable"}) {
+    y.field(f, y.written(y.next()));
+    y.sent.push_back({"CARRY", f, "", 0, "", "", ""});
+  }
+  y.open("T657");
+  for (const char* f : {"line15", "line21", "line22_1", "line22", "line24", "line25", "line29", "chart2_line_a",
+                        "chart2_line_j"}) {
+    y.field(f, y.written(y.next()));
+    y.sent.push_back({"T657", f, "", 0, "", "", ""});
+  }
 
   // Donations: rows 2 to 5 move to rows 1 to 4, last year's own to row 5 with
   // the cultural and ecological gifts the carry-forward holds beside them.
@@ -259,6 +277,8 @@ void writeIdentification(LastYear& y) {
 // (another year's period would stop the carry); each this year's statement
 // is counted from the last copy of its form.
 void writeStatements(LastYear& y) {
+  static const std::map<std::string, std::string> kIncomeLine = {
+      {"part1", "X"}, {"part2", ""}, {"line_in_T1", "13900"}};
   std::map<std::string, std::size_t> later;  // copies of this year's form still to come
   for (const CarriedStatement& s : carriedStatements()) ++later[s.thisYear];
   const std::pair<int, const char*> children[] = {{2, "T1175"}, {3, "MOTOR"}};
@@ -280,6 +300,14 @@ void writeStatements(LastYear& y) {
         if (child.empty() && r.kind != 4 && triggers.count(into)) {
           y.field(r.first, "X");
           y.sent.push_back({where, r.first, s.thisYear, copy, child, into, "X", "X"});
+          continue;
+        }
+        // Which line a business statement's income reaches: part 3A, on
+        // line 13900 (the line a copy does not start with); 3B is the other
+        // choice of the same box and stays empty.
+        if (const auto line = kIncomeLine.find(into); line != kIncomeLine.end() && child.empty()) {
+          y.field(r.first, line->second);
+          y.sent.push_back({where, r.first, s.thisYear, copy, child, into, line->second, line->second});
           continue;
         }
         if (const auto p = period.find(r.first); p != period.end() && child.empty()) {
@@ -316,6 +344,15 @@ void writeStatements(LastYear& y) {
     y.open(s.lastYear);
     records(readCarryTemplate(s.lastYear), caption, "");
     y.body() += "<form name=\"child\">";
+    // Last year's reconciliation of a fiscal period, which is named.
+    const FormBase* type = engine().current().form(s.thisYear);
+    const FormBase::ChildSlot* first = type ? type->childSlot(1) : nullptr;
+    if (first && first->trigger && std::string(first->trigger) == "reconciliation") {
+      y.body() += "<formData index=\"1\">";
+      y.field("business_lineD", y.written(y.next()));
+      y.sent.push_back({caption + " T1139", "business_lineD", "", 0, "", "", ""});
+      y.body() += "</formData>";
+    }
     for (const auto& [slot, child] : children) {
       y.body() += "<formData index=\"" + std::to_string(slot) + "\">";
       records(readCarryTemplate(child), caption + " " + child, child);
@@ -351,7 +388,10 @@ const FieldData* target(const Sent& s) {
 
 // Every value shown of both returns, each child copy under the statement
 // and place it is attached to, and the number of copies of each form: what
-// a return is, whatever the order a form's child copies are listed in.
+// a return is, whatever the order a form's child copies are listed in. A
+// form not in use holds nothing of the return (its figures are worked out
+// only as a change reaches them, and no file keeps them): only its copies
+// are counted.
 std::string byStatement() {
   std::string out;
   auto add = [&](const std::string& key, const FormData& c) {
@@ -361,6 +401,9 @@ std::string byStatement() {
   for (int r = 0; r < 2; ++r)
     for (FormBase* type : engine().taxpayer(r).allForms.values()) {
       out += std::to_string(r) + type->formName + " x" + std::to_string(type->formDatas.size()) + "\n";
+      const formlist* list = engine().taxpayer(r).formList.get();
+      const int item = list ? list->indexOf(type->formName) : -1;
+      if (item >= 0 && !list->getFormUsed(item)) continue;
       for (std::size_t i = 0; i < type->formDatas.size(); ++i) {
         const FormData& c = *type->formDatas[i];
         if (const auto* child = dynamic_cast<const FormDataChild*>(&c); child && child->parentForm) continue;
