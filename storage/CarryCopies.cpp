@@ -10,7 +10,6 @@
 #include "engine/cascade/CopyGone.h"
 #include "engine/field/FieldTypes.h"
 #include "engine/model/FieldAccess.h"
-#include "engine/model/FieldData.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
 #include "engine/model/FormList.h"
@@ -47,7 +46,7 @@ bool holds(FormData& c, const std::vector<CarryWrite>& writes) {
       if (showsAsItStarts(*f)) continue;
       return false;
     }
-    if (shownAs(*f, w.text) == f->dispValue()) continue;
+    if (shownAs(*f, w.text) == dispValueOf(*f)) continue;
     std::string entry;
     if (carryRefusal(*f, w.text, !w.from.empty(), entry).empty()) return false;
   }
@@ -87,15 +86,15 @@ bool replaceable(const FormData& c, const std::string& form, const std::string& 
 std::string startText(const FieldData& f) {
   // What the form sets as a copy starts (the line a statement's income goes
   // to) is no more the person's than a declared default.
-  if (f.parent && f.parent->parent) {
-    const std::map<std::string, std::string>& start = initialValues(*f.parent->parent, *f.parent);
-    if (const auto found = start.find(f.fieldName); found != start.end()) return found->second;
+  if (FormData* copy = parentOf(f); copy && copy->parent) {
+    const std::map<std::string, std::string>& start = initialValues(*copy->parent, *copy);
+    if (const auto found = start.find(nameOf(f)); found != start.end()) return found->second;
   }
-  return std::string(f.defaultValue());
+  return std::string(declarationOf(f).defaultValue());
 }
 
 bool showsAsItStarts(const FieldData& f) {
-  return f.dispValue().empty() || shownAs(f, startText(f)) == f.dispValue();
+  return dispValueOf(f).empty() || shownAs(f, startText(f)) == dispValueOf(f);
 }
 
 FieldData* fieldIn(const FormData& c, int slot, const std::string& field) {
@@ -113,7 +112,7 @@ const CarriedCopy* carriedInto(const FormData& c) {
 bool untouched(const FormData& c, const CarriedCopy& record) {
   return std::all_of(record.fields.begin(), record.fields.end(), [&](const CarriedField& r) {
     const FieldData* f = fieldIn(c, r.slot, r.field);
-    return f ? f->dispValue() == r.shown : r.shown.empty();
+    return f ? dispValueOf(*f) == r.shown : r.shown.empty();
   });
 }
 
@@ -133,7 +132,7 @@ const FormData* sameStatement(Taxpayer& t, const std::string& form, const std::v
   // a choice or an amount.
   auto identity = [&](const FormData& c, const CarryWrite& w) {
     const FieldData* f = c.field(w.field);
-    return w.held && f && fieldTypeOf(f) == kText && !f->show.tick && f->show.choices.empty() &&
+    return w.held && f && fieldTypeOf(f) == kText && !showOf(*f).tick && showOf(*f).choices.empty() &&
            w.text.find_first_not_of(" \t\r\n") != std::string::npos;
   };
   for (std::size_t i = 0; i < existing; ++i) {
@@ -145,7 +144,7 @@ const FormData* sameStatement(Taxpayer& t, const std::string& form, const std::v
       named = true;
       const FieldData* f = c->field(w.field);
       const FieldData* now = placed.field(w.field);
-      same = same && f && now && f->dispValue() == now->dispValue().str();
+      same = same && f && now && dispValueOf(*f) == dispValueOf(*now).str();
     }
     if (named && same) return c;
   }

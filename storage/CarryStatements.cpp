@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "engine/field/FieldTypes.h"
+#include "engine/model/FieldAccess.h"
 #include "engine/model/Engine.h"
-#include "engine/model/FieldData.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
 #include "engine/model/Taxpayer.h"
@@ -222,7 +222,7 @@ void CarryForward::setSelfEmployValues() {
           else if (FieldData* f = c.field(w.field); earlier && f && !showsAsItStarts(*f))
             put(c, w.field, startText(*f));
           const FieldData* f = c.field(w.field);
-          record.fields.push_back({slot, w.field, f ? f->dispValue().str() : std::string()});
+          record.fields.push_back({slot, w.field, f ? dispValueOf(*f).str() : std::string()});
         }
       };
       placed[where] = target;
