@@ -11,10 +11,6 @@
 namespace ledger::testing {
 namespace {
 
-const std::string kMayHave =
-    " The return was sent, so the agency may have received it. Before you file it again, find out whether it was "
-    "received:";
-
 // The test's CONNECT proxy (proxy.py) with its mode file and record.
 class Proxy {
  public:
@@ -76,7 +72,7 @@ class AgencyTransport : public AgencyClient {
     proxy_->setMode("refuse");
     client_->soapMessage = filingRequest();
     client_->soapTermMessage = request("TermsAndConditionsRequest", "");
-    thisWorkBook().saved = true;
+    savedUnderAName();
   }
   void TearDown() override {
     for (const char* name : {"https_proxy", "HTTPS_PROXY", "http_proxy", "no_proxy"}) ::unsetenv(name);
