@@ -185,6 +185,27 @@ TEST_F(AgencyTransport, AHostOfNoProxyIsReachedWithoutTheProxy) {
   EXPECT_EQ(proxy_->record(), "");
 }
 
+// no_proxy names the agency: the request goes straight to it, and when the
+// agency cannot be reached, the message names the agency and what failed,
+// never the proxy that had no part in it.
+TEST_F(AgencyTransport, AnAgencyUnreachablePastNoProxyIsNamedNotTheProxy) {
+  QTcpServer closed;
+  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+  const std::string dead = "127.0.0.1:" + std::to_string(closed.serverPort());
+  closed.close();
+  ::setenv("https_proxy", proxy_->address().c_str(), 1);
+  for (const char* noProxy : {"127.0.0.1", "127.0.0.0/8", "*"}) {
+    SCOPED_TRACE(noProxy);
+    ::setenv("no_proxy", noProxy, 1);
+    platform.setSetting(netfile::kAgencyHostSetting, dead);
+    const std::string alert = fileOnce();
+    EXPECT_EQ(alert, "Connection Error: Could not connect to the agency's service at \"" + dead +
+                         "\": Connection refused.");
+    expectNotFiled(alert);
+    EXPECT_EQ(proxy_->record(), "");
+  }
+}
+
 TEST_F(AgencyTransport, AProxyThatFailsOrReadsTheReturnIsRefusedAndNamed) {
   QTcpServer closed;
   closed.listen(QHostAddress::LocalHost, 0);
