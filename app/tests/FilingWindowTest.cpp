@@ -319,7 +319,6 @@ TEST_F(FilingWindowTest, AFailingAnswerSaysSoAndTheCommandsAreUsableAgain) {
   worked();
   reviewed();
   platform.setSetting(netfile::kAgencyTimeLimitSetting, "1");
-  const std::string before = fileText(taxFile);
   struct Case {
     const char* scenario;
     StandIn* server;
@@ -338,6 +337,9 @@ TEST_F(FilingWindowTest, AFailingAnswerSaysSoAndTheCommandsAreUsableAgain) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scenario) + " " + std::to_string(c.server->port()));
+    // Each case starts as a return whose receipt is known.
+    engine().current().NetfileReceiptUnknown.clear();
+    const std::string before = fileText(taxFile);
     // The terms from the good stand-in, then the filing request to the case's.
     useHost(*StandIns::good);
     StandIns::good->setScenario("terms");
@@ -358,7 +360,14 @@ TEST_F(FilingWindowTest, AFailingAnswerSaysSoAndTheCommandsAreUsableAgain) {
     EXPECT_TRUE(command("NETFILE Tax Return to CRA").isEnabled());
     EXPECT_TRUE(engine().current().NetfileXML.empty());
     EXPECT_EQ(getFieldValue("returnNetfiled", "ID").text(), "");
-    EXPECT_EQ(fileText(taxFile), before);
+    // A return that reached the good stand-in may have been received: the
+    // file keeps that at once. One refused at the handshake never went out.
+    const bool wentOut = c.server == StandIns::good;
+    EXPECT_EQ(alerts.back().find("the agency may have received it") != std::string::npos, wentOut) << alerts.back();
+    if (wentOut)
+      EXPECT_NE(fileText(taxFile).find("<NetfileReceiptUnknown>"), std::string::npos);
+    else
+      EXPECT_EQ(fileText(taxFile), before);
   }
   expectNoLeak();
 }
