@@ -372,6 +372,37 @@ TEST_F(FilingWindowTest, AFailingAnswerSaysSoAndTheCommandsAreUsableAgain) {
   expectNoLeak();
 }
 
+// The filing's answer is cut once the return went out. NETFILE again asks
+// first, naming that answer; its default, as Enter gives it, sends nothing.
+TEST_F(FilingWindowTest, AfterACutAnswerNetfileAsksFirstAndEnterSendsNothing) {
+  worked();
+  reviewed();
+  command("NETFILE Tax Return to CRA").trigger();
+  awaitPage("the terms page");
+  StandIns::good->setScenario("dropped");
+  clickTermsLink();
+  const std::size_t before = alerts.size();
+  upload().buttonAgree->click();
+  ASSERT_TRUE(waitFor([&] { return alerts.size() >= before + 2 && !busy(); }, 20000));
+  EXPECT_NE(alerts.back().find("the agency may have received it"), std::string::npos) << alerts.back();
+  EXPECT_NE(fileText(taxFile).find("<NetfileReceiptUnknown>"), std::string::npos);
+
+  StandIns::good->forget();
+  StandIns::good->setScenario("terms");
+  const std::size_t asked = alerts.size();
+  command("NETFILE Tax Return to CRA").trigger();
+  ASSERT_TRUE(waitFor([&] { return alerts.size() > asked; }));
+  EXPECT_EQ(alerts[asked].rfind("When this return was last sent to the agency (2020-04-30), the answer did not say "
+                                "whether the agency received it:\n\nConnection Error: ",
+                                0),
+            0u)
+      << alerts[asked];
+  waitFor([] { return false; }, 500);
+  EXPECT_EQ(alerts.size(), asked + 1);  // no sending question
+  EXPECT_TRUE(StandIns::good->received().empty());
+  EXPECT_FALSE(busy());
+}
+
 TEST_F(FilingWindowTest, AFiledReturnIsReFiledWithItsPrompts) {
   worked();
   reviewed();
