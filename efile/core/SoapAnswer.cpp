@@ -188,7 +188,8 @@ void receiptUnknown(FilingMethod netfileMethod, const std::string& earlierAnswer
   book.saved = false;
   book.saveTaxFile();
   if (!book.saved)
-    MsgBox("Save the tax return to keep that the agency's answer did not say whether it received it.");
+    MsgBox("Save the tax return to keep the note that the agency may have received it: without it, the program "
+           "cannot ask before the return is sent again.");
 }
 
 bool askAfterUnknownReceipt(FilingMethod netfileMethod) {

@@ -479,6 +479,21 @@ TEST_F(SoapAnswers, AConfirmationWhoseSaveIsCancelledSaysSoAndStaysUnsaved) {
   EXPECT_EQ(id("returnNetfiled"), "2020-04-30");
 }
 
+// The file has no name and the filer cancels the save panel: the return
+// keeps the unknown receipt in memory, unsaved, and the filer is told to save.
+TEST_F(SoapAnswers, AnUnknownReceiptWhoseSaveIsCancelledSaysSoAndStaysUnsaved) {
+  client.processResponse("<soapenv:Envelope>", FilingMethod::ReFileSend, Awaited::Filing);
+  EXPECT_EQ(platform.savePanels.size(), 1u);
+  EXPECT_FALSE(thisWorkBook().saved);
+  ASSERT_EQ(platform.alerts.size(), 2u);
+  EXPECT_NE(platform.alerts[0].text.find(kMayHave), std::string::npos) << platform.alerts[0].text;
+  EXPECT_EQ(platform.alerts[1].text,
+            "Save the tax return to keep the note that the agency may have received it: without it, the program "
+            "cannot ask before the return is sent again.");
+  EXPECT_EQ(ret().ReFileReceiptUnknown, "2020-04-30\nThe agency's answer could not be read: it is not well-formed XML.");
+  EXPECT_EQ(ret().NetfileReceiptUnknown, "");
+}
+
 TEST_F(SoapAnswers, AnswersAreNeverLogged) {
   platform.saveAnswers.push_back(path("Lee.X19"));
   client.processResponse(confirmation("SECRETCODE"), FilingMethod::ReturnSend, Awaited::Filing);
