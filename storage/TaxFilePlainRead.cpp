@@ -30,6 +30,9 @@ enum Element : std::uint8_t {
   kNetfileResults,
   kNetfileXML,
   kReFileXML,
+  kNetfileReceiptUnknown,
+  kReFileReceiptUnknown,
+  kT1135ReceiptUnknown,
   kInterviewFlag,
   kFlag,
   kInterviewPage,
@@ -55,6 +58,9 @@ constexpr ElementRule kRules[kElements] = {
     {"netfileResults", Holds::Elements, {}, {}},
     {"NetfileXML", Holds::Text, {}, {}},
     {"ReFileXML", Holds::Text, {}, {}},
+    {"NetfileReceiptUnknown", Holds::Text, {}, {}},
+    {"ReFileReceiptUnknown", Holds::Text, {}, {}},
+    {"T1135ReceiptUnknown", Holds::Text, {}, {}},
     {"interviewFlag", Holds::Elements, {}, {}},
     {"flag", Holds::Nothing, "name", {"name", "set", "disabled"}},
     {"interviewPage", Holds::Elements, {}, {}},
@@ -137,6 +143,9 @@ Place placeOf(Element parent, Element child) {
     case kNetfileResults:
       if (child == kNetfileXML) return {0, false};
       if (child == kReFileXML) return {1, false};
+      if (child == kNetfileReceiptUnknown) return {2, false};
+      if (child == kReFileReceiptUnknown) return {3, false};
+      if (child == kT1135ReceiptUnknown) return {4, false};
       return {};
     case kInterviewFlag:
       return child == kFlag ? Place{0, true} : Place{};

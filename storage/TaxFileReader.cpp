@@ -125,7 +125,11 @@ class Builder : public MarkupVisitor {
       form_->spouse_delFormData4ReFile = attribute("spouse_delFormData4ReFile").value_or("");
       form_->inUse = attribute("inUse").value_or("") != "N";
     } else if (depth == 3 && inNetfileResults_) {
-      answer_ = name == "NetfileXML" ? &ret_->NetfileXML : &ret_->ReFileXML;
+      answer_ = name == "NetfileXML"              ? &ret_->NetfileXML
+                : name == "ReFileXML"             ? &ret_->ReFileXML
+                : name == "NetfileReceiptUnknown" ? &ret_->NetfileReceiptUnknown
+                : name == "ReFileReceiptUnknown"  ? &ret_->ReFileReceiptUnknown
+                                                  : &ret_->T1135ReceiptUnknown;
       answer_->clear();
     } else if (depth == 3 && name == "flag") {
       const auto set = attribute("set");
@@ -730,6 +734,9 @@ class Applier {
     t.reset_netfileResults();
     t.NetfileXML = r.NetfileXML;
     t.ReFileXML = r.ReFileXML;
+    t.NetfileReceiptUnknown = r.NetfileReceiptUnknown;
+    t.ReFileReceiptUnknown = r.ReFileReceiptUnknown;
+    t.T1135ReceiptUnknown = r.T1135ReceiptUnknown;
     for (const TaxFileFlag& f : r.flags) {
       // The disabled marks are not restored: a disabled flag is set.
       if (f.set) setFlagChild(t.index, f.name, true);

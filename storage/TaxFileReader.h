@@ -81,6 +81,9 @@ struct TaxFileFlag {
 struct TaxFileReturn {
   std::string NetfileXML;
   std::string ReFileXML;
+  std::string NetfileReceiptUnknown;
+  std::string ReFileReceiptUnknown;
+  std::string T1135ReceiptUnknown;
   std::vector<TaxFileFlag> flags;
   std::vector<std::string> pages;
   std::vector<TaxFileForm> forms;

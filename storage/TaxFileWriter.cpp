@@ -219,7 +219,8 @@ class Writer {
   std::string refusal;
 
   void writeReturn(xmlNode* ret, Taxpayer& t) {
-    for (const std::string* answer : {&t.NetfileXML, &t.ReFileXML})
+    for (const std::string* answer :
+         {&t.NetfileXML, &t.ReFileXML, &t.NetfileReceiptUnknown, &t.ReFileReceiptUnknown, &t.T1135ReceiptUnknown})
       if (!agencyAnswerFits(*answer) && refusal.empty())
         refusal = "The agency's answer kept in return " + std::to_string(t.index + 1) + " is longer than " +
                   std::to_string(kMaxAgencyAnswerBytes) + " bytes.";
@@ -228,6 +229,12 @@ class Writer {
       appendCData(doc_, xmlNewChild(results, nullptr, X("NetfileXML"), nullptr), t.NetfileXML);
     if (!t.ReFileXML.empty())
       appendCData(doc_, xmlNewChild(results, nullptr, X("ReFileXML"), nullptr), t.ReFileXML);
+    // The sendings whose receipt no answer told, in the order the document
+    // type gives them.
+    for (const auto& [name, text] : {std::pair{"NetfileReceiptUnknown", &t.NetfileReceiptUnknown},
+                                     std::pair{"ReFileReceiptUnknown", &t.ReFileReceiptUnknown},
+                                     std::pair{"T1135ReceiptUnknown", &t.T1135ReceiptUnknown}})
+      if (!text->empty()) appendCData(doc_, xmlNewChild(results, nullptr, X(name), nullptr), *text);
 
     xmlNode* flags = xmlNewChild(ret, nullptr, X("interviewFlag"), nullptr);
     if (t.interviewFlagsTree)

@@ -319,7 +319,6 @@ TEST_F(FilingWindowTest, AFailingAnswerSaysSoAndTheCommandsAreUsableAgain) {
   worked();
   reviewed();
   platform.setSetting(netfile::kAgencyTimeLimitSetting, "1");
-  const std::string before = fileText(taxFile);
   struct Case {
     const char* scenario;
     StandIn* server;
@@ -338,6 +337,9 @@ TEST_F(FilingWindowTest, AFailingAnswerSaysSoAndTheCommandsAreUsableAgain) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scenario) + " " + std::to_string(c.server->port()));
+    // Each case starts as a return whose receipt is known.
+    engine().current().NetfileReceiptUnknown.clear();
+    const std::string before = fileText(taxFile);
     // The terms from the good stand-in, then the filing request to the case's.
     useHost(*StandIns::good);
     StandIns::good->setScenario("terms");
@@ -358,9 +360,47 @@ TEST_F(FilingWindowTest, AFailingAnswerSaysSoAndTheCommandsAreUsableAgain) {
     EXPECT_TRUE(command("NETFILE Tax Return to CRA").isEnabled());
     EXPECT_TRUE(engine().current().NetfileXML.empty());
     EXPECT_EQ(getFieldValue("returnNetfiled", "ID").text(), "");
-    EXPECT_EQ(fileText(taxFile), before);
+    // A return that reached the good stand-in may have been received: the
+    // file keeps that at once. One refused at the handshake never went out.
+    const bool wentOut = c.server == StandIns::good;
+    EXPECT_EQ(alerts.back().find("the agency may have received it") != std::string::npos, wentOut) << alerts.back();
+    if (wentOut)
+      EXPECT_NE(fileText(taxFile).find("<NetfileReceiptUnknown>"), std::string::npos);
+    else
+      EXPECT_EQ(fileText(taxFile), before);
   }
   expectNoLeak();
+}
+
+// The filing's answer is cut once the return went out. NETFILE again asks
+// first, naming that answer; its default, as Enter gives it, sends nothing.
+TEST_F(FilingWindowTest, AfterACutAnswerNetfileAsksFirstAndEnterSendsNothing) {
+  worked();
+  reviewed();
+  command("NETFILE Tax Return to CRA").trigger();
+  awaitPage("the terms page");
+  StandIns::good->setScenario("dropped");
+  clickTermsLink();
+  const std::size_t before = alerts.size();
+  upload().buttonAgree->click();
+  ASSERT_TRUE(waitFor([&] { return alerts.size() >= before + 2 && !busy(); }, 20000));
+  EXPECT_NE(alerts.back().find("the agency may have received it"), std::string::npos) << alerts.back();
+  EXPECT_NE(fileText(taxFile).find("<NetfileReceiptUnknown>"), std::string::npos);
+
+  StandIns::good->forget();
+  StandIns::good->setScenario("terms");
+  const std::size_t asked = alerts.size();
+  command("NETFILE Tax Return to CRA").trigger();
+  ASSERT_TRUE(waitFor([&] { return alerts.size() > asked; }));
+  EXPECT_EQ(alerts[asked].rfind("When this return was last sent to the agency (2020-04-30), the answer did not say "
+                                "whether the agency received it:\n\nConnection Error: ",
+                                0),
+            0u)
+      << alerts[asked];
+  waitFor([] { return false; }, 500);
+  EXPECT_EQ(alerts.size(), asked + 1);  // no sending question
+  EXPECT_TRUE(StandIns::good->received().empty());
+  EXPECT_FALSE(busy());
 }
 
 TEST_F(FilingWindowTest, AFiledReturnIsReFiledWithItsPrompts) {

@@ -109,6 +109,9 @@ void output_netfileXML0(FilingMethod method) {
     return;
   }
   if (!sends(method) || wb.inReview) return output_netfileXML1(method);
+  // Every road that sends comes here: after an answer that left the
+  // receipt unknown, none sends again without the filer's word.
+  if (!askAfterUnknownReceipt(method)) return;
   const char* question = method == FilingMethod::T1135Send ? kSendingQuestionT1135 : kSendingQuestionT1;
   if (ui().alert("", question, AlertButtons::YesNo) != AlertAnswer::Yes) return;
   FilingDesk* d = desk();

@@ -118,18 +118,37 @@ bool soapFields(const xmlNode* a, SoapAnswer& s, Fault& fault) {
   return true;
 }
 
-void refused(SoapAnswer& s, const std::string& message) {
+// An answer refused. One to the filing came after the return went out
+// whole: whatever it is, short of the agency's own answer, the agency may
+// well have the return, and filing it again blind could file it twice.
+void refused(SoapAnswer& s, Awaited awaited, FilingMethod method, const std::string& message) {
   s.SoapReceivedOK = false;
-  MsgBox(message);
+  if (awaited == Awaited::Filing) return receiptUnknown(method, message);
+  MsgBox(message + " Nothing in the return was changed.");
 }
 
-// An answer to the filing that cannot be read came after the return went
-// out whole: the agency may well have it, and filing it again blind could
-// file it twice.
 void unreadable(SoapAnswer& s, Awaited awaited, FilingMethod method, const std::string& why) {
   s.clearTexts();
-  refused(s, "The agency's answer could not be read: " + why + "." +
-                 (awaited == Awaited::Filing ? mayHaveReceived(method) : std::string(" Nothing in the return was changed.")));
+  refused(s, awaited, method, "The agency's answer could not be read: " + why + ".");
+}
+
+// The parts of an element in order, read past comments, processing
+// instructions and blanks; `stray` is the first node that is none of these
+// and no element (text where a part should stand).
+std::vector<const xmlNode*> partsOf(const xmlNode* n, const xmlNode*& stray) {
+  std::vector<const xmlNode*> out;
+  stray = nullptr;
+  for (const xmlNode* c = n ? n->children : nullptr; c && !stray; c = c->next) {
+    if (c->type == XML_ELEMENT_NODE) {
+      out.push_back(c);
+    } else if (c->type == XML_TEXT_NODE) {
+      const std::string text = c->content ? reinterpret_cast<const char*>(c->content) : "";
+      if (text.find_first_not_of(" \t\r\n") != std::string::npos) stray = c;
+    } else if (c->type != XML_COMMENT_NODE && c->type != XML_PI_NODE) {
+      stray = c;
+    }
+  }
+  return out;
 }
 
 template <class Fn>
@@ -149,8 +168,43 @@ void snapshot(Taxpayer& t, const char* form) {
 std::string mayHaveReceived(FilingMethod netfileMethod) {
   const std::string what = forT1135(netfileMethod) ? "T1135" : "return";
   return " The " + what + " was sent, so the agency may have received it. Before you file it again, find out whether "
-         "it was received: look for it in the agency's My Account, or call the agency. Nothing in the return was "
-         "changed.";
+         "it was received: look for it in the agency's My Account, or call the agency. The " + what +
+         " is not marked as filed.";
+}
+
+std::string& receiptUnknownOf(Taxpayer& t, FilingMethod netfileMethod) {
+  if (forT1135(netfileMethod)) return t.T1135ReceiptUnknown;
+  return forReFile(netfileMethod) ? t.ReFileReceiptUnknown : t.NetfileReceiptUnknown;
+}
+
+void receiptUnknown(FilingMethod netfileMethod, const std::string& earlierAnswer) {
+  MsgBox(earlierAnswer + mayHaveReceived(netfileMethod));
+  if (!sends(netfileMethod)) return;
+  // Kept as a confirmation is kept: in the return, and saved at once, so
+  // that neither a later session nor another copy of the file sends it
+  // again without asking.
+  receiptUnknownOf(engine().current(), netfileMethod) = review::today().text() + "\n" + earlierAnswer;
+  WorkBook& book = thisWorkBook();
+  book.saved = false;
+  book.saveTaxFile();
+  if (!book.saved)
+    MsgBox("Save the tax return to keep the note that the agency may have received it: without it, the program "
+           "cannot ask before the return is sent again.");
+}
+
+bool askAfterUnknownReceipt(FilingMethod netfileMethod) {
+  const std::string& kept = receiptUnknownOf(engine().current(), netfileMethod);
+  if (kept.empty()) return true;
+  const std::size_t line = kept.find('\n');
+  const std::string date = kept.substr(0, line);
+  const std::string earlier = line == std::string::npos ? std::string() : kept.substr(line + 1);
+  const std::string what = forT1135(netfileMethod) ? "T1135" : "this return";
+  return ui().alert("",
+                    "When " + what + " was last sent to the agency (" + date +
+                        "), the answer did not say whether the agency received it:\n\n" + earlier +
+                        "\n\nThe agency may have received it. Before you send it again, find out whether it was "
+                        "received: look for it in the agency's My Account, or call the agency.\n\nSend it again?",
+                    AlertButtons::YesNoDefaultNo) == AlertAnswer::Yes;
 }
 
 void SoapAnswer::clearTexts() {
@@ -180,21 +234,22 @@ void SoapAnswer::processResponse(std::string_view answer, FilingMethod netfileMe
   const xmlNode* envelope = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
   if (!envelope) return unreadable(*this, awaited, netfileMethod, "it is not well-formed XML");
 
-  const xmlNode* first = envelope->children;
-  if (!first) return unreadable(*this, awaited, netfileMethod, "it lacks the body");
-  const xmlNode* body = first;
-  if (upperCased(nameOf(body)) == "HEADER") body = body->next;
-  if (!body) return unreadable(*this, awaited, netfileMethod, "it lacks the body");
-  if (body->type != XML_ELEMENT_NODE)
-    return refused(*this, "Unexpected soap response root element type: " + nameOf(first));
+  // A comment or processing instruction between the envelope's parts is
+  // XML like any other: the parts are its elements.
+  const xmlNode* stray = nullptr;
+  const std::vector<const xmlNode*> parts = partsOf(envelope, stray);
+  if (stray) return refused(*this, awaited, netfileMethod, "Unexpected soap response root element type: " + nameOf(stray));
+  if (parts.empty()) return unreadable(*this, awaited, netfileMethod, "it lacks the body");
+  const bool header = upperCased(nameOf(parts[0])) == "HEADER";
+  if (parts.size() == (header ? 1u : 0u)) return unreadable(*this, awaited, netfileMethod, "it lacks the body");
+  const xmlNode* body = parts[header ? 1 : 0];
   // An answer is one answer: one body holding one operation holding one
   // answer element. A second of any of them could say the opposite of the
   // first, so neither is taken.
-  const std::size_t parts = elements(envelope).size();
-  if (parts > (body == first ? 1u : 2u)) return unreadable(*this, awaited, netfileMethod, "it holds more than one answer");
+  if (parts.size() > (header ? 2u : 1u)) return unreadable(*this, awaited, netfileMethod, "it holds more than one answer");
 
   const std::vector<const xmlNode*> ops = elements(body);
-  if (ops.empty()) return refused(*this, "Unrecognized response type.");
+  if (ops.empty()) return refused(*this, awaited, netfileMethod, "Unrecognized response type.");
   if (ops.size() > 1) return unreadable(*this, awaited, netfileMethod, "it holds more than one answer");
   const xmlNode* op = ops[0];
   const std::string opName = nameOf(op);
@@ -213,7 +268,7 @@ void SoapAnswer::processResponse(std::string_view answer, FilingMethod netfileMe
                                                              type == "Rejection");
     if (!known) {
       SoapResponseType = type;
-      return refused(*this, "Undefined soap response type: " + type);
+      return refused(*this, awaited, netfileMethod, "Undefined soap response type: " + type);
     }
     // An answer counts only as the answer to the request that was sent: a
     // confirmation to the terms request files nothing, terms to the filing
@@ -221,9 +276,9 @@ void SoapAnswer::processResponse(std::string_view answer, FilingMethod netfileMe
     if (terms != (awaited == Awaited::Terms)) {
       const std::string sent = awaited == Awaited::Terms ? "terms request" : "filing of the return";
       const std::string got = terms ? "an answer to the terms request" : "an answer to a filing";
-      return refused(*this, "The agency answered the " + sent + " with " + got + " (" + type +
-                                "), which is no answer to what was sent. Nothing was taken from it and nothing "
-                                "in the return was changed.");
+      return refused(*this, awaited, netfileMethod,
+                     "The agency answered the " + sent + " with " + got + " (" + type +
+                         "), which is no answer to what was sent. Nothing was taken from it.");
     }
     if (type == "TermsAndConditions") {
       next.SoapResponseType = type;
@@ -236,24 +291,31 @@ void SoapAnswer::processResponse(std::string_view answer, FilingMethod netfileMe
   } else if (opName == "Fault") {
     const std::vector<const xmlNode*> faultParts = elements(op);
     if (faultParts.size() < 2) return unreadable(*this, awaited, netfileMethod, "the fault lacks its text");
-    return refused(*this, "Soap fault: " + contentOf(faultParts[1]));
+    return refused(*this, awaited, netfileMethod, "Soap fault: " + contentOf(faultParts[1]));
   } else {
-    return refused(*this, "Unrecognized response type.");
+    return refused(*this, awaited, netfileMethod, "Unrecognized response type.");
   }
   if (fault.failed()) return unreadable(*this, awaited, netfileMethod, fault.what);
   // A filing without its confirmation number is not a filing.
   if (next.SoapResponseType == "Confirmation" && !isConfirmationCode(next.ConfirmationCode)) {
     clearTexts();
-    return refused(*this,
-                   "The agency's answer held no confirmation number: the return may not have been received, "
-                   "so it is not marked as filed and nothing in the return was changed.");
+    return refused(*this, awaited, netfileMethod, "The agency's answer held no confirmation number.");
   }
 
   // The whole answer was read: only now do its texts replace the last ones.
   next.SoapReceivedOK = SoapReceivedOK;
   next.T1135Soap = T1135Soap;
   *this = std::move(next);
-  if (SoapResponseType == "Confirmation") applyConfirmation(answer, netfileMethod);
+  if (SoapResponseType == "Confirmation") return applyConfirmation(answer, netfileMethod);
+  // The agency's own answer to the filing, with its codes: it says what
+  // became of the return, which is no longer unknown.
+  if (awaited == Awaited::Filing && sends(netfileMethod)) {
+    std::string& unknown = receiptUnknownOf(engine().current(), netfileMethod);
+    if (!unknown.empty()) {
+      unknown.clear();
+      thisWorkBook().saved = false;
+    }
+  }
 }
 
 void applyConfirmation(std::string_view answer, FilingMethod netfileMethod) {
@@ -283,6 +345,7 @@ void applyConfirmation(std::string_view answer, FilingMethod netfileMethod) {
   }
   if (netfileMethod == FilingMethod::ReturnSend) t.NetfileXML = std::string(answer);
   if (netfileMethod == FilingMethod::ReFileSend) t.ReFileXML = std::string(answer);
+  if (sends(netfileMethod)) receiptUnknownOf(t, netfileMethod).clear();
 
   const std::string today = review::today().text();
   const bool reviewed = t.returnReviewed, done = t.reviewDone, barcode = t.barcodeReviewDone;

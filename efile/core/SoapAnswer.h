@@ -12,6 +12,10 @@
 
 #include "efile/core/FilingMethod.h"
 
+namespace ledger {
+class Taxpayer;
+}
+
 namespace ledger::netfile {
 
 inline constexpr std::size_t kErrorSlots = 16;
@@ -43,9 +47,13 @@ struct SoapAnswer {
   // be read, a fault, an unknown answer, an answer holding more than one
   // answer, an answer to another request than the one sent, or a
   // confirmation without its number (or with one that is no confirmation
-  // number, `isConfirmationCode`) shows a message,
-  // lowers SoapReceivedOK and changes nothing in the return. The answer
-  // itself is never written to the log.
+  // number, `isConfirmationCode`) shows a message, lowers SoapReceivedOK and
+  // files nothing. To the filing request, which went out whole before any
+  // answer is read, such an answer leaves the return's receipt unknown
+  // (`receiptUnknown`); the agency's own answers (a confirmation, or a
+  // rejection, processing error or system error with its codes) make it
+  // known again. Comments and processing instructions between the parts are
+  // read past. The answer itself is never written to the log.
   void processResponse(std::string_view answer, FilingMethod netfileMethod, Awaited awaited);
 };
 
@@ -53,6 +61,22 @@ struct SoapAnswer {
 // answer could not be read adds to its message: the agency may have the
 // return (or T1135), and how to find out before filing it again.
 std::string mayHaveReceived(FilingMethod netfileMethod);
+
+// The sending of method `netfileMethod` went out whole and `earlierAnswer`
+// (what the filer was told of its answer) says nothing of whether the agency
+// received it: shows it with `mayHaveReceived`, keeps it with today's date
+// in the current return, and saves the tax file as a confirmation is saved,
+// so that sending again first asks (`askAfterUnknownReceipt`).
+void receiptUnknown(FilingMethod netfileMethod, const std::string& earlierAnswer);
+
+// Where return `t` keeps that of a sending of `netfileMethod`'s kind (the
+// return by NETFILE, by ReFILE, or T1135): empty while none is unknown.
+std::string& receiptUnknownOf(Taxpayer& t, FilingMethod netfileMethod);
+
+// Before sending by `netfileMethod` again after such an answer: asks whether
+// to send, naming the earlier answer and how to find out, No the default.
+// True when nothing is unknown or the filer answers Yes.
+bool askAfterUnknownReceipt(FilingMethod netfileMethod);
 
 // Records a confirmed filing of method `netfileMethod` (one that sends) in the
 // current return: the re-filing starting point on the first filing of its

@@ -193,7 +193,7 @@ void AgencyExchange::post(const QUrl& url, const char* action, const QByteArray&
   };
   emit busyChanged(true);
   stall_.start();
-  if (!transfer_->easy() || curl_multi_add_handle(multiOf(multi_), transfer_->easy()) != CURLM_OK)
+  if (!transfer_->setUp() || curl_multi_add_handle(multiOf(multi_), transfer_->easy()) != CURLM_OK)
     end("The connection to the agency could not be set up.");
 }
 

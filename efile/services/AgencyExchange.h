@@ -36,7 +36,6 @@ class QSocketNotifier;
 namespace ledger::netfile {
 
 // The settings the clients read at each request.
-inline constexpr const char* kAgencyHostSetting = "AgencyWebServiceHost";  // "host" or "host:port"
 inline constexpr const char* kAgencyTimeLimitSetting = "AgencyTimeLimitSeconds";
 inline constexpr int kDefaultTimeLimitSeconds = 60;
 

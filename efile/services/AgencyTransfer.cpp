@@ -37,7 +37,79 @@ std::string systemError(int error) {
   return english ? std::string(strerror_l(error, english)) : std::string(std::strerror(error));
 }
 
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool sameLetters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k)
+    if (std::tolower(static_cast<unsigned char>(a[k])) != std::tolower(static_cast<unsigned char>(b[k]))) return false;
+  return true;
+}
+
+// `address` lies in `network` with its first `bits` bits (all when 0).
+bool inNetwork(int family, const std::string& address, std::string network, unsigned bits) {
+  unsigned char a[16], n[16];
+  const unsigned width = family == AF_INET ? 32 : 128;
+  if (bits == 0) bits = width;
+  if (bits > width) return false;
+  if (inet_pton(family, address.c_str(), a) != 1 || inet_pton(family, network.c_str(), n) != 1) return false;
+  const unsigned whole = bits / 8, rest = bits % 8;
+  if (std::memcmp(a, n, whole) != 0) return false;
+  if (rest == 0) return true;
+  const unsigned char mask = static_cast<unsigned char>(0xff << (8 - rest));
+  return (a[whole] & mask) == (n[whole] & mask);
+}
+
 }  // namespace
+
+bool bypassesProxy(const std::string& hostName, const std::string& noProxy) {
+  if (hostName.empty() || noProxy.empty()) return false;
+  if (noProxy == "*") return true;
+  enum { Name, V4, V6 } kind = Name;
+  std::string host = hostName;
+  if (host.front() == '[') {
+    const std::size_t end = host.find(']');
+    if (end == std::string::npos) return false;
+    host = host.substr(1, end - 1);
+    kind = V6;
+  } else {
+    unsigned char bytes[4];
+    if (inet_pton(AF_INET, host.c_str(), bytes) == 1) kind = V4;
+    else if (host.back() == '.') host.pop_back();
+  }
+  std::size_t at = 0;
+  while (at < noProxy.size()) {
+    while (at < noProxy.size() && isBlank(noProxy[at])) ++at;
+    const std::size_t begin = at;
+    while (at < noProxy.size() && !isBlank(noProxy[at]) && noProxy[at] != ',') ++at;
+    std::string_view token(noProxy.data() + begin, at - begin);
+    if (!token.empty()) {
+      bool match = false;
+      if (kind == Name) {
+        if (token.back() == '.') token.remove_suffix(1);
+        if (!token.empty() && token.front() == '.') token.remove_prefix(1);
+        // "example.com" names itself and "www.example.com", never
+        // "nonexample.com".
+        if (token.size() == host.size())
+          match = sameLetters(token, host);
+        else if (token.size() < host.size())
+          match = host[host.size() - token.size() - 1] == '.' &&
+                  sameLetters(token, std::string_view(host).substr(host.size() - token.size()));
+      } else {
+        std::string network(token);
+        unsigned bits = 0;
+        if (const std::size_t slash = network.find('/'); slash != std::string::npos) {
+          bits = static_cast<unsigned>(std::strtoul(network.c_str() + slash + 1, nullptr, 10));
+          network.resize(slash);
+        }
+        match = inNetwork(kind == V4 ? AF_INET : AF_INET6, host, network, bits);
+      }
+      if (match) return true;
+    }
+    while (at < noProxy.size() && (isBlank(noProxy[at]) || noProxy[at] == ',')) ++at;
+  }
+  return false;
+}
 
 void initLibcurl() {
   static std::once_flag once;
@@ -79,62 +151,73 @@ AgencyTransfer::AgencyTransfer(TransferRequest request)
   easy_ = curl_easy_init();
   CURL* e = easy_;
   if (!e) return;
-  curl_easy_setopt(e, CURLOPT_URL, request_.url.c_str());
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  // Every option must hold: one the library refused (a text too long for
+  // it, say) would leave the transfer going somewhere else or some other
+  // way than it must, so it is not started at all.
+  const auto set = [&](CURLoption option, auto value) {
+    if (curl_easy_setopt(e, option, value) != CURLE_OK) setUp_ = false;
+  };
+  set(CURLOPT_URL, request_.url.c_str());
+  set(CURLOPT_PROTOCOLS_STR, "https");
+  set(CURLOPT_FOLLOWLOCATION, 0L);
+  set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+  set(CURLOPT_NOSIGNAL, 1L);
   // A connection of its own, never kept: nothing the service sends after
   // the answer is read as the answer to another request.
-  curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
-  curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
-  curl_easy_setopt(e, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(e, CURLOPT_SSL_CTX_FUNCTION, &AgencyTransfer::onTlsContext);
-  curl_easy_setopt(e, CURLOPT_SSL_CTX_DATA, this);
+  set(CURLOPT_FRESH_CONNECT, 1L);
+  set(CURLOPT_FORBID_REUSE, 1L);
+  set(CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+  set(CURLOPT_SSL_VERIFYPEER, 1L);
+  set(CURLOPT_SSL_VERIFYHOST, 2L);
+  set(CURLOPT_SSL_CTX_FUNCTION, &AgencyTransfer::onTlsContext);
+  set(CURLOPT_SSL_CTX_DATA, this);
+  curl_blob blob{nullptr, 0, CURL_BLOB_COPY};
   if (request_.authorityPem) {
-    curl_blob blob{request_.authorityPem->data(), request_.authorityPem->size(), CURL_BLOB_COPY};
-    curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
+    blob = {request_.authorityPem->data(), request_.authorityPem->size(), CURL_BLOB_COPY};
+    set(CURLOPT_CAINFO_BLOB, &blob);
   }
-  // The proxy is chosen by the caller; an empty one turns off libcurl's own
-  // reading of the environment.
+  // The proxy is chosen by the caller, and whether it serves this host here:
+  // libcurl is handed the one decision (an empty proxy also turns off its
+  // own reading of the environment), so a message blames a proxy only when
+  // one was used.
   const ProxyChoice& proxy = request_.proxy;
-  curl_easy_setopt(e, CURLOPT_PROXY, proxy.url.c_str());
-  curl_easy_setopt(e, CURLOPT_NOPROXY, proxy.noProxy.c_str());
-  if (!proxy.url.empty()) {
-    curl_easy_setopt(e, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
-    curl_easy_setopt(e, CURLOPT_HTTPPROXYTUNNEL, 1L);
+  proxied_ = !proxy.url.empty() && !bypassesProxy(request_.host, proxy.noProxy);
+  set(CURLOPT_PROXY, proxied_ ? proxy.url.c_str() : "");
+  set(CURLOPT_NOPROXY, "");
+  if (proxied_) {
+    set(CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
+    set(CURLOPT_HTTPPROXYTUNNEL, 1L);
     // The proxy's answer to CONNECT is the proxy's, not the agency's head.
-    curl_easy_setopt(e, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     if (!proxy.user.empty()) {
-      curl_easy_setopt(e, CURLOPT_PROXYUSERNAME, proxy.user.c_str());
-      curl_easy_setopt(e, CURLOPT_PROXYPASSWORD, proxy.password.c_str());
+      set(CURLOPT_PROXYUSERNAME, proxy.user.c_str());
+      set(CURLOPT_PROXYPASSWORD, proxy.password.c_str());
     }
   }
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, request_.connectSeconds);
-  curl_easy_setopt(e, CURLOPT_TIMEOUT, request_.totalSeconds);
+  set(CURLOPT_CONNECTTIMEOUT, request_.connectSeconds);
+  set(CURLOPT_TIMEOUT, request_.totalSeconds);
   // A stall is timed here from the last byte that moved either way (the
   // library's own low-speed check averages over several seconds).
-  curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &AgencyTransfer::onProgress);
-  curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
+  set(CURLOPT_NOPROGRESS, 0L);
+  set(CURLOPT_XFERINFOFUNCTION, &AgencyTransfer::onProgress);
+  set(CURLOPT_XFERINFODATA, this);
   lastMoved_ = std::chrono::steady_clock::now();
   for (const std::string& h : request_.headers) headers_ = curl_slist_append(headers_, h.c_str());
   // None of libcurl's own: no Accept, no Expect that would hold the body.
   headers_ = curl_slist_append(headers_, "Accept:");
   headers_ = curl_slist_append(headers_, "Expect:");
-  curl_easy_setopt(e, CURLOPT_HTTPHEADER, headers_);
-  curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
-  curl_easy_setopt(e, CURLOPT_POST, 1L);
-  curl_easy_setopt(e, CURLOPT_POSTFIELDS, request_.body.data());
-  curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
-  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &AgencyTransfer::onHeader);
-  curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &AgencyTransfer::onBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, error_);
-  curl_easy_setopt(e, CURLOPT_PRIVATE, this);
+  if (!headers_) setUp_ = false;
+  set(CURLOPT_HTTPHEADER, headers_);
+  set(CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+  set(CURLOPT_POST, 1L);
+  set(CURLOPT_POSTFIELDS, request_.body.data());
+  set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+  set(CURLOPT_HEADERFUNCTION, &AgencyTransfer::onHeader);
+  set(CURLOPT_HEADERDATA, this);
+  set(CURLOPT_WRITEFUNCTION, &AgencyTransfer::onBody);
+  set(CURLOPT_WRITEDATA, this);
+  set(CURLOPT_ERRORBUFFER, error_);
+  set(CURLOPT_PRIVATE, this);
 }
 
 AgencyTransfer::~AgencyTransfer() {
@@ -233,7 +316,10 @@ size_t AgencyTransfer::onHeader(char* data, size_t size, size_t count, void* sel
 size_t AgencyTransfer::onBody(char* data, size_t size, size_t count, void* self) {
   auto* t = static_cast<AgencyTransfer*>(self);
   const size_t n = size * count;
-  if (!t->head_.complete()) return 0;
+  if (!t->head_.complete()) {
+    t->why_ = kMalformedAnswer;
+    return 0;
+  }
   // Counted as it is expanded: a small compressed answer cannot grow past
   // the limit.
   if (t->body_.size() + n > t->request_.maxBodyBytes) {
@@ -263,14 +349,19 @@ void AgencyTransfer::finish(CURLcode code) {
 }
 
 std::string AgencyTransfer::describe(CURLcode code) const {
+  // Every code the library ends a transfer with is told here in the
+  // program's words: what failed and what the filer can do. The library's
+  // own texts (and its error buffer, which may quote a proxy's address with
+  // its credentials) never reach a message.
   const ProxyChoice& p = request_.proxy;
-  const bool proxied = !p.url.empty();
+  const bool proxied = proxied_;
   const std::string proxy = "the proxy \"" + p.shownName() + "\" (" + p.source + ")";
   long connectCode = 0;
   curl_easy_getinfo(easy_, CURLINFO_HTTP_CONNECTCODE, &connectCode);
   long osError = 0;
   curl_easy_getinfo(easy_, CURLINFO_OS_ERRNO, &osError);
-  const std::string system = osError ? systemError(static_cast<int>(osError)) : std::string(error_);
+  const std::string system = osError ? systemError(static_cast<int>(osError)) : std::string("the connection failed");
+  const std::string retry = " Check the computer's Internet connection, then try again.";
   if (proxied) {
     if (code == CURLE_COULDNT_RESOLVE_PROXY) return "The host of " + proxy + " was not found, so nothing was sent.";
     if (code == CURLE_COULDNT_CONNECT) return "Could not connect to " + proxy + ": " + system + ".";
@@ -285,6 +376,29 @@ std::string AgencyTransfer::describe(CURLcode code) const {
       break;
     case CURLE_COULDNT_CONNECT:
       what = "Could not connect to the agency's service at \"" + request_.hostAndPort + "\": " + system + ".";
+      break;
+    case CURLE_OUT_OF_MEMORY:
+      // Past the connection, what the library cannot hold is the answer's
+      // head (it keeps a line of it whole); before, memory ran short.
+      what = wentOut_ ? std::string(kAnswerTooLarge)
+             : proxied ? "The answer of " + proxy + " to the tunnel is larger than the program accepts, so nothing "
+                         "was sent."
+                       : "The computer ran short of memory before the request could go out, so nothing was sent. "
+                         "Close other programs, then try again.";
+      break;
+    case CURLE_WRITE_ERROR:
+      what = kMalformedAnswer;
+      break;
+    case CURLE_BAD_FUNCTION_ARGUMENT:
+    case CURLE_URL_MALFORMAT:
+    case CURLE_FAILED_INIT:
+    case CURLE_NOT_BUILT_IN:
+    case CURLE_UNKNOWN_OPTION:
+    case CURLE_LOGIN_DENIED:
+      what = "The connection to the agency's service at \"" + request_.hostAndPort +
+             "\" could not be made from the program's settings" + (proxied ? " and those of " + proxy : "") +
+             ", so nothing was sent. Check the agency's address (setting \"" + std::string(kAgencyHostSetting) + "\")" +
+             (p.url.empty() ? "" : " and the proxy settings") + ".";
       break;
     case CURLE_OPERATION_TIMEDOUT: {
       curl_off_t tls = 0;
@@ -342,7 +456,7 @@ std::string AgencyTransfer::describe(CURLcode code) const {
             // OpenSSL's reason, without its codes.
             const std::size_t reason = text.rfind("::");
             what = reason == std::string::npos ? text : text.substr(reason + 2);
-            if (what.empty()) what = curl_easy_strerror(code);
+            if (what.empty()) what = "the connection could not be secured";
           }
       }
       what = "SSL handshake failed: " + what;
@@ -364,7 +478,8 @@ std::string AgencyTransfer::describe(CURLcode code) const {
       what = kNotHttpAnswer;
       break;
     default:
-      what = std::string(curl_easy_strerror(code)) + (error_[0] ? std::string(": ") + error_ : std::string());
+      what = "The exchange with the agency's service failed (connection error " + std::to_string(code) + ")." +
+             (wentOut_ ? std::string() : " Nothing was sent." + retry);
   }
   if (proxied) what += " The exchange went through " + proxy + ".";
   return what;

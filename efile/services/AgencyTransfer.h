@@ -33,6 +33,9 @@ struct ssl_ctx_st;  // OpenSSL's SSL_CTX
 
 namespace ledger::netfile {
 
+// The setting of the agency's host: "host" or "host:port".
+inline constexpr const char* kAgencyHostSetting = "AgencyWebServiceHost";
+
 // The proxy a request goes through: none when `url` is empty.
 struct ProxyChoice {
   std::string url;     // "http://host:port"
@@ -48,6 +51,15 @@ struct ProxyChoice {
 // then http_proxy, the hosts of no_proxy (or NO_PROXY) excepted. `env`
 // returns an empty text for a variable that is not set.
 ProxyChoice environmentProxy(const std::function<std::string(const char*)>& env);
+
+// Whether `host` (as the request's address names it, an IPv6 address in
+// brackets) is one of the hosts of `noProxy` that a request reaches without
+// the proxy: "*" names all; otherwise the names, separated by commas or
+// blanks, each naming itself and the hosts of its domain (leading and
+// trailing dots aside, letter case aside), and addresses with an optional
+// prefix length ("10.0.0.0/8"). The rules libcurl reads no_proxy by, so
+// that the program decides, and knows, whether a proxy serves the request.
+bool bypassesProxy(const std::string& host, const std::string& noProxy);
 
 // libcurl's global set-up, once in the program: every user of the library
 // calls this, never curl_global_init itself.
@@ -96,6 +108,13 @@ class AgencyTransfer {
   // Bytes of the answer's body arrived.
   std::function<void()> bodyStarted;
 
+  // The transfer could not be set up as it must go (an option the library
+  // refused): nothing may be sent with it.
+  bool setUp() const { return easy_ && setUp_; }
+  // A proxy serves the request (one was chosen and no_proxy does not name
+  // the host).
+  bool proxied() const { return proxied_; }
+
  private:
   static size_t onHeader(char* data, size_t size, size_t count, void* self);
   static size_t onBody(char* data, size_t size, size_t count, void* self);
@@ -111,6 +130,8 @@ class AgencyTransfer {
   AnswerHead head_;
   std::string body_;
   std::string why_;  // set by a callback that refused the answer
+  bool setUp_ = true;
+  bool proxied_ = false;
   bool wentOut_ = false;
   bool early_ = false;
   bool closeAlert_ = false;

@@ -64,7 +64,8 @@ void HTTPHandler::fail(const std::string& description) {
   } else if (mode == 2 && exchange_.requestWentOut()) {
     // The return went out and no whole answer came back: the agency may
     // well have it, and filing it again blind could file it twice.
-    message += mayHaveReceived(method_);
+    receiptUnknown(method_, message);
+    return end();
   }
   MsgBox(message);
   end();

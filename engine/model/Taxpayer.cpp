@@ -27,6 +27,9 @@ void ReturnDelete::operator()(Taxpayer* r) const { delete r; }
 void Taxpayer::reset_netfileResults() {
   NetfileXML.clear();
   ReFileXML.clear();
+  NetfileReceiptUnknown.clear();
+  ReFileReceiptUnknown.clear();
+  T1135ReceiptUnknown.clear();
 }
 
 }  // namespace ledger

@@ -86,6 +86,13 @@ class Taxpayer {
   std::map<std::string, std::string> reviewedList;
   std::string NetfileXML;
   std::string ReFileXML;
+  // Set when the last sending of the return (NETFILE, ReFILE) or of T1135
+  // went out whole and no answer said whether the agency received it: what
+  // that answer was and when. Emptied by the agency's own answer to a later
+  // sending of the same kind. Saved with the tax file.
+  std::string NetfileReceiptUnknown;
+  std::string ReFileReceiptUnknown;
+  std::string T1135ReceiptUnknown;
   // The room the links made at start take, for the fields and records of
   // this return's form types (declared before them: it outlives them).
   LinkRun linkRun;

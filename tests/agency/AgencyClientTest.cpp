@@ -106,14 +106,13 @@ TEST_F(AgencyClient, FailingAnswersEndTheFilingWithAMessageAndChangeNothing) {
        false},
       {"the terms answering the return", good_, "terms",
        "The agency answered the filing of the return with an answer to the terms request (TermsAndConditions)"},
-      {"a confirmation without its number", good_, "emptycode",
-       "The agency's answer held no confirmation number: the return may not have been received"},
+      {"a confirmation without its number", good_, "emptycode", "The agency's answer held no confirmation number."},
       {"a confirmation number made of an entity", good_, "entitycode",
        unread + "it declares entities, which no answer of the agency does"},
       {"a confirmation number of no-break spaces", good_, "fixture answer-nbsp-code.xml",
-       "The agency's answer held no confirmation number: the return may not have been received"},
+       "The agency's answer held no confirmation number."},
       {"a confirmation number of zero-width characters", good_, "fixture answer-zero-width-code.xml",
-       "The agency's answer held no confirmation number: the return may not have been received"},
+       "The agency's answer held no confirmation number."},
       {"a confirmation number of ideographic spaces, line separators and a byte-order mark", good_,
        "code 3000,2028,2029,FEFF,200D", "The agency's answer held no confirmation number"},
       {"a confirmation number of blanks around no letters", good_, "code 20,A0,9,20", "The agency's answer held no confirmation number"},
@@ -153,19 +152,28 @@ TEST_F(AgencyClient, FailingAnswersEndTheFilingWithAMessageAndChangeNothing) {
        "Connection Error: The agency's answer is larger than the program accepts."},
   };
   platform.setSetting(netfile::kAgencyTimeLimitSetting, "1");
-  thisWorkBook().saved = true;
+  savedUnderAName();
   client_->soapMessage = filingRequest();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     platform.clear();
     steps.clear();
+    ret().NetfileReceiptUnknown.clear();
     c.server->setScenario(c.scenario);
     useHost(*c.server);
     client_->soapTermMessage = request("TermsAndConditionsRequest", "");
     ASSERT_TRUE(exchange(FilingMethod::ReturnSend, c.filing));
     EXPECT_FALSE(client_->SoapReceivedOK);
     ASSERT_EQ(platform.alerts.size(), 1u);
-    EXPECT_EQ(platform.alerts[0].text.substr(0, c.message.size()), c.message) << platform.alerts[0].text;
+    const std::string& text = platform.alerts[0].text;
+    EXPECT_EQ(text.substr(0, c.message.size()), c.message) << text;
+    // Every return that went out whole and came back with no answer of the
+    // agency's own may have been received, and the return keeps that it may.
+    const bool wentOut = c.filing && c.server == good_;
+    EXPECT_EQ(text.find(kMayHave) != std::string::npos, wentOut) << text;
+    EXPECT_EQ(ret().NetfileReceiptUnknown.empty(), !wentOut);
+    for (const char* library : {"Out of memory", "libcurl", "Failed writing"})
+      EXPECT_EQ(text.find(library), std::string::npos) << text;
     EXPECT_TRUE(steps.empty());  // neither the document nor the result page
     EXPECT_EQ(client_->ConfirmationCode, "");
     EXPECT_EQ(client_->termTextEn, "");
@@ -277,9 +285,7 @@ TEST_F(AgencyClient, CompressedAndChunkedAnswersAreReadWhole) {
 // have it: the message says so and how to find out, where a terms request
 // that failed the same way only says it failed.
 TEST_F(AgencyClient, AFilingLeftWithoutItsAnswerSaysTheAgencyMayHaveTheReturn) {
-  const std::string mayHave =
-      " The return was sent, so the agency may have received it. Before you file it again, find out whether it "
-      "was received:";
+  const std::string& mayHave = kMayHave;
   struct Case {
     const char* what;
     const char* scenario;
@@ -293,11 +299,12 @@ TEST_F(AgencyClient, AFilingLeftWithoutItsAnswerSaysTheAgencyMayHaveTheReturn) {
   platform.setSetting(netfile::kAgencyTimeLimitSetting, "1");
   client_->soapMessage = filingRequest();
   client_->soapTermMessage = request("TermsAndConditionsRequest", "");
-  thisWorkBook().saved = true;
+  savedUnderAName();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (const bool filing : {true, false}) {
       platform.clear();
+      ret().NetfileReceiptUnknown.clear();
       good_->setScenario(c.scenario);
       ASSERT_TRUE(exchange(FilingMethod::ReturnSend, filing));
       EXPECT_FALSE(client_->SoapReceivedOK);
@@ -306,6 +313,8 @@ TEST_F(AgencyClient, AFilingLeftWithoutItsAnswerSaysTheAgencyMayHaveTheReturn) {
       EXPECT_EQ(text.rfind(c.message, 0), 0u) << text;
       EXPECT_EQ(text.find(mayHave) != std::string::npos, filing) << text;
       EXPECT_EQ(text.find("not well-formed"), std::string::npos) << text;
+      // Kept with the answer's words, and saved.
+      EXPECT_EQ(ret().NetfileReceiptUnknown.find(c.message) != std::string::npos, filing) << ret().NetfileReceiptUnknown;
     }
     EXPECT_TRUE(ret().NetfileXML.empty());
     EXPECT_EQ(disp("returnNetfiled", "ID"), "");

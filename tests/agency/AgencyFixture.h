@@ -40,6 +40,12 @@ namespace ledger::testing {
 namespace fs = std::filesystem;
 using netfile::HTTPHandler;
 
+// What a message adds when the return went out and no answer of the
+// agency's own came back.
+inline const std::string kMayHave =
+    " The return was sent, so the agency may have received it. Before you file it again, find out whether it was "
+    "received:";
+
 // Runs the event loop until `done` holds or `ms` passed. In a namespace of
 // its own: the window tests that include this header have their own.
 namespace standin {
@@ -257,6 +263,15 @@ class AgencyClient : public EngineTest {
                    "<Return><Return xmlns=\"urn:t1\"><Name>Zoë Lee</Name></Return></Return>");
   }
   Taxpayer& ret() { return engine().taxpayer(0); }
+  // The file saved under a name once, as a filer's is: a later save (of a
+  // confirmation, of an answer that left the receipt unknown) needs no panel.
+  void savedUnderAName() {
+    platform.saveAnswers.push_back(home_ + "/Lee.X19");
+    thisWorkBook().saveTaxFile();
+    ASSERT_TRUE(thisWorkBook().saved);
+    platform.clear();
+    platform.savePanels.clear();
+  }
   void expectNoLeak() {
     for (const std::string& line : platform.logLines)
       for (const char* secret : {"046", "Zoë", "Lee", "CONF12345", "Read these terms"})

@@ -223,6 +223,9 @@ TEST_F(AgencyTransferTest, TheAnswerIsTakenWholeOrRefusedWithItsReason) {
       // A few KiB that expand to 2 MiB: the head's length passes the limit,
       // the expanded body does not.
       {"compressed, expanding past the limit", "gzip large", kTooLarge},
+      // A line longer than the library holds ends the transfer before the
+      // head's checks see it: it is too large, in the program's words.
+      {"a field of 120 KiB", "head long confirmation", kTooLarge},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -240,6 +243,47 @@ TEST_F(AgencyTransferTest, TheAnswerIsTakenWholeOrRefusedWithItsReason) {
     EXPECT_EQ(o.why.rfind(c.why, 0), 0u) << o.why;
     EXPECT_EQ(o.body, "");
     EXPECT_FALSE(o.headTooLarge);
+  }
+}
+
+// What the library ends a transfer with reaches the filer in the program's
+// words, never the library's; and a transfer the library will not set up
+// as it must go (a proxy it refuses) does not start, so it never goes
+// around the proxy or anywhere else.
+TEST_F(AgencyTransferTest, TheLibrarysFailuresAreToldInTheProgramsWords) {
+  TransferRequest refused = filing("good");
+  refused.proxy.url = "http://" + std::string(9 << 20, 'p') + ":3128";
+  refused.proxy.source = "https_proxy";
+  EXPECT_FALSE(AgencyTransfer(refused).setUp());
+  EXPECT_TRUE(AgencyTransfer(filing("good")).setUp());
+
+  // Each code the library may end a transfer with, before any connection
+  // was made (as the library's own setup refusals come).
+  struct Case {
+    CURLcode code;
+    std::string why;
+  };
+  const std::string setUp =
+      "The connection to the agency's service at \"127.0.0.1:" + std::to_string(server("good").port()) +
+      "\" could not be made from the program's settings, so nothing was sent. Check the agency's address (setting "
+      "\"AgencyWebServiceHost\").";
+  const Case cases[] = {
+      {CURLE_BAD_FUNCTION_ARGUMENT, setUp},
+      {CURLE_URL_MALFORMAT, setUp},
+      {CURLE_OUT_OF_MEMORY,
+       "The computer ran short of memory before the request could go out, so nothing was sent. Close other programs, "
+       "then try again."},
+      {CURLE_WRITE_ERROR, kMalformed},
+      {CURLE_RANGE_ERROR,
+       "The exchange with the agency's service failed (connection error 33). Nothing was sent. Check the computer's "
+       "Internet connection, then try again."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(curl_easy_strerror(c.code));
+    AgencyTransfer t(filing("good"));
+    t.finish(c.code);
+    EXPECT_EQ(t.why(), c.why);
+    EXPECT_EQ(t.why().find(curl_easy_strerror(c.code)), std::string::npos);
   }
 }
 

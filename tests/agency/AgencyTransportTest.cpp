@@ -11,10 +11,6 @@
 namespace ledger::testing {
 namespace {
 
-const std::string kMayHave =
-    " The return was sent, so the agency may have received it. Before you file it again, find out whether it was "
-    "received:";
-
 // The test's CONNECT proxy (proxy.py) with its mode file and record.
 class Proxy {
  public:
@@ -76,7 +72,7 @@ class AgencyTransport : public AgencyClient {
     proxy_->setMode("refuse");
     client_->soapMessage = filingRequest();
     client_->soapTermMessage = request("TermsAndConditionsRequest", "");
-    thisWorkBook().saved = true;
+    savedUnderAName();
   }
   void TearDown() override {
     for (const char* name : {"https_proxy", "HTTPS_PROXY", "http_proxy", "no_proxy"}) ::unsetenv(name);
@@ -187,6 +183,27 @@ TEST_F(AgencyTransport, AHostOfNoProxyIsReachedWithoutTheProxy) {
   platform.saveAnswers.push_back(home_ + "/Lee.X19");
   expectFiled(fileOnce());
   EXPECT_EQ(proxy_->record(), "");
+}
+
+// no_proxy names the agency: the request goes straight to it, and when the
+// agency cannot be reached, the message names the agency and what failed,
+// never the proxy that had no part in it.
+TEST_F(AgencyTransport, AnAgencyUnreachablePastNoProxyIsNamedNotTheProxy) {
+  QTcpServer closed;
+  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+  const std::string dead = "127.0.0.1:" + std::to_string(closed.serverPort());
+  closed.close();
+  ::setenv("https_proxy", proxy_->address().c_str(), 1);
+  for (const char* noProxy : {"127.0.0.1", "127.0.0.0/8", "*"}) {
+    SCOPED_TRACE(noProxy);
+    ::setenv("no_proxy", noProxy, 1);
+    platform.setSetting(netfile::kAgencyHostSetting, dead);
+    const std::string alert = fileOnce();
+    EXPECT_EQ(alert, "Connection Error: Could not connect to the agency's service at \"" + dead +
+                         "\": Connection refused.");
+    expectNotFiled(alert);
+    EXPECT_EQ(proxy_->record(), "");
+  }
 }
 
 TEST_F(AgencyTransport, AProxyThatFailsOrReadsTheReturnIsRefusedAndNamed) {

@@ -153,6 +153,43 @@ TEST(AnswerHead, HeadsThatCannotBeTheAnswersAreRefused) {
   }
 }
 
+// no_proxy read as libcurl reads it, so the program knows which requests a
+// proxy serves.
+TEST(EnvironmentProxy, NoProxyNamesHostsTheirDomainsAndAddressRanges) {
+  struct Case {
+    const char* host;
+    const char* noProxy;
+    bool bypasses;
+  };
+  const Case cases[] = {
+      {"agency.example", "", false},
+      {"agency.example", "*", true},
+      {"agency.example", "*,other", false},  // "*" names all only alone
+      {"agency.example", "agency.example", true},
+      {"AGENCY.Example", "agency.example.", true},
+      {"agency.example.", "agency.example", true},
+      {"ws.agency.example", "agency.example", true},
+      {"ws.agency.example", ".agency.example", true},
+      {"notagency.example", "agency.example", false},
+      {"agency.example", "ws.agency.example", false},
+      {"agency.example", "other.example, agency.example", true},
+      {"agency.example", "other.example agency.example", true},
+      {"agency.example", ",,other.example,,", false},
+      {"127.0.0.1", "127.0.0.1", true},
+      {"127.0.0.1", "127.0.0.0/8", true},
+      {"127.0.0.1", "10.0.0.0/8", false},
+      {"127.0.0.1", "127.0.0.2", false},
+      {"127.0.0.1", "localhost", false},
+      {"[::1]", "::1", true},
+      {"[2001:db8::5]", "2001:db8::/32", true},
+      {"[2001:db9::5]", "2001:db8::/32", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.host) + " / " + c.noProxy);
+    EXPECT_EQ(bypassesProxy(c.host, c.noProxy), c.bypasses);
+  }
+}
+
 TEST(EnvironmentProxy, TheHttpsRequestsProxyComesFromTheEnvironmentWithItsExceptions) {
   using Env = std::map<std::string, std::string>;
   struct Case {

@@ -8,6 +8,7 @@
 
 #include "efile/core/DocumentBuilder.h"
 #include "efile/core/FilingRoad.h"
+#include "efile/core/FilingRoadCommands.h"
 #include "efile/core/FormX12.h"
 #include "efile/services/ClientDesk.h"
 #include "engine/model/FieldAccess.h"
@@ -140,6 +141,99 @@ TEST_F(FilingRoad, AFirstTimeFilersNamesCloseTheRequest) {
   EXPECT_EQ(client_->errorCode[15], "16");
   EXPECT_TRUE(ret().NetfileXML.empty());
   EXPECT_EQ(disp("returnNetfiled", "ID"), "");
+}
+
+// The filing's answer is cut once the return went out: the agency may have
+// it. Giving NETFILE again first asks, No the default, naming that answer,
+// also once the file was saved and opened again; only Yes sends.
+TEST_F(FilingRoad, AfterAnAnswerThatLeftTheReceiptUnknownFilingAgainAsksFirst) {
+  good_->setScenario("terms");
+  platform.answer(AlertAnswer::Yes);  // the sending question
+  await([] { netfile::output_netfileXML(FilingMethod::ReturnSend); });
+  good_->setScenario("dropped");
+  platform.answer(AlertAnswer::No);  // First Time Filer
+  platform.saveAnswers.push_back(home_ + "/Lee.X19");
+  await([] { netfile::sendToCRA(1); });
+  ASSERT_EQ(good_->received().size(), 2u);
+  ASSERT_EQ(platform.alerts.size(), 3u);
+  const std::string cut = platform.alerts[2].text;
+  EXPECT_NE(cut.find("the agency may have received it"), std::string::npos) << cut;
+  EXPECT_TRUE(ret().NetfileXML.empty());
+  EXPECT_EQ(disp("returnNetfiled", "ID"), "");
+  // Kept in the file at once, and there once it is opened again.
+  EXPECT_TRUE(thisWorkBook().saved);
+  const std::string kept = ret().NetfileReceiptUnknown;
+  ASSERT_FALSE(kept.empty());
+  ret().NetfileReceiptUnknown.clear();
+  ASSERT_TRUE(thisWorkBook().openPanelDidEnd(home_ + "/Lee.X19"));
+  EXPECT_EQ(ret().NetfileReceiptUnknown, kept);
+  reviewed();
+
+  const std::string earlier = cut.substr(0, cut.find(" The return was sent"));
+  for (const AlertAnswer given : {AlertAnswer::No, AlertAnswer::Yes}) {
+    SCOPED_TRACE(given == AlertAnswer::No ? "No" : "Yes");
+    platform.clear();
+    desk_->shown.clear();
+    good_->forget();
+    good_->setScenario("terms");
+    platform.answer(given);  // the worked return has its e-mail address: no online-mail offer
+    platform.answer(AlertAnswer::Yes);  // the sending question, if it comes
+    if (given == AlertAnswer::Yes)
+      await([] { netfile::filingCommand(FilingMethod::ReturnSend, {}); });
+    else
+      netfile::filingCommand(FilingMethod::ReturnSend, {});
+    ASSERT_GE(platform.alerts.size(), 1u);
+    const ScriptedPlatform::Alert& asked = platform.alerts[0];
+    EXPECT_EQ(asked.buttons, AlertButtons::YesNoDefaultNo);
+    EXPECT_NE(asked.text.find("(2020-04-30), the answer did not say whether the agency received it:\n\n" + earlier),
+              std::string::npos)
+        << asked.text;
+    EXPECT_NE(asked.text.find("find out whether it was received: look for it in the agency's My Account, or call the "
+                              "agency.\n\nSend it again?"),
+              std::string::npos)
+        << asked.text;
+    // Yes goes on to the sending question, No sends nothing.
+    EXPECT_EQ(platform.alerts.size(), given == AlertAnswer::Yes ? 2u : 1u);
+    EXPECT_EQ(good_->received().size(), given == AlertAnswer::Yes ? 1u : 0u);
+    EXPECT_EQ(desk_->shown.size(), given == AlertAnswer::Yes ? 1u : 0u);
+  }
+}
+
+// ReFILE and T1135 alone ask too, each after its own unknown receipt; a
+// return by NETFILE is not held back by a T1135's.
+TEST_F(FilingRoad, EachWayOfSendingAsksAfterItsOwnUnknownReceipt) {
+  struct Case {
+    FilingMethod method;
+    std::string Taxpayer::*kept;
+    const char* whose;
+  };
+  const Case cases[] = {
+      {FilingMethod::ReturnSend, &Taxpayer::NetfileReceiptUnknown, "this return"},
+      {FilingMethod::ReFileSend, &Taxpayer::ReFileReceiptUnknown, "this return"},
+      {FilingMethod::T1135Send, &Taxpayer::T1135ReceiptUnknown, "T1135"},
+  };
+  platform.setSetting(x12::kProductNumT1135, "T9Z8");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(codeOf(c.method));
+    for (const Case& other : cases) ret().*other.kept = other.method == c.method ? "" : "2020-04-29\nearlier";
+    platform.clear();
+    platform.answer(AlertAnswer::No);  // the sending question
+    netfile::output_netfileXML0(c.method);
+    ASSERT_EQ(platform.alerts.size(), 1u);
+    EXPECT_EQ(platform.alerts[0].text.rfind("By using the new Netfile option", 0), 0u) << platform.alerts[0].text;
+
+    ret().*c.kept = "2020-04-30\nConnection Error: cut";
+    platform.clear();
+    platform.answer(AlertAnswer::No);
+    netfile::output_netfileXML0(c.method);
+    ASSERT_EQ(platform.alerts.size(), 1u);
+    EXPECT_EQ(platform.alerts[0].buttons, AlertButtons::YesNoDefaultNo);
+    EXPECT_EQ(platform.alerts[0].text.rfind(std::string("When ") + c.whose + " was last sent to the agency (2020-04-30)", 0),
+              0u)
+        << platform.alerts[0].text;
+    EXPECT_NE(platform.alerts[0].text.find("Connection Error: cut"), std::string::npos);
+  }
+  EXPECT_TRUE(good_->received().empty());
 }
 
 TEST_F(FilingRoad, TheGateRefusesAReturnChangedSinceItsReview) {

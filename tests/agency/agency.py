@@ -236,8 +236,8 @@ class Agency(http.server.BaseHTTPRequestHandler):
     #   "chunked <scenario>": the answer sent in chunks;
     #   "status <n> <scenario>": the answer with status <n>;
     #   "head <kind> <scenario>": a field of the kind given in its head
-    #   (nul, cr, lf, ctl, fold, blankcolon: its length field as
-    #   "Content-Length : <n>", so read as no length);
+    #   (nul, cr, lf, ctl, fold, long: one field of 120 KiB, blankcolon:
+    #   its length field as "Content-Length : <n>", so read as no length);
     #   "twocodings <scenario>": compressed twice and said so in one field;
     #   "zerolength <scenario>": a length of 0, the body after it;
     #   "nolength <end> <scenario>": no length, the body ending with the
@@ -602,7 +602,8 @@ class Agency(http.server.BaseHTTPRequestHandler):
         self.close_connection = True
 
     RAW_FIELDS = {"nul": b"X-Note: a\x00b\r\n", "cr": b"X-Note: a\rb\r\n", "lf": b"X-Note: ab\n",
-                  "ctl": b"X-Note: a\x01b\r\n", "fold": b"X-Note: a\r\n b\r\n"}
+                  "ctl": b"X-Note: a\x01b\r\n", "fold": b"X-Note: a\r\n b\r\n",
+                  "long": b"X-Note: " + b"a" * (120 << 10) + b"\r\n"}
 
     def send_raw(self, status, data):
         """The answer's bytes written by hand, for the shapes the library

@@ -100,9 +100,23 @@ class SoapAnswers : public EngineTest {
     type("T1").delFormData4ReFile = "T1=earlier";
   }
 
+  // The file saved under a name once, as a filer's is: a later save needs
+  // no panel.
+  void savedUnderAName() {
+    platform.saveAnswers.push_back(path("Lee.X19"));
+    thisWorkBook().saveTaxFile();
+    ASSERT_TRUE(thisWorkBook().saved);
+    platform.clear();
+    platform.savePanels.clear();
+  }
+
   SoapAnswer client;
   std::string dir_;
 };
+
+const std::string kMayHave =
+    " The return was sent, so the agency may have received it. Before you file it again, find out whether it was "
+    "received: look for it in the agency's My Account, or call the agency.";
 
 TEST_F(SoapAnswers, TermsBuildParagraphsAndLinksWhateverTheHeader) {
   const std::string en = para("Read the terms.") + link("Privacy", "https://agency.example/privacy") +
@@ -184,7 +198,7 @@ TEST_F(SoapAnswers, AnswersThatEndTheFilingSayWhyAndChangeNothing) {
     Awaited awaited = Awaited::Filing;
   };
   const std::string unread = "The agency's answer could not be read: ";
-  const std::string noNumber = "The agency's answer held no confirmation number: the return may not have been received";
+  const std::string noNumber = "The agency's answer held no confirmation number.";
   std::string withEntity = confirmation("&e;");
   withEntity.insert(withEntity.find("?>") + 2, "<!DOCTYPE soapenv:Envelope [<!ENTITY e \"\">]>");
   const Case cases[] = {
@@ -200,7 +214,7 @@ TEST_F(SoapAnswers, AnswersThatEndTheFilingSayWhyAndChangeNothing) {
        unread + "a link in it lacks its text or address", Awaited::Terms},
       {"a confirmation answering the terms request", confirmation("C1"),
        "The agency answered the terms request with an answer to a filing (Confirmation), which is no answer to "
-       "what was sent. Nothing was taken from it and nothing in the return was changed.",
+       "what was sent. Nothing was taken from it. Nothing in the return was changed.",
        Awaited::Terms},
       {"a rejection answering the terms request", fileAnswer("Rejection", en + fr),
        "The agency answered the terms request with an answer to a filing (Rejection)", Awaited::Terms},
@@ -284,16 +298,26 @@ TEST_F(SoapAnswers, AnswersThatEndTheFilingSayWhyAndChangeNothing) {
        "Unexpected soap response root element type: text"},
   };
   reviewedWithChanges();
-  thisWorkBook().saved = true;
+  savedUnderAName();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     platform.clear();
+    ret().NetfileReceiptUnknown.clear();
     client.SoapReceivedOK = true;
     client.termTextEn = "left from before";
     client.processResponse(c.answer, FilingMethod::ReturnSend, c.awaited);
     EXPECT_FALSE(client.SoapReceivedOK);
     ASSERT_EQ(platform.alerts.size(), 1u);
-    EXPECT_EQ(platform.alerts[0].text.substr(0, c.message.size()), c.message);
+    const std::string& text = platform.alerts[0].text;
+    EXPECT_EQ(text.substr(0, c.message.size()), c.message);
+    // The filing's answer comes once the whole return went out: short of the
+    // agency's own answer, it may have the return, and the return keeps that
+    // its receipt is unknown (with the answer's words).
+    const bool filing = c.awaited == Awaited::Filing;
+    EXPECT_EQ(text.find(kMayHave) != std::string::npos, filing) << text;
+    EXPECT_EQ(text.find("may not have been received"), std::string::npos) << text;
+    EXPECT_EQ(ret().NetfileReceiptUnknown.empty(), !filing);
+    if (filing) EXPECT_NE(ret().NetfileReceiptUnknown.find(c.message), std::string::npos);
     EXPECT_EQ(client.termTextEn, "");
     EXPECT_EQ(client.ConfirmationCode, "");
     EXPECT_TRUE(ret().NetfileXML.empty());
@@ -304,6 +328,74 @@ TEST_F(SoapAnswers, AnswersThatEndTheFilingSayWhyAndChangeNothing) {
     EXPECT_TRUE(platform.savePanels.empty());
   }
   noReopenCheck("the re-filing records were written by hand to show they stay");
+}
+
+// A comment or a processing instruction is XML like any other: between the
+// envelope's parts, in the body or in the code, it is read past.
+TEST_F(SoapAnswers, ACommentOrProcessingInstructionInTheEnvelopeIsReadPast) {
+  const std::string en = block(para("Your return was received.")), fr = block(para("Votre déclaration a été reçue."));
+  const std::string inner = "<ns:Confirmation><ns:Code>C1<!-- n -->23</ns:Code>" + en + fr + "</ns:Confirmation>";
+  struct Case {
+    const char* what;
+    std::string answer;
+  };
+  const Case cases[] = {
+      {"a comment between the header and the body",
+       envelope("<ns:FileReturnResponse>" + inner + "</ns:FileReturnResponse>", "<soapenv:Header/><!-- note -->")},
+      {"a processing instruction and blanks before the header",
+       envelope("<ns:FileReturnResponse>" + inner + "</ns:FileReturnResponse>", "<?agency trace?>\n <soapenv:Header/>")},
+      {"a comment before the body, no header",
+       envelope("<ns:FileReturnResponse>" + inner + "</ns:FileReturnResponse>", "<!-- note -->")},
+      {"comments in the body and the operation",
+       envelope("<!-- a --><ns:FileReturnResponse><?b?>" + inner + "<!-- c --></ns:FileReturnResponse>")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform.clear();
+    ret().NetfileXML.clear();
+    platform.saveAnswers.push_back(path("Lee.X19"));
+    client.SoapReceivedOK = true;
+    client.processResponse(c.answer, FilingMethod::ReturnSend, Awaited::Filing);
+    EXPECT_TRUE(client.SoapReceivedOK) << platform.alertsSaid();
+    EXPECT_TRUE(platform.alerts.empty()) << platform.alertsSaid();
+    EXPECT_EQ(client.ConfirmationCode, "C123");
+    EXPECT_EQ(ret().NetfileXML, c.answer);
+  }
+}
+
+// An answer that left the receipt unknown is kept in the return and in its
+// file, as a confirmation is, for each way of sending apart; a file saved
+// before holds none and opens. The agency's own answer to a later sending
+// of the same kind (a rejection, a confirmation) ends it.
+TEST_F(SoapAnswers, AnUnknownReceiptIsKeptThroughSaveAndOpenUntilTheAgencyAnswers) {
+  savedUnderAName();
+  std::filesystem::copy_file(path("Lee.X19"), path("before.X19"));
+  client.processResponse("<soapenv:Envelope>", FilingMethod::ReturnSend, Awaited::Filing);
+  const std::string kept = "2020-04-30\nThe agency's answer could not be read: it is not well-formed XML.";
+  EXPECT_EQ(ret().NetfileReceiptUnknown, kept);
+  EXPECT_TRUE(thisWorkBook().saved);
+  client.processResponse(fileAnswer("Receipt", ""), FilingMethod::T1135Send, Awaited::Filing);
+  EXPECT_EQ(ret().T1135ReceiptUnknown, "2020-04-30\nUndefined soap response type: Receipt");
+  EXPECT_EQ(ret().ReFileReceiptUnknown, "");
+
+  ASSERT_TRUE(thisWorkBook().openPanelDidEnd(path("before.X19"))) << platform.alertsSaid();
+  EXPECT_EQ(ret().NetfileReceiptUnknown, "");
+  EXPECT_EQ(ret().T1135ReceiptUnknown, "");
+  ASSERT_TRUE(thisWorkBook().openPanelDidEnd(path("Lee.X19"))) << platform.alertsSaid();
+  EXPECT_EQ(ret().NetfileReceiptUnknown, kept);
+  EXPECT_EQ(ret().T1135ReceiptUnknown, "2020-04-30\nUndefined soap response type: Receipt");
+
+  platform.clear();
+  client.processResponse(fileAnswer("Rejection", block(para("Rejected.")) + block(para("Rejetée.")) + error(1)),
+                         FilingMethod::ReturnSend, Awaited::Filing);
+  EXPECT_TRUE(platform.alerts.empty()) << platform.alertsSaid();
+  EXPECT_EQ(ret().NetfileReceiptUnknown, "");
+  EXPECT_FALSE(thisWorkBook().saved);
+  EXPECT_EQ(ret().T1135ReceiptUnknown, "2020-04-30\nUndefined soap response type: Receipt");
+  client.processResponse(confirmation("T77"), FilingMethod::T1135Send, Awaited::Filing);
+  EXPECT_EQ(ret().T1135ReceiptUnknown, "");
+  EXPECT_TRUE(thisWorkBook().saved);
+  noReopenCheck("the file was opened by the test itself");
 }
 
 TEST_F(SoapAnswers, AFirstConfirmationStartsTheReFileRecordsKeepsTheAnswerDatesAndSaves) {
@@ -385,6 +477,21 @@ TEST_F(SoapAnswers, AConfirmationWhoseSaveIsCancelledSaysSoAndStaysUnsaved) {
   EXPECT_EQ(platform.alerts[0].text, "The return was filed; save it to keep the confirmation.");
   EXPECT_EQ(ret().NetfileXML, confirmation("ABC123"));
   EXPECT_EQ(id("returnNetfiled"), "2020-04-30");
+}
+
+// The file has no name and the filer cancels the save panel: the return
+// keeps the unknown receipt in memory, unsaved, and the filer is told to save.
+TEST_F(SoapAnswers, AnUnknownReceiptWhoseSaveIsCancelledSaysSoAndStaysUnsaved) {
+  client.processResponse("<soapenv:Envelope>", FilingMethod::ReFileSend, Awaited::Filing);
+  EXPECT_EQ(platform.savePanels.size(), 1u);
+  EXPECT_FALSE(thisWorkBook().saved);
+  ASSERT_EQ(platform.alerts.size(), 2u);
+  EXPECT_NE(platform.alerts[0].text.find(kMayHave), std::string::npos) << platform.alerts[0].text;
+  EXPECT_EQ(platform.alerts[1].text,
+            "Save the tax return to keep the note that the agency may have received it: without it, the program "
+            "cannot ask before the return is sent again.");
+  EXPECT_EQ(ret().ReFileReceiptUnknown, "2020-04-30\nThe agency's answer could not be read: it is not well-formed XML.");
+  EXPECT_EQ(ret().NetfileReceiptUnknown, "");
 }
 
 TEST_F(SoapAnswers, AnswersAreNeverLogged) {

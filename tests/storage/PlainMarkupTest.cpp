@@ -95,7 +95,9 @@ std::vector<Case> takenCases() {
       {"lower-case encoding, standalone", "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\" ?><file><return/></file>"},
       {"the file's own declaration", kHead + "<!DOCTYPE file [<!ELEMENT file ANY>]>\n<!-- c --><file><return/></file><!-- end -->\n"},
       {"every part of a return",
-       doc("<return><netfileResults><NetfileXML>&lt;a/&gt;</NetfileXML><ReFileXML>r</ReFileXML></netfileResults>"
+       doc("<return><netfileResults><NetfileXML>&lt;a/&gt;</NetfileXML><ReFileXML>r</ReFileXML>"
+           "<NetfileReceiptUnknown>2020-04-30\nCut.</NetfileReceiptUnknown><ReFileReceiptUnknown>x</ReFileReceiptUnknown>"
+           "<T1135ReceiptUnknown>y</T1135ReceiptUnknown></netfileResults>"
            "<interviewFlag><flag name=\"f\" set=\"1\" disabled=\"0\"/><flag name=\"g\"></flag></interviewFlag>"
            "<interviewPage><page name=\"p\" showed=\"-1\"/></interviewPage>"
            "<form name=\"T1\" inUse=\"N\" delFormData4ReFile=\"1\" spouse_delFormData4ReFile=\"\">"
