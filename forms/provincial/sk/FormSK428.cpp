@@ -13,6 +13,7 @@
 #include "engine/model/Messages.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
+#include "forms/common/LineReads.h"
 #include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -146,13 +147,9 @@ class FormSK428 : public AtStartCopy<FormSK428, CreditsAfterTaxFrame<Form428>> {
   void line71_1_cal() { store(amount("line63600") + amount("line70")); }
 };
 
-bool prov::diedInTheYear() {
-  return fieldValue("deceased_year", "ID").num() != 0 && fieldValue("deceased_month", "ID").num() != 0 &&
-         fieldValue("deceased_day", "ID").num() != 0;
-}
-
 void FormSK428::line58210_cal() {
-  if (diedInTheYear()) {
+  // Not for a taxpayer who died in the year.
+  if (lines::diedInTheYear()) {
     storeWhole(0);
     return;
   }
@@ -237,7 +234,7 @@ CalcList FormSK428::buildCalcs() {
   const Jurisdiction428& j = saskatchewan428();
   Form428::addCalcs(j, c);
   c.add("line58210", &F::line58210_cal,
-        {"ID+deceased_year", "ID+deceased_month", "ID+deceased_day", "line58209", kRate, kBankruptRate});
+        {LEDGER_DATE_OF_DEATH_SOURCES, "line58209", kRate, kBankruptRate});
   c.add("line58220", &F::line58220_cal, {"T1WS+line30100_line1", kRate, kBankruptRate});
   c.add("line58729", &F::line58729_cal, {"ID+dec31_province_internal", "T1+line33199"});
 
