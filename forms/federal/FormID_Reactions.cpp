@@ -107,7 +107,10 @@ void FormID::Form_Change(FieldData& f) {
     clearSpouseIndicators();
   }
 
-  if (is({"widowed", "divorced", "separated", "single"}) && !valueOf(f).empty()) {
+  // A survivor widowed on a couple's file keeps the couple's claims and
+  // transfers: the spouse's final return stays beside hers.
+  const bool survivor = name == "widowed" && spouseDiedInTheYear(taxpayer() ? taxpayer()->index : returnIndex());
+  if (is({"widowed", "divorced", "separated", "single"}) && !valueOf(f).empty() && !survivor) {
     write("T1", "claim30300", "");
     write("S14", "line60101", "");
     clearSpouseIndicators();

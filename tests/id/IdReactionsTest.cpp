@@ -67,6 +67,49 @@ TEST_F(IdReactionTest, CoupleKeepsTheSavedMaritalStatus) {
   EXPECT_EQ(ticked(), "common_law");
 }
 
+// The survivor of a spouse whose final return shares the file (its ID gives
+// the date of death 2019-07-15) is widowed on December 31: the box is
+// taken, and the couple's claims stay. Any other status is still held to
+// the couple's, and the final return itself is held as before.
+TEST_F(IdReactionTest, SurvivorOfASpouseWhoDiedIsWidowed) {
+  const char* const kLock = "You cannot change marital status since you have spousal return.";
+  makeCouple();
+  EXPECT_TRUE(enter("ID", "married", "X"));
+  EXPECT_TRUE(enter("ID", "married", "X", 0, 1));
+  platform.maritalStatus = 10;
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
+  EXPECT_TRUE(enter("ID", "deceased_year", "2019", 0, 1));
+  EXPECT_TRUE(enter("ID", "deceased_month", "7", 0, 1));
+  // Half a date of death is no death: the lock holds.
+  platform.clear();
+  enter("ID", "widowed", "X");
+  EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{kLock});
+  EXPECT_EQ(ticked(), "married");
+
+  EXPECT_TRUE(enter("ID", "deceased_day", "15", 0, 1));
+  platform.clear();
+  enter("ID", "widowed", "X");
+  EXPECT_TRUE(platform.alertTexts().empty());
+  EXPECT_EQ(ticked(), "widowed");
+  EXPECT_EQ(disp("claim30300", "T1"), "X");
+  enter("ID", "single", "X");
+  EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{kLock});
+  EXPECT_EQ(ticked(), "married");
+  platform.clear();
+  enter("ID", "widowed", "X");
+  enter("ID", "married", "X");  // and back to the couple's status
+  EXPECT_TRUE(platform.alertTexts().empty());
+  EXPECT_EQ(ticked(), "married");
+
+  // The deceased's own return has no spouse who died: held to married.
+  engine().currTaxpayer = 1;
+  enter("ID", "widowed", "X", 0, 1);
+  EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{kLock});
+  EXPECT_EQ(disp("married", "ID", 0, 1), "X");
+  EXPECT_EQ(disp("widowed", "ID", 0, 1), "");
+  engine().currTaxpayer = 0;
+}
+
 TEST_F(IdReactionTest, MarriedOnASingleReturn) {
   ASSERT_TRUE(enter("ID", "dec31_province", "MB"));
   EXPECT_TRUE(enter("APPENDIX", "marriedLastYear", "X"));
