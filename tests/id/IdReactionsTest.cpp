@@ -3,6 +3,9 @@
 // message boxes.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/model/FieldAccess.h"
 #include "interview/model/InterviewPages.h"
 #include "tests/id/IdFixture.h"
@@ -207,6 +210,30 @@ INSTANTIATE_TEST_SUITE_P(
                       BirthYear{"2001", false, false, true, false, false},  // after 2000 only
                       BirthYear{"2000", false, false, false, false, false},
                       BirthYear{"", true, false, true, false, false}));     // no year
+
+// British Columbia's sales tax credit is preset when BC479 comes into use,
+// but not for a child under 14 nor for a person who died in the year, whose
+// dates were given before the form came into use.
+TEST_F(IdTest, SalesTaxCreditIsNotPresetForWhomItIsBarred) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> dates;
+    double line60330;
+  } cases[] = {
+      {"adult", {{"DOB_year", "1970"}}, 75},
+      {"born_2006", {{"DOB_year", "2006"}}, 0},
+      {"died_2019_07_15", {{"DOB_year", "1950"}, {"deceased_year", "2019"}, {"deceased_month", "7"}, {"deceased_day", "15"}}, 0},
+      {"date_of_death_without_its_day", {{"DOB_year", "1950"}, {"deceased_year", "2019"}, {"deceased_month", "7"}}, 75},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    boot();
+    for (const auto& [field, value] : c.dates) EXPECT_TRUE(enter("ID", field, value));
+    ASSERT_FALSE(inUse("BC479"));
+    use("BC479");
+    EXPECT_DOUBLE_EQ(num("line60330", "BC479"), c.line60330);
+  }
+}
 
 struct SpouseBirth {
   const char* year;
