@@ -27,6 +27,7 @@
 #include "engine/model/Messages.h"
 #include "engine/model/Taxpayer.h"
 #include "engine/model/Text.h"
+#include "forms/federal/FormID.h"
 #include "forms/provincial/mj/OtherJurisdictions.h"
 #include "forms/provincial/mj/ProvincialSheets.h"
 #include "interview/model/InterviewCallbacks.h"
@@ -649,6 +650,20 @@ void addMaritalStatus(const std::string& name) {
     if (name == field) engine().maritalStatus += code;
 }
 
+// The second return's status stands for the couple's, but a survivor's own
+// widowed status is hers alone: the couple's is then the status the spouse's
+// final return keeps, so that the lock holds each return to its own.
+void keepCoupleStatusAfterDeath() {
+  Engine& e = engine();
+  if (e.taxpayerNumber != 2 || e.maritalStatus / 10 != 3 || !spouseDiedInTheYear(1)) return;
+  static const char* const kBoxes[] = {"married", "common_law", "widowed", "divorced", "separated", "single"};
+  for (int i = 0; i < 6; ++i)
+    if (!getFieldValue(kBoxes[i], "ID", "0", "0").text().empty()) {
+      e.maritalStatus = (i + 1) * 10 + e.maritalStatus % 10;
+      return;
+    }
+}
+
 // The copy's field of an entry's name: at the place the file check found
 // the name, while the copy's form declares by that table (the copies of a
 // form share one), else looked up by name.
@@ -701,6 +716,7 @@ class Applier {
         readReturn(file_.returns[i], e.taxpayer(e.currTaxpayer));
       }
     }
+    keepCoupleStatusAfterDeath();
     // What the other return reads of a form taking no part (a spouse's
     // unused reduction) is what the file keeps of it.
     putBackOtherJurisdictions();

@@ -68,6 +68,15 @@ inline bool leftCanadaInYear() {
 // earning most of the world income in Canada keeps at 1.
 inline bool residentThroughoutYear() { return !enteredCanadaInYear() && !leftCanadaInYear(); }
 
+// The identification form gives a whole date of death: the return is the
+// final return of a person who died in the year (sources ID+deceased_year,
+// ID+deceased_month and ID+deceased_day: LEDGER_DATE_OF_DEATH_SOURCES).
+inline bool diedInTheYear(double year, double month, double day) { return year != 0 && month != 0 && day != 0; }
+inline bool diedInTheYear() {
+  return diedInTheYear(amount("deceased_year", "ID"), amount("deceased_month", "ID"), amount("deceased_day", "ID"));
+}
+#define LEDGER_DATE_OF_DEATH_SOURCES "ID+deceased_year", "ID+deceased_month", "ID+deceased_day"
+
 // The amount of the entry under check, read as a money field reads it:
 // group separators and "$" left out.
 inline double enteredAmount() {

@@ -56,6 +56,11 @@ class FormAPPENDIX : public FormData {
   void line53440_cal() { store(amount("line53440", "T1032")); }
   void line55370_cal() { store(amount("line12500", "T1")); }
   void line55380_cal() { store(amount("line23200_23")); }
+  // On a couple's file the spouse's date of death is the one the spouse's
+  // own return gives; on a single return the filer enters it here.
+  void decease_year_cal() { storeWhole(amount("deceased_year", "ID")); }
+  void decease_month_cal() { storeWhole(amount("deceased_month", "ID")); }
+  void decease_day_cal() { storeWhole(amount("deceased_day", "ID")); }
   void line57730_cal() { storeWhole(transferFromSpouse(true) ? 1 : 0); }
   void line55220_cal() { storeWhole(transferFromSpouse(false) ? 1 : 0); }
   void line55220_1_cal();
@@ -121,9 +126,9 @@ const FieldRun kFields[] = {
     {box("divorcedThisYear", 1, "This year: divorced")},
     {box("separatedThisYear", 1, "This year: separated")},
     {box("singleThisYear", 1, "This year: single")},
-    {date("decease_year", kYear, 1, "Date of the spouse's death: year")},
-    {date("decease_month", kMonth, 1, "Date of the spouse's death: month")},
-    {date("decease_day", kDay, 1, "Date of the spouse's death: day")},
+    {spouse(date("decease_year", kYear, 1, "Date of the spouse's death: year"))},
+    {spouse(date("decease_month", kMonth, 1, "Date of the spouse's death: month"))},
+    {spouse(date("decease_day", kDay, 1, "Date of the spouse's death: day"))},
     {box("90DaySeparation", 1, "Separated for 90 days or more")},
     {box("No90DaySeparation", 1, "Not separated for 90 days or more")},
     {box("currYearSeparation", 1, "Separated at some time in the year")},
@@ -236,6 +241,7 @@ const FieldRun kFields[] = {
 
 using F = FormAPPENDIX;
 
+#define SPOUSE_DEATH "decease_year", "decease_month", "decease_day"
 #define ID_STATUS "ID+married", "ID+common_law", "ID+widowed", "ID+divorced", "ID+separated", "ID+single"
 #define CHANGE_BOXES                                                                                     \
   "marriageChange", "marriedLastYear", "commonLawLastYear", "marriedThisYear", "commonLawThisYear",     \
@@ -258,14 +264,18 @@ const Calc<F> kCalcs[] = {
     {"line53440", &F::line53440_cal, {"T1032+line53440"}},
     {"line55370", &F::line55370_cal, {"T1+line12500"}},
     {"line55380", &F::line55380_cal, {"line23200_23"}},
-    {"line57730", &F::line57730_cal, {CHANGE_BOXES, "No90DaySeparation", ID_STATUS}},
-    {"line55220", &F::line55220_cal, {CHANGE_BOXES, ID_STATUS}},
+    {"decease_year", &F::decease_year_cal, {"ID+deceased_year"}},
+    {"decease_month", &F::decease_month_cal, {"ID+deceased_month"}},
+    {"decease_day", &F::decease_day_cal, {"ID+deceased_day"}},
+    {"line57730", &F::line57730_cal, {CHANGE_BOXES, "No90DaySeparation", ID_STATUS, SPOUSE_DEATH}},
+    {"line55220", &F::line55220_cal, {CHANGE_BOXES, ID_STATUS, SPOUSE_DEATH}},
     {"line55220_1", &F::line55220_1_cal,
      {"marriageChange", "marriedThisYear", "commonLawThisYear", "ID+widowed", "decease_year", "decease_month",
       "S6+line38101_yes"}},
     {"trigger1", &F::trigger1_cal, {"foreign_country", "line11500_1", "line11500_1_1"}},
 };
 
+#undef SPOUSE_DEATH
 #undef ID_STATUS
 #undef CHANGE_BOXES
 
@@ -294,7 +304,14 @@ constexpr const char* kThisYear[] = {"marriedThisYear",   "commonLawThisYear", "
 // year, after a year with a spouse (and, for line 57730, no 90-day
 // separation). Test B: married or common-law on form ID after a year begun
 // without a spouse, or with a status that ended during the year.
+//
+// On a couple's file whose other return is the final return of a spouse who
+// died in the year, the survivor widowed on form ID keeps the transfers: the
+// couple's returns show the union held until the death.
 bool FormAPPENDIX::transferFromSpouse(bool ninetyDays) {
+  if (isCouple() && ticked("widowed", "ID") && amount("decease_year") == currTaxYear &&
+      diedInTheYear(amount("decease_year"), amount("decease_month"), amount("decease_day")))
+    return true;
   if (!ticked("marriageChange")) return false;
   const bool partnerOnId = ticked("married", "ID") || ticked("common_law", "ID");
   const bool partnerLastYear = ticked("marriedLastYear") || ticked("commonLawLastYear");

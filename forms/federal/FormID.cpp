@@ -268,12 +268,30 @@ bool FormID::form_validate(FieldData& f) {
   return true;
 }
 
+bool spouseDiedInTheYear(int ret) {
+  if (!FormFrame::isCouple()) return false;
+  const std::string other = ret == 0 ? "1" : "0";
+  const auto date = [&](const char* name) { return getFieldValue(name, "ID", "0", other).num(); };
+  return lines::diedInTheYear(date("deceased_year"), date("deceased_month"), date("deceased_day"));
+}
+
 bool FormID::checkMSEntry() {
   if (!isCouple()) return false;
-  MsgBox("You cannot change marital status since you have spousal return.");
   static const char* const kBoxes[] = {"married", "common_law", "widowed", "divorced", "separated", "single"};
-  for (const char* box : kBoxes) write("ID", box, "");
   const int status = (ui().workbookMaritalStatus() / 10) % 10;
+  // The survivor's status on December 31 is widowed, or still the couple's
+  // until the filer says so: either stands, nothing else.
+  if (spouseDiedInTheYear(taxpayer() ? taxpayer()->index : returnIndex())) {
+    int ticked = 0, allowed = 0;
+    for (int i = 0; i < 6; ++i) {
+      if (text(kBoxes[i]).empty()) continue;
+      ++ticked;
+      if (i + 1 == 3 || i + 1 == status) ++allowed;
+    }
+    if (ticked > 0 && ticked == allowed) return false;
+  }
+  MsgBox("You cannot change marital status since you have spousal return.");
+  for (const char* box : kBoxes) write("ID", box, "");
   if (status >= 1 && status <= 6) write("ID", kBoxes[status - 1], "X");
   return true;
 }

@@ -21,7 +21,8 @@ class FormID : public FormData {
   const MethodTable& methods() const override;
 
   // On a couple's file the marital status cannot change: shows why, puts the
-  // boxes back to the status saved in the work book and answers true.
+  // boxes back to the status saved in the work book and answers true. The
+  // survivor of a spouse who died in the year may be widowed (and back).
   bool checkMSEntry();
   // Zeroes and caps the spouse age amounts of the Schedule 2 forms for a
   // spouse born in `year` (0: not entered).
@@ -68,6 +69,11 @@ class FormIDs : public FormTypeOf<FormID> {
   FormIDs() : FormTypeOf("ID", "5000-R") {}
   void add_cal_srcs() override;
 };
+
+// On a couple's file, whether the return other than `ret` (0 or 1) is the
+// final return of a spouse who died in the year: its ID gives a whole date
+// of death. That return's survivor may say widowed and keep the transfers.
+bool spouseDiedInTheYear(int ret);
 
 // The name of a Yukon First Nation from its code; "" for a code without one.
 std::string yukonFirstNationName(int code);

@@ -21,6 +21,7 @@
 #include "engine/cascade/Entry.h"
 #include "engine/model/InterviewLink.h"
 #include "forms/common/FederalAmounts.h"
+#include "forms/common/LineReads.h"
 #include "forms/common/ProvinceLinks.h"
 #include "forms/federal/S14SpouseClaim.h"
 
@@ -106,7 +107,10 @@ void FormID::Form_Change(FieldData& f) {
     clearSpouseIndicators();
   }
 
-  if (is({"widowed", "divorced", "separated", "single"}) && !valueOf(f).empty()) {
+  // A survivor widowed on a couple's file keeps the couple's claims and
+  // transfers: the spouse's final return stays beside hers.
+  const bool survivor = name == "widowed" && spouseDiedInTheYear(taxpayer() ? taxpayer()->index : returnIndex());
+  if (is({"widowed", "divorced", "separated", "single"}) && !valueOf(f).empty() && !survivor) {
     write("T1", "claim30300", "");
     write("S14", "line60101", "");
     clearSpouseIndicators();
@@ -123,6 +127,12 @@ void FormID::Form_Change(FieldData& f) {
     if (year > currTaxYear - 14) write("NS428", "line61950", "0");
     if (year > currTaxYear - 18) write("NT479", "line7", "0");
   }
+
+  // Nobody claims British Columbia's sales tax credit for a person who died
+  // in the year: the preset claim goes once the date of death is whole.
+  if (is({"deceased_year", "deceased_month", "deceased_day"}) &&
+      lines::diedInTheYear(number("deceased_year"), number("deceased_month"), number("deceased_day")))
+    write("BC479", "line60330", "0");
 
   if (name == "spouse_DOB_year") spouse_DOB(static_cast<int>(numValueOf(f)));
 

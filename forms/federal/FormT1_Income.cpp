@@ -137,10 +137,7 @@ void FormT1::line12600_cal() {
 // A net capital loss stands on the line only in the year of death.
 void FormT1::line12700_cal() {
   const double s = amount("line19900", "S3") + amount("line50410", "APPENDIX");
-  const bool deceased = static_cast<long long>(amount("deceased_year", "ID")) != 0 &&
-                        static_cast<long long>(amount("deceased_month", "ID")) != 0 &&
-                        static_cast<long long>(amount("deceased_day", "ID")) != 0;
-  store(deceased ? s : atLeastZero(s));
+  store(lines::diedInTheYear() ? s : atLeastZero(s));
 }
 
 void FormT1::line12900_1_cal() { store(amount("line8", "T2205")); }
@@ -581,7 +578,7 @@ const Calc<FormT1> kCalcs[] = {
      {"T776+line9946", "T5013+box107", "T5013+box110", "T5003+line12600"}},
     {"line12700",
      &T1::line12700_cal,
-     {"ID+deceased_year", "ID+deceased_month", "ID+deceased_day", "S3+line19900",
+     {LEDGER_DATE_OF_DEATH_SOURCES, "S3+line19900",
       "APPENDIX+line50410"}},
     {"line12900_1", &T1::line12900_1_cal, {"T2205+line8"}},
     {"line12900",

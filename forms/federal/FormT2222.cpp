@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/field/FieldTypes.h"
+#include "engine/model/Dates.h"
 #include "engine/model/FieldAccess.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
@@ -31,15 +32,15 @@ class FormT2222 : public FormData {
   void col7_trip_cal(int row) { tripOfZone(row, "B"); }
   void zoneA_trip_total_cal() { store(rowSum("col6_trip", 1, kTrips)); }
   void zoneB_trip_total_cal() { store(rowSum("col7_trip", 1, kTrips)); }
-  void line1_cal() { store(amount("line1_1") * kZoneADaily); }
-  void line2_cal() { store(amount("line2_1") * kZoneADaily); }
+  void line1_cal() { store(heldDays("line1_1", "A") * kZoneADaily); }
+  void line2_cal() { store(heldDays("line2_1", "A") * kZoneADaily); }
   void line67490_cal() { store(amount("line1") + amount("line2")); }
   void line67507_cal();
   void line5_1_cal() { store(atLeastZero(amount("line67490") - amount("line67507"))); }
   void line5_cal() { store(amount("line5_1")); }
   void line6_cal() { store(amount("line5")); }
-  void line7_cal() { store(amount("line7_1") * kZoneBDaily); }
-  void line8_cal() { store(amount("line8_1") * kZoneBDaily); }
+  void line7_cal() { store(heldDays("line7_1", "B") * kZoneBDaily); }
+  void line8_cal() { store(heldDays("line8_1", "B") * kZoneBDaily); }
   void line67520_cal() { store(amount("line7") + amount("line8")); }
   void line67529_cal();
   void line11_1_cal() { store(atLeastZero(amount("line67520") - amount("line67529"))); }
@@ -65,6 +66,10 @@ class FormT2222 : public FormData {
 
  private:
   void tripOfZone(int row, const char* zone);
+  // The days typed on a line of a zone, held to the days of the year the
+  // residence periods in that zone cover.
+  double heldDays(const char* line, const char* zone) const { return std::min(amount(line), zoneDays(zone)); }
+  double zoneDays(const char* zone) const;
   // The residence and travel benefits of the slips, unless "30k" is ticked.
   double benefits() const {
     return ticked("30k") ? 0 : total("T4", "box31") + total("T4A", "box124");
@@ -158,19 +163,24 @@ const FieldSpec kTravel[] = {
 
 using F = FormT2222;
 
+// What a residence line's days are held to: the two periods' zones and dates.
+#define LEDGER_T2222_PERIODS                                                                                   \
+  "zone_1", "zone_2", "from_year1", "from_month1", "from_day1", "to_year1", "to_month1", "to_day1", "from_year2", \
+      "from_month2", "from_day2", "to_year2", "to_month2", "to_day2"
+
 // The trip cells and their totals are declared by the form type.
 const Calc<F> kCalcs[] = {
     {"zoneA_trip_total", &F::zoneA_trip_total_cal, {}},
     {"zoneB_trip_total", &F::zoneB_trip_total_cal, {}},
-    {"line1", &F::line1_cal, {"line1_1"}},
-    {"line2", &F::line2_cal, {"line2_1"}},
+    {"line1", &F::line1_cal, {"line1_1", LEDGER_T2222_PERIODS}},
+    {"line2", &F::line2_cal, {"line2_1", LEDGER_T2222_PERIODS}},
     {"line67490", &F::line67490_cal, {"line1", "line2"}},
     {"line67507", &F::line67507_cal, {"T4+box31", "T4A+box124", "30k", "line67490"}},
     {"line5_1", &F::line5_1_cal, {"line67490", "line67507"}},
     {"line5", &F::line5_cal, {"line5_1"}},
     {"line6", &F::line6_cal, {"line5"}},
-    {"line7", &F::line7_cal, {"line7_1"}},
-    {"line8", &F::line8_cal, {"line8_1"}},
+    {"line7", &F::line7_cal, {"line7_1", LEDGER_T2222_PERIODS}},
+    {"line8", &F::line8_cal, {"line8_1", LEDGER_T2222_PERIODS}},
     {"line67520", &F::line67520_cal, {"line7", "line8"}},
     {"line67529", &F::line67529_cal, {"T4+box31", "T4A+box124", "30k", "line67520", "line67490"}},
     {"line11_1", &F::line11_1_cal, {"line67520", "line67529"}},
@@ -196,6 +206,41 @@ void FormT2222::tripOfZone(int row, const char* zone) {
   if (fieldValue(rowName("zone", row)).text() != zone) return storeWhole(0);
   store(std::min({amount(rowName("col3_trip", row).c_str()), amount(rowName("col4_trip", row).c_str()),
                   amount(rowName("col5_trip", row).c_str())}));
+}
+
+// The residence periods whose zone is `zone` (the letter compared exactly,
+// as a trip's is), each counted from its first to its last day within the
+// tax year. While such a period lacks a whole date, or no period names the
+// zone, the dates give no period and the year's days hold the lines.
+double FormT2222::zoneDays(const char* zone) const {
+  const Date yearStart = DateSerial(currTaxYear, 1, 1);
+  const Date yearEnd = DateSerial(currTaxYear, 12, 31);
+  const double yearDays = static_cast<double>(yearEnd.dayNumber - yearStart.dayNumber + 1);
+  const auto date = [this](const char* year, const char* month, const char* day, Date& out) {
+    const int y = static_cast<int>(amount(year)), m = static_cast<int>(amount(month)), d = static_cast<int>(amount(day));
+    if (y == 0 || m == 0 || d == 0) return false;
+    out = DateSerial(y, m, d);
+    return true;
+  };
+  struct Period {
+    const char *zone, *fromYear, *fromMonth, *fromDay, *toYear, *toMonth, *toDay;
+  };
+  static constexpr Period kPeriods[] = {
+      {"zone_1", "from_year1", "from_month1", "from_day1", "to_year1", "to_month1", "to_day1"},
+      {"zone_2", "from_year2", "from_month2", "from_day2", "to_year2", "to_month2", "to_day2"},
+  };
+  bool named = false;
+  double days = 0;
+  for (const Period& p : kPeriods) {
+    if (fieldValue(p.zone).text() != zone) continue;
+    named = true;
+    Date from, to;
+    if (!date(p.fromYear, p.fromMonth, p.fromDay, from) || !date(p.toYear, p.toMonth, p.toDay, to)) return yearDays;
+    const std::int64_t first = std::max(from.dayNumber, yearStart.dayNumber);
+    const std::int64_t last = std::min(to.dayNumber, yearEnd.dayNumber);
+    if (last >= first) days += static_cast<double>(last - first + 1);
+  }
+  return named ? std::min(days, yearDays) : yearDays;
 }
 
 // The benefits are deducted from zone A first...

@@ -25,6 +25,13 @@ bool EPSRRSP() {
                     "transferred some of the amounts to RRSP, please enter the transferred amount on line 24640 of "
                     "S7.",
                     kReview, "line24640", "S7");
+  // Schedule 7 leaves the deduction uncapped while the limit is blank (an
+  // entered 0 caps it): contributions deducted then rest on no limit at all.
+  // A transfer on line 24640 needs no room and is not counted.
+  if (shown("S7", "RRSPLimit").empty() && amount("S7", "line15") > 0)
+    add_review_list("Your RRSP/PRPP deduction limit for 2019 is not entered on form S7, yet RRSP/PRPP contributions "
+                    "are deducted on line 20800. Enter the limit shown on your 2018 notice of assessment.",
+                    kError, "RRSPLimit", "S7");
   treatyPensionItems();
   return true;
 }

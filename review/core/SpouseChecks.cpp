@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/model/Engine.h"
+#include "forms/federal/FormID.h"
 #include "review/core/ReviewChecks.h"
 #include "review/core/ReviewList.h"
 #include "review/core/ReviewReads.h"
@@ -38,7 +39,10 @@ bool EPSMarried() {
                     "net income must report the UCCB (line11700 of form T1).",
                     kReview, "line11700", "T1");
   if (!spouse) clearBox("APPENDIX", "spouseNonResident");
-  if (!spouse && (ticked("T1", "claim30300") || amount("ID", "spouse_net_income") != 0) &&
+  // The survivor beside the spouse's final return had the spouse until the
+  // death, as the couple's returns show.
+  const bool survivor = couple() && spouseDiedInTheYear(engine().currTaxpayer);
+  if (!spouse && !survivor && (ticked("T1", "claim30300") || amount("ID", "spouse_net_income") != 0) &&
       (!change || !unionThisYear))
     add_review_list("You claimed spouse or common-law partner's net income (form ID) or spouse amount (form S1) but "
                     "your marital status is not married or living common-law.\nYou must be married or living "

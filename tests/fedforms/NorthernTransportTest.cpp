@@ -5,6 +5,7 @@
 // Figures worked out by hand.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "forms/common/FilingLines.h"
@@ -68,6 +69,67 @@ INSTANTIATE_TEST_SUITE_P(
                       3015},
         // 20 % of 10,000.
         ResidencyCase{"net_income_limit", "365", "", "", "", "10000", 0, 8030, 0, 0, 2000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The days typed on the residency lines count no more than the residence
+// periods of their zone give within 2019 (first and last day both counted),
+// or than the year's 365 days while the dates give no period for the zone.
+// Entered in the order a filer may: the days first, the periods after.
+struct PeriodCase {
+  const char* name;
+  const char* zoneADays, *zoneBDays;  // typed on both lines of the zone
+  // Each period: zone, from year/month/day, to year/month/day.
+  std::array<const char*, 7> first, second;
+  double line67490, line67520, line25500;
+};
+
+class DaysHeldToThePeriods : public Northern, public ::testing::WithParamInterface<PeriodCase> {};
+
+TEST_P(DaysHeldToThePeriods, TypedDaysBeyondThePeriodCountForThePeriod) {
+  const PeriodCase& c = GetParam();
+  // Net income of 100,000 from support received: 20 % is 20,000, never the limit here.
+  EXPECT_TRUE(enter("T1", "line12800", "100000"));
+  for (const char* line : {"line1_1", "line2_1"}) EXPECT_TRUE(enter("T2222", line, c.zoneADays));
+  for (const char* line : {"line7_1", "line8_1"}) EXPECT_TRUE(enter("T2222", line, c.zoneBDays));
+  const char* const first[] = {"zone_1", "from_year1", "from_month1", "from_day1", "to_year1", "to_month1", "to_day1"};
+  const char* const second[] = {"zone_2", "from_year2", "from_month2", "from_day2", "to_year2", "to_month2", "to_day2"};
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_TRUE(enter("T2222", first[i], c.first[i])) << first[i];
+    EXPECT_TRUE(enter("T2222", second[i], c.second[i])) << second[i];
+  }
+  EXPECT_DOUBLE_EQ(t2222("line67490"), c.line67490);
+  EXPECT_DOUBLE_EQ(t2222("line67520"), c.line67520);
+  EXPECT_DOUBLE_EQ(t1("line25500"), c.line25500);
+}
+
+constexpr std::array<const char*, 7> kNoPeriod = {"", "", "", "", "", "", ""};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DaysHeldToThePeriods,
+    ::testing::Values(
+        // June 1 to December 31: 30 + 31 + 31 + 30 + 31 + 30 + 31 = 214 days;
+        // 2 x 214 x 11 = 4,708.
+        PeriodCase{"zone_a_june_to_december", "365", "", {"A", "2019", "6", "1", "2019", "12", "31"}, kNoPeriod,
+                   4708, 0, 4708},
+        // Fewer days than the period stand as typed: 2 x 200 x 11 = 4,400.
+        PeriodCase{"fewer_days_than_the_period", "200", "", {"A", "2019", "6", "1", "2019", "12", "31"}, kNoPeriod,
+                   4400, 0, 4400},
+        // From November 1, 2018: only January's 31 days are in 2019; 2 x 31 x 11 = 682.
+        PeriodCase{"period_begun_last_year", "365", "", {"A", "2018", "11", "1", "2019", "1", "31"}, kNoPeriod, 682,
+                   0, 682},
+        // Zone A January to April (31 + 28 + 31 + 30 = 120 days: 2 x 120 x 11 =
+        // 2,640), zone B May to December (245 days: 2 x 245 x 5.50 = 2,695).
+        PeriodCase{"one_period_in_each_zone", "365", "365", {"A", "2019", "1", "1", "2019", "4", "30"},
+                   {"B", "2019", "5", "1", "2019", "12", "31"}, 2640, 2695, 5335},
+        // Zone B January to March (31 + 28 + 31 = 90 days: 2 x 90 x 5.50 = 990);
+        // no period names zone A, whose days the year holds: 2 x 365 x 11 = 8,030.
+        PeriodCase{"no_period_for_the_zone", "365", "365", {"B", "2019", "1", "1", "2019", "3", "31"}, kNoPeriod,
+                   8030, 990, 9020},
+        // A period without its last day gives no period: the year holds.
+        PeriodCase{"period_without_its_end", "365", "", {"A", "2019", "6", "1", "2019", "12", ""}, kNoPeriod, 8030, 0,
+                   8030},
+        // No dates at all: 400 days are held to the year's 365.
+        PeriodCase{"more_days_than_the_year", "400", "400", kNoPeriod, kNoPeriod, 8030, 4015, 12045}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Northern, TripsAtTheLeastOfTheirAmounts) {

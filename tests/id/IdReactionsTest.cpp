@@ -3,6 +3,9 @@
 // message boxes.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/model/FieldAccess.h"
 #include "interview/model/InterviewPages.h"
 #include "tests/id/IdFixture.h"
@@ -65,6 +68,49 @@ TEST_F(IdReactionTest, CoupleKeepsTheSavedMaritalStatus) {
   enter("ID", "widowed", "X");
   EXPECT_EQ(disp("claim30300", "T1"), "X");
   EXPECT_EQ(ticked(), "common_law");
+}
+
+// The survivor of a spouse whose final return shares the file (its ID gives
+// the date of death 2019-07-15) is widowed on December 31: the box is
+// taken, and the couple's claims stay. Any other status is still held to
+// the couple's, and the final return itself is held as before.
+TEST_F(IdReactionTest, SurvivorOfASpouseWhoDiedIsWidowed) {
+  const char* const kLock = "You cannot change marital status since you have spousal return.";
+  makeCouple();
+  EXPECT_TRUE(enter("ID", "married", "X"));
+  EXPECT_TRUE(enter("ID", "married", "X", 0, 1));
+  platform.maritalStatus = 10;
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
+  EXPECT_TRUE(enter("ID", "deceased_year", "2019", 0, 1));
+  EXPECT_TRUE(enter("ID", "deceased_month", "7", 0, 1));
+  // Half a date of death is no death: the lock holds.
+  platform.clear();
+  enter("ID", "widowed", "X");
+  EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{kLock});
+  EXPECT_EQ(ticked(), "married");
+
+  EXPECT_TRUE(enter("ID", "deceased_day", "15", 0, 1));
+  platform.clear();
+  enter("ID", "widowed", "X");
+  EXPECT_TRUE(platform.alertTexts().empty());
+  EXPECT_EQ(ticked(), "widowed");
+  EXPECT_EQ(disp("claim30300", "T1"), "X");
+  enter("ID", "single", "X");
+  EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{kLock});
+  EXPECT_EQ(ticked(), "married");
+  platform.clear();
+  enter("ID", "widowed", "X");
+  enter("ID", "married", "X");  // and back to the couple's status
+  EXPECT_TRUE(platform.alertTexts().empty());
+  EXPECT_EQ(ticked(), "married");
+
+  // The deceased's own return has no spouse who died: held to married.
+  engine().currTaxpayer = 1;
+  enter("ID", "widowed", "X", 0, 1);
+  EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{kLock});
+  EXPECT_EQ(disp("married", "ID", 0, 1), "X");
+  EXPECT_EQ(disp("widowed", "ID", 0, 1), "");
+  engine().currTaxpayer = 0;
 }
 
 TEST_F(IdReactionTest, MarriedOnASingleReturn) {
@@ -164,6 +210,30 @@ INSTANTIATE_TEST_SUITE_P(
                       BirthYear{"2001", false, false, true, false, false},  // after 2000 only
                       BirthYear{"2000", false, false, false, false, false},
                       BirthYear{"", true, false, true, false, false}));     // no year
+
+// British Columbia's sales tax credit is preset when BC479 comes into use,
+// but not for a child under 14 nor for a person who died in the year, whose
+// dates were given before the form came into use.
+TEST_F(IdTest, SalesTaxCreditIsNotPresetForWhomItIsBarred) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> dates;
+    double line60330;
+  } cases[] = {
+      {"adult", {{"DOB_year", "1970"}}, 75},
+      {"born_2006", {{"DOB_year", "2006"}}, 0},
+      {"died_2019_07_15", {{"DOB_year", "1950"}, {"deceased_year", "2019"}, {"deceased_month", "7"}, {"deceased_day", "15"}}, 0},
+      {"date_of_death_without_its_day", {{"DOB_year", "1950"}, {"deceased_year", "2019"}, {"deceased_month", "7"}}, 75},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    boot();
+    for (const auto& [field, value] : c.dates) EXPECT_TRUE(enter("ID", field, value));
+    ASSERT_FALSE(inUse("BC479"));
+    use("BC479");
+    EXPECT_DOUBLE_EQ(num("line60330", "BC479"), c.line60330);
+  }
+}
 
 struct SpouseBirth {
   const char* year;

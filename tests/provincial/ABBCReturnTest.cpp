@@ -152,6 +152,34 @@ TEST_F(ABBCReturn, BritishColumbiaCoupleWithTheSpouseAmount) {
   EXPECT_DOUBLE_EQ(value("BC428", "line80", 1), 0);
 }
 
+// The spouse died on 2019-07-15 and the file holds the final return: the
+// survivor's return says widowed on December 31 and keeps every claim the
+// couple's returns made, as worked out above: 4,095.45 of federal tax after
+// the spouse amount, BC428's spouse amount 5,064.25 and 1,815.98 of tax.
+TEST_F(ABBCReturn, SurvivorWidowedKeepsTheCouplesClaims) {
+  coupleIn("BC");
+  EXPECT_TRUE(enter("ID", "deceased_year", "2019", 0, 1));
+  EXPECT_TRUE(enter("ID", "deceased_month", "7", 0, 1));
+  EXPECT_TRUE(enter("ID", "deceased_day", "15", 0, 1));
+  platform.clear();
+  EXPECT_TRUE(enter("ID", "widowed", "X"));
+  EXPECT_TRUE(platform.alertTexts().empty()) << lastAlert();
+  EXPECT_EQ(disp("widowed", "ID"), "X");
+  EXPECT_EQ(disp("married", "ID"), "");
+  EXPECT_EQ(disp("married", "ID", 0, 1), "X");  // the final return keeps its status
+  // The date of death is the spouse's return's, given once.
+  EXPECT_DOUBLE_EQ(value("APPENDIX", "decease_year"), 2019);
+  EXPECT_DOUBLE_EQ(value("APPENDIX", "decease_month"), 7);
+  EXPECT_DOUBLE_EQ(value("APPENDIX", "decease_day"), 15);
+  EXPECT_DOUBLE_EQ(value("APPENDIX", "line57730"), 1);
+  EXPECT_EQ(disp("claim30300", "T1"), "X");
+  EXPECT_DOUBLE_EQ(value("ID", "spouse_net_income"), 4997.75);
+  EXPECT_DOUBLE_EQ(t1("line42900"), 4095.45);
+  EXPECT_DOUBLE_EQ(value("BC428", "line58120"), 5064.25);
+  EXPECT_DOUBLE_EQ(value("BC428", "line80"), 1815.98);
+  EXPECT_DOUBLE_EQ(t1("line43500"), 5911.43);
+}
+
 // Entering the province puts its worksheet in use: the age amount reaches
 // the 428 form without the worksheet ever being opened.
 TEST_F(ABBCReturn, TheProvincesWorksheetIsInUseFromTheEntryOfTheProvince) {

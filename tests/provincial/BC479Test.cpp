@@ -92,6 +92,36 @@ TEST_F(BC479, SalesTaxCreditOfACouple) {
   EXPECT_DOUBLE_EQ(bc("line60350"), 0);
 }
 
+// A final return claims no sales tax credit: the preset 75 goes once the
+// date of death is whole, and a claim still on the line (typed, or kept by
+// an older file) pays nothing, nor the spouse's 75 that follows it. At an
+// income of 10,000 a living single person gets 75 − 0 = 75.
+TEST_F(BC479, DeceasedClaimsNoSalesTaxCredit) {
+  set("T1", "line23600_TOSI", "10000");
+  EXPECT_DOUBLE_EQ(bc("line28"), 75);
+  // Part of a date is no date of death.
+  EXPECT_TRUE(enter("ID", "deceased_year", "2019"));
+  EXPECT_TRUE(enter("ID", "deceased_month", "7"));
+  EXPECT_DOUBLE_EQ(bc("line60330"), 75);
+  EXPECT_DOUBLE_EQ(bc("line28"), 75);
+  EXPECT_TRUE(enter("ID", "deceased_day", "15"));
+  EXPECT_DOUBLE_EQ(bc("line60330"), 0);
+  EXPECT_DOUBLE_EQ(bc("line13"), 0);
+  EXPECT_DOUBLE_EQ(bc("line28"), 0);
+
+  spouse("5000");
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
+  EXPECT_TRUE(enter("BC479", "line60330", "75"));
+  EXPECT_DOUBLE_EQ(bc("line60350"), 0);
+  EXPECT_DOUBLE_EQ(bc("line11"), 0);
+  EXPECT_DOUBLE_EQ(bc("line13"), 0);
+  EXPECT_DOUBLE_EQ(bc("line28"), 0);
+  // Without the date the claim counts again: 150 − 2 % of (15,000 − 18,000 → 0).
+  EXPECT_TRUE(enter("ID", "deceased_day", ""));
+  EXPECT_DOUBLE_EQ(bc("line60350"), 75);
+  EXPECT_DOUBLE_EQ(bc("line28"), 150);
+}
+
 TEST_F(BC479, AdjustedIncomeColumns) {
   set("T1", "line23600_TOSI", "20000");
   set("S3", "line52300", "1000");

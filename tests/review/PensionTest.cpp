@@ -26,6 +26,35 @@ TEST_F(PensionTest, RepaymentsNeedContributionsAndPensionTransfersAreAskedFor) {
   EXPECT_TRUE(targets(transfer).empty());
 }
 
+// Schedule 7 deducts contributions uncapped while its limit is blank: a
+// receipt of 100,000 stands whole on line 20800. The review names it; an
+// entered limit (0 included) or a deduction that is only a transfer does not.
+TEST_F(PensionTest, ContributionDeductedWithTheLimitBlank) {
+  const char* blank = "Your RRSP/PRPP deduction limit for 2019 is not entered on form S7";
+  given({{"S7", "line15", "100000"}, {"S7", "line16", "100000"}, {"T1", "line20800", "100000"}});
+  EXPECT_EQ(targets(blank), (Targets{"S7/RRSPLimit#0"}));
+  EXPECT_EQ(reviewFor(blank).at(0).kind, "Error");
+  const struct {
+    const char* limit;
+    const char* line15;
+    const char* transfer;
+    std::size_t rows;
+  } cases[] = {
+      {"", "100000", "", 1},
+      {"0", "0", "", 0},          // a limit of 0 entered: nothing but transfers is deducted
+      {"25000", "25000", "", 0},
+      {"", "0", "5000", 0},       // a transfer alone needs no room
+      {"", "2000", "5000", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.limit) + "/" + c.line15 + "/" + c.transfer);
+    EXPECT_TRUE(enter("S7", "RRSPLimit", c.limit));
+    EXPECT_TRUE(enter("S7", "line15", c.line15));
+    EXPECT_TRUE(enter("S7", "line24640", c.transfer));
+    EXPECT_EQ(reviewFor(blank).size(), c.rows);
+  }
+}
+
 TEST_F(PensionTest, ContributionsAfterSeventyOne) {
   const char* alone = "You can't make RRSP contribution on S7 since you are over 71 years old.";
   const char* both = "You can't make RRSP contribution on S7 since you and your spouse are both";

@@ -61,6 +61,17 @@ TEST_F(SpouseTest, AUnionDuringTheYearNeedsTheSeparationAnswer) {
   EXPECT_NE(rows[0].message.find("at any time during 2019. Please complete"), std::string::npos);
 }
 
+// The survivor widowed beside the spouse's final return (a date of death on
+// the other return's ID) claims the spouse amount without a change section.
+TEST_F(SpouseTest, ASurvivorBesideTheFinalReturnClaimsTheSpouseAmount) {
+  const char* claimed = "You claimed spouse or common-law partner's net income (form ID) or spouse amount";
+  engine().taxpayerNumber = 2;
+  given({{"ID", "widowed", "X"}, {"T1", "claim30300", "X"}});
+  EXPECT_EQ(targets(claimed), (Targets{"APPENDIX/marriageChange#0"}));
+  given({{"ID", "deceased_year", "2019"}, {"ID", "deceased_month", "7"}, {"ID", "deceased_day", "15"}}, 1);
+  EXPECT_TRUE(targets(claimed).empty());
+}
+
 TEST_F(SpouseTest, SpouseNetIncomeEnteredOrConfirmedNil) {
   const char* notEntered = "Your marital status is married or living common-law, or you designate marital status "
                            "change on form APPENDIX. But you don't enter spouse";

@@ -36,6 +36,21 @@ class WholeReturnReview : public ReviewTest {
   }
 };
 
+// A receipt of 100,000 with Schedule 7's limit left blank: the schedule
+// deducts it whole, and the review names the blank limit. With the limit
+// entered as 0 nothing is deducted and nothing is named.
+TEST_F(WholeReturnReview, AContributionDeductedWithTheLimitBlankIsNamed) {
+  const char* blank = "Your RRSP/PRPP deduction limit for 2019 is not entered on form S7";
+  single("AB");
+  employed("64000");
+  EXPECT_TRUE(enter("RRSP(R)", "curr_year_amount", "100000"));
+  EXPECT_DOUBLE_EQ(num("line20800", "T1"), 100000);
+  EXPECT_EQ(targets(blank), (Targets{"S7/RRSPLimit#0"}));
+  EXPECT_TRUE(enter("S7", "RRSPLimit", "0"));
+  EXPECT_DOUBLE_EQ(num("line20800", "T1"), 0);
+  EXPECT_TRUE(reviewFor(blank).empty());
+}
+
 constexpr const char* kQuestions = "Please answer the questions on S6 to determine your eligibility of WITB.";
 
 // A single Ontario filer earning 60,000 is far past the benefit (adjusted

@@ -128,6 +128,37 @@ TEST_F(RealForms, ACoupleWithTheIdentificationFormAndTheReturnFilledComesBack) {
 
 }
 
+// The first return is the final return of a spouse who died on 2019-07-15;
+// the survivor, on the second, is widowed on December 31. The file keeps the
+// couple's status (married), not the survivor's own, so that once reopened
+// the final return is still held to married and the survivor may still
+// choose between widowed and married.
+TEST_F(RealForms, ASurvivorWidowedBesideTheFinalReturnReopensWithTheCouplesStatus) {
+  ASSERT_TRUE(enter("ID", "married", "X", 0, 0));
+  ASSERT_TRUE(enter("ID", "married", "X", 0, 1));
+  engine().taxpayerNumber = 2;
+  platform.maritalStatus = 10;
+  for (int ret = 0; ret < 2; ++ret) {
+    engine().currTaxpayer = ret;
+    setFieldValue("BC", "dec31_province", "ID", "0", std::to_string(ret));
+    adjustSheets("BC");
+  }
+  for (const auto& [field, value] : {std::pair{"deceased_year", "2019"}, {"deceased_month", "7"}, {"deceased_day", "15"}})
+    ASSERT_TRUE(enter("ID", field, value, 0, 0));
+  engine().currTaxpayer = 1;
+  ASSERT_TRUE(enter("ID", "widowed", "X", 0, 1));
+  ASSERT_EQ(disp("widowed", "ID", 0, 1), "X");
+  engine().currTaxpayer = 0;
+  ASSERT_TRUE(writeXML(path("final.X19"))) << platform.alertsSaid();
+
+  restart();
+  ASSERT_TRUE(loadXML(path("final.X19"))) << platform.alertsSaid();
+  EXPECT_EQ(engine().maritalStatus, 10);
+  EXPECT_EQ(disp("married", "ID", 0, 0), "X");
+  EXPECT_EQ(disp("widowed", "ID", 0, 1), "X");
+  EXPECT_DOUBLE_EQ(num("decease_year", "APPENDIX", 0, 1), 2019);
+}
+
 // An entry the page shows rounded is saved as entered: a move 100 - 60.4 =
 // 39.6 km closer is short of the 40 km rule (shown as 40), and must not
 // become 40 km and a claim of min(3,000, 2,000) = 2,000 once reopened.

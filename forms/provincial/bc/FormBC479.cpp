@@ -16,6 +16,7 @@
 #include "engine/model/Text.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
+#include "forms/common/LineReads.h"
 #include "forms/common/SourceFilled.h"
 #include "forms/provincial/common/CoupleCredit.h"
 #include "forms/provincial/common/Form428.h"
@@ -51,6 +52,11 @@ bool residentSpouse() {
   return !filled("spouseNonResident", "APPENDIX") && (filled("married", "ID") || filled("common_law", "ID"));
 }
 
+// Nobody claims the sales tax credit for a person who died in the year: on
+// a final return line 60330 counts for nothing, whatever it holds (a file
+// of an earlier version may still hold the 75 it preset).
+double basicCredit() { return lines::diedInTheYear() ? 0 : amount("line60330"); }
+
 }  // namespace
 
 class FormBC479 : public DeferredCopy<FormBC479> {
@@ -67,8 +73,14 @@ class FormBC479 : public DeferredCopy<FormBC479> {
   static FieldList buildFields();
   static CalcList buildCalcs();
 
+  // The credit is preset, except for a taxpayer too young for it or one who
+  // died in the year (the identification form zeroes it for either when the
+  // date is entered after the form came into use).
   void init_value() override {
-    if (FieldData* f = field("line60330")) setValueOf(f, format("%.0f", kSalesTaxCredit));
+    const auto id = [](const char* name) { return getFieldValue(name, "ID").num(); };
+    const bool barred = id("DOB_year") > currTaxYear - kMinimumAge ||
+                        lines::diedInTheYear(id("deceased_year"), id("deceased_month"), id("deceased_day"));
+    if (FieldData* f = field("line60330")) setValueOf(f, barred ? "0" : format("%.0f", kSalesTaxCredit));
   }
   bool form_validate(FieldData& f) override;
   int printNum() override { return 0; }
@@ -86,13 +98,13 @@ class FormBC479 : public DeferredCopy<FormBC479> {
   void line8_cal() { store(atLeastZero(amount("line6") - amount("line7"))); }
   void line60350_cal() {
     const bool spouseClaim = filled("claim30300", "T1") || filled("spouse_claim30300", "T1");
-    if (!filled("spouse_in_prison") && amount("line60330") != 0 && spouseClaim &&
+    if (!filled("spouse_in_prison") && basicCredit() != 0 && spouseClaim &&
         !filled("spouseNonResident", "APPENDIX"))
       store(kSalesTaxCredit);
     else
       storeWhole(0);
   }
-  void line11_cal() { store(amount("line60330") + amount("line60350")); }
+  void line11_cal() { store(basicCredit() + amount("line60350")); }
   void line12_1_cal() { store(amount("line8")); }
   void line12_cal() { store(amount("line12_1") * kReductionRate); }
   void line13_cal() { store(atLeastZero(amount("line11") - amount("line12"))); }
@@ -188,8 +200,9 @@ CalcList FormBC479::buildCalcs() {
   c.add("line7", &F::line7_cal, spouse);
   c.add("line8", &F::line8_cal, {"line6", "line7"});
   c.add("line60350", &F::line60350_cal,
-        {"spouse_in_prison", "line60330", "T1+claim30300", "T1+spouse_claim30300", "APPENDIX+spouseNonResident"});
-  c.add("line11", &F::line11_cal, {"line60330", "line60350"});
+        {"spouse_in_prison", "line60330", LEDGER_DATE_OF_DEATH_SOURCES, "T1+claim30300", "T1+spouse_claim30300",
+         "APPENDIX+spouseNonResident"});
+  c.add("line11", &F::line11_cal, {"line60330", LEDGER_DATE_OF_DEATH_SOURCES, "line60350"});
   c.add("line12_1", &F::line12_1_cal, {"line8"});
   c.add("line12", &F::line12_cal, {"line12_1"});
   c.add("line13", &F::line13_cal, {"line11", "line12"});

@@ -16,6 +16,7 @@
 #include "engine/model/FormFrame.h"
 #include "engine/model/JurisdictionNames.h"
 #include "engine/model/Text.h"
+#include "forms/common/LineReads.h"
 #include "forms/common/ResidenceSource.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/mj/MultiJurisdiction.h"
@@ -450,7 +451,7 @@ void F::ON_line58185_cal() {
 void F::SK_line58210_cal() {
   const LineOf* l = open();
   if (!l) return;
-  if (!resident(*l->plan) || prov::diedInTheYear()) return storeWhole(0);
+  if (!resident(*l->plan) || lines::diedInTheYear()) return storeWhole(0);
   store(num("line58209") * prov::kSKChildAmount * prov::residenceRate() * prov::bankruptRate());
 }
 void F::SK_line58220_cal() {

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "forms/common/LineReads.h"
 #include "forms/common/ResidenceSource.h"
 #include "forms/provincial/ab/Alberta.h"
 #include "forms/provincial/bc/BritishColumbia.h"
@@ -36,7 +37,7 @@ const BlockFrame kNL{.lines = kNLLines};
 
 const BlockLine kSKLines[] = {
     {"_58210", "58200", BlockRule::Own,
-     {kResidenceSource, "ID+deceased_year", "ID+deceased_month", "ID+deceased_day", "line58209", "ID+rate",
+     {kResidenceSource, LEDGER_DATE_OF_DEATH_SOURCES, "line58209", "ID+rate",
       "APPENDIX+bankruptRate"}},
     {"_58220", "58200", BlockRule::Own, {kResidenceSource, "T1WS+line30100_line1", "ID+rate", "APPENDIX+bankruptRate"}},
     {"_58357", "_58305", BlockRule::Entered},

@@ -14,6 +14,7 @@
 #include "engine/model/Messages.h"
 #include "forms/Registry.h"
 #include "forms/common/LineBasics.h"
+#include "forms/common/LineReads.h"
 #include "forms/provincial/common/CreditsAfterTax.h"
 #include "forms/provincial/common/Form428.h"
 #include "forms/provincial/common/ProvincialForm.h"
@@ -154,11 +155,6 @@ class FormSK428 : public AtStartCopy<FormSK428, CreditsAfterTaxFrame<Form428>> {
   void line71_1_cal() { store(amount("line63600") + amount("line70")); }
 };
 
-bool prov::diedInTheYear() {
-  return fieldValue("deceased_year", "ID").num() != 0 && fieldValue("deceased_month", "ID").num() != 0 &&
-         fieldValue("deceased_day", "ID").num() != 0;
-}
-
 // The children the amount counts: those the chart of page 3 lists (the page
 // the interview shows), or the number entered on page 1 when it is more (a
 // family of more children than the chart has rows). A listed child counts
@@ -175,7 +171,8 @@ void FormSK428::line58209_cal() {
 }
 
 void FormSK428::line58210_cal() {
-  if (diedInTheYear()) {
+  // Not for a taxpayer who died in the year.
+  if (lines::diedInTheYear()) {
     storeWhole(0);
     return;
   }
@@ -267,7 +264,7 @@ CalcList FormSK428::buildCalcs() {
   }
   c.add("line58209", &F::line58209_cal, counted);
   c.add("line58210", &F::line58210_cal,
-        {"ID+deceased_year", "ID+deceased_month", "ID+deceased_day", "line58209", kRate, kBankruptRate});
+        {LEDGER_DATE_OF_DEATH_SOURCES, "line58209", kRate, kBankruptRate});
   c.add("line58220", &F::line58220_cal, {"T1WS+line30100_line1", kRate, kBankruptRate});
   c.add("line58729", &F::line58729_cal, {"ID+dec31_province_internal", "T1+line33199"});
 

@@ -12,9 +12,6 @@ const Jurisdiction428& saskatchewan428();
 // child born in 2001 or later) and 58220 (with a federal age amount).
 inline constexpr double kSKChildAmount = 6094;
 inline constexpr double kSKSeniorSupplement = 1292;
-// Line 58210 is not for a taxpayer who died in the year: a complete date of
-// death on ID (its three boxes declared sources of the line).
-bool diedInTheYear();
 
 // The Saskatchewan worksheet's amounts and rates, which
 // its multiple-jurisdiction worksheet shares.
