@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -104,6 +105,25 @@ std::string folderOf(const std::string& path) {
 std::string lastPartOf(const std::string& path) {
   const auto slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string absolutePathOf(const std::string& path) {
+  if (path.empty() || path.front() == '/') return path;
+  char* here = ::getcwd(nullptr, 0);
+  if (!here) return path;
+  std::string whole = here;
+  std::free(here);
+  if (whole.back() != '/') whole += '/';
+  return whole + path;
+}
+
+std::string wholePathOf(const std::string& path) {
+  char* folder = ::realpath(folderOf(path).c_str(), nullptr);
+  if (!folder) return {};
+  std::string whole = folder;
+  std::free(folder);
+  if (whole.back() != '/') whole += '/';
+  return whole + lastPartOf(path);
 }
 
 void removeStaleTemporaries(const std::string& path) { removeLeftTemporaries(resolveLinks(path)); }

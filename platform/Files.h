@@ -38,6 +38,16 @@ FileRefusal checkRegularFile(const std::string& path, std::size_t maxBytes);
 std::string folderOf(const std::string& path);
 // The part of a path after its last slash.
 std::string lastPartOf(const std::string& path);
+// A relative path as it names a file from the folder this process works
+// in now ("new.X19" is "<that folder>/new.X19"), its links kept; a whole
+// path as it is. A name the user gave is made whole once, where it was
+// given, so that every later look and write goes to the same file.
+std::string absolutePathOf(const std::string& path);
+// The whole path of `path` through the real path of its folder, its last
+// part as it is (a link there is not followed); empty when the folder
+// cannot be found. Every stamp, record line and rename names a file so,
+// so that two roads to one file give one name.
+std::string wholePathOf(const std::string& path);
 
 // The file a path leads to through every symbolic link of its last part (a
 // chain of links, relative or absolute; a link to a file not yet there leads

@@ -300,17 +300,6 @@ std::vector<Line> parse(const std::string& text) {
   return lines;
 }
 
-// The whole path of `target` through the real path of its folder; empty
-// when the folder cannot be found.
-std::string wholePath(const std::string& target) {
-  char* folder = ::realpath(folderOf(target).c_str(), nullptr);
-  if (!folder) return {};
-  std::string whole = folder;
-  std::free(folder);
-  if (whole.back() != '/') whole += '/';
-  return whole + lastPartOf(target);
-}
-
 // Reads the record (none yet: no line); false, with the reason, when the
 // record is no regular file of this user or cannot be read.
 bool readRecord(const std::string& record, std::vector<Line>& lines, std::string& problem) {
@@ -489,7 +478,7 @@ void removeNamed(const Line& l, const std::set<FileId>& running) {
 }
 
 bool namesFile(const Line& l, const std::string& whole) {
-  return l.known && (l.real ? l.target : wholePath(l.target)) == whole;
+  return l.known && (l.real ? l.target : wholePathOf(l.target)) == whole;
 }
 
 // Removes what the record names of ended writes of `target` (a whole path),
@@ -597,7 +586,7 @@ int lockTemporary(int fd) {
 
 }  // namespace
 
-TemporaryUnderWay::TemporaryUnderWay(const std::string& target, std::string& reason) : target_(wholePath(target)) {
+TemporaryUnderWay::TemporaryUnderWay(const std::string& target, std::string& reason) : target_(wholePathOf(target)) {
   if (target_.empty()) {
     reason = "The folder cannot be written to.";
     return;
@@ -698,7 +687,7 @@ TemporaryUnderWay::~TemporaryUnderWay() {
 
 void removeLeftTemporaries(const std::string& target) {
   const std::string record = recordPath();
-  const std::string whole = wholePath(target);
+  const std::string whole = wholePathOf(target);
   if (record.empty() || whole.empty()) return;
   std::string problem;
   RecordLock lock(record, problem);

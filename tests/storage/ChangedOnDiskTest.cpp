@@ -562,3 +562,86 @@ TEST_F(ChangedOnDisk, FourCopiesSavingOneFileNeverReplaceASaveUnasked) {
 
 }  // namespace
 }  // namespace ledger::testing
+
+namespace ledger::testing {
+namespace {
+
+// Runs `work` in a child process given `seconds` to end; whether it ended in
+// time and held. A save that never returns fails the test here rather than
+// holding the run up.
+bool endsInTime(const std::function<bool()>& work, unsigned seconds = 20) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::alarm(seconds);
+    ::_exit(work() ? 0 : 1);
+  }
+  int status = 0;
+  return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The folder this process works in, put back when the test ends.
+class InFolder {
+ public:
+  explicit InFolder(const std::string& folder) : before_(fs::current_path()) { fs::current_path(folder); }
+  ~InFolder() { fs::current_path(before_); }
+
+ private:
+  fs::path before_;
+};
+
+// After an open, a save under a name without its folder that no file held
+// yet ("new.X19") spun for good: its stamp named the file "new.X19" while
+// the writer's last look named it by its folder's real path, so the look
+// never found what was agreed and the save began again, unasked, for ever.
+// Every name a save is given (bare, in a folder below, a link to a file not
+// yet there) is saved once and the next save asks nothing; and a return
+// opened by a bare name is saved in the folder it was opened from, whatever
+// folder the program works in by then.
+TEST_F(ChangedOnDisk, ASaveUnderABareNewNameEndsAndTheNextAsksNothing) {
+  fs::create_directory(path("sub"));
+  fs::create_directory(path("elsewhere"));
+  ASSERT_TRUE(enter("TOT", "line10100", "10"));
+  ASSERT_TRUE(writeXML(path("t.X19")));
+  ASSERT_EQ(::symlink("sub/behind.X19", path("link.X19").c_str()), 0);
+  const InFolder here(dir_);
+  ASSERT_TRUE(book().openHandedOverFile("t.X19")) << platform.alertsSaid();
+  EXPECT_EQ(book().taxFileName, path("t.X19"));
+  struct Case {
+    const char* name;  // as the save is given it
+    const char* file;  // what holds the return then
+  } cases[] = {
+      {"new.X19", "new.X19"},
+      {"sub/new.X19", "sub/new.X19"},
+      {"./sub/../other.X19", "other.X19"},
+      {"link.X19", "sub/behind.X19"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(endsInTime([&] {
+      platform.clear();
+      if (!enter("TOT", "line10100", "20") || !book().saveTaxFileLocal(c.name) || !platform.alerts.empty())
+        return false;
+      // Its own save stands: the next asks nothing.
+      return enter("TOT", "line10100", "30") && book().saveTaxFileLocal(c.name) && platform.alerts.empty() &&
+             holds(c.file, "30.00");
+    }));
+    EXPECT_TRUE(holds(c.file, "30.00"));
+  }
+  EXPECT_TRUE(fs::is_symlink(path("link.X19")));
+  // The file opened by its bare name was moved away before Save: the save
+  // writes it where it was opened from.
+  fs::remove(path("t.X19"));
+  EXPECT_TRUE(endsInTime([&] {
+    const InFolder away(path("elsewhere"));
+    platform.clear();
+    platform.answer(AlertAnswer::Yes);
+    change("40");
+    book().saveTaxFile();
+    return book().saved;
+  }));
+  EXPECT_TRUE(holds("t.X19", "40.00"));
+  EXPECT_EQ(filesIn(path("elsewhere")), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace ledger::testing
