@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/LockWait.h"
 #include "platform/SavesRecord.h"
@@ -209,8 +210,28 @@ std::string lastLookRefusal(const std::string& path, const std::string& target, 
   return same ? std::string() : changed;
 }
 
+// The files this copy's writes that are no save put in place, newest
+// first, by what they hold, and what each was.
+struct OwnWrite {
+  FileStamp stamp;
+  std::string what;
+};
+std::vector<OwnWrite>& ownWrites() {
+  static std::vector<OwnWrite> writes;
+  return writes;
+}
+void noteOwnWrite(const std::string& file, const std::string& bytes, const std::string& what) {
+  constexpr std::size_t kKept = 32;
+  std::vector<OwnWrite>& writes = ownWrites();
+  FileStamp stamp = stampOfBytes(file, bytes);
+  std::erase_if(writes, [&](const OwnWrite& w) { return w.stamp.file == stamp.file; });
+  writes.insert(writes.begin(), {std::move(stamp), what});
+  if (writes.size() > kKept) writes.resize(kKept);
+}
+
 bool writeAtomically(const std::string& path, const std::string& bytes, std::string* reason, bool* replaced,
-                     const WriteCheck& check, Links links, Writes writes, Replacing* replacing = nullptr) {
+                     const WriteCheck& check, Links links, Writes writes, Replacing* replacing = nullptr,
+                     const std::string& what = {}) {
   if (replaced) *replaced = false;
   auto fail = [&](const std::string& why) {
     if (reason) *reason = why;
@@ -264,11 +285,14 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
     // may land a return at the name meanwhile. So the checks are made again
     // under the lock every copy takes for its rename.
     std::string refusedAtLast;
-    const bool whole = temp.finish(bytes, reason, replaced, fileSync, folderSync, [&] {
+    bool renamed = false;
+    const bool whole = temp.finish(bytes, reason, &renamed, fileSync, folderSync, [&] {
       refusedAtLast = lastLookRefusal(path, target, temp.target(), checkedStands, checked);
       return refusedAtLast.empty();
     });
     if (temp.gaveUp() && !refusedAtLast.empty() && reason) *reason = refusedAtLast;
+    if (renamed) noteOwnWrite(temp.target(), bytes, what);
+    if (replaced) *replaced = renamed;
     return whole;
   }
   // The file the links led to when they were followed here must be the one
@@ -441,8 +465,15 @@ bool finishAtomicWrite(int fd, const std::string& temp, const std::string& targe
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string* reason, bool* replaced,
-                         const WriteCheck& check) {
-  return writeAtomically(path, bytes, reason, replaced, check, Links::Follow, Writes::Other);
+                         const WriteCheck& check, const std::string& what) {
+  return writeAtomically(path, bytes, reason, replaced, check, Links::Follow, Writes::Other, nullptr, what);
+}
+
+std::string ownWriteAt(const FileStamp& now) {
+  if (!now.present) return {};
+  for (const OwnWrite& w : ownWrites())
+    if (w.stamp.file == now.file) return w.stamp == now ? w.what : std::string();
+  return {};
 }
 
 bool writeTaxFileAtomically(const std::string& path, const std::string& bytes, std::string* reason,
@@ -457,7 +488,8 @@ bool writeOwnFileAtomically(const std::string& path, const std::string& bytes, s
 namespace {
 
 // How far into a file its head is looked at: the program's own document
-// type takes a few kilobytes.
+// type takes a few kilobytes. A file whose prolog runs on past it is
+// "unknown".
 constexpr std::size_t kTaxFileHeadBytes = 1u << 20;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -469,27 +501,38 @@ std::size_t pastEnd(std::string_view b, std::size_t i, std::string_view close) {
   return end == std::string_view::npos ? end : end + close.size();
 }
 
-// The end of the document type declaration opened at `i`: its internal
-// subset, quoted strings and comments are passed over as XML reads them.
-std::size_t pastDoctype(std::string_view b, std::size_t i) {
-  bool subset = false;
-  for (i += 9; i < b.size(); ++i) {
-    const char c = b[i];
-    if (c == '"' || c == '\'') {
-      const std::size_t close = b.find(c, i + 1);
-      if (close == std::string_view::npos) return close;
-      i = close;
-    } else if (b.compare(i, 4, "<!--") == 0) {
-      const std::size_t end = pastEnd(b, i + 4, "-->");
-      if (end == std::string_view::npos) return end;
-      i = end - 1;
-    } else if (c == '[') {
-      subset = true;
-    } else if (c == ']') {
-      subset = false;
-    } else if (c == '>' && !subset) {
-      return i + 1;
+// The end of the quoted string opened at `i`, npos when the head ends first.
+std::size_t pastQuoted(std::string_view b, std::size_t i) { return pastEnd(b, i + 1, b.substr(i, 1)); }
+
+// The end of the internal subset from `i` (past its "["), up to and past
+// its "]": a "]" or ">" inside a comment, a processing instruction or a
+// declaration's quoted string ends nothing, as XML reads it.
+std::size_t pastSubset(std::string_view b, std::size_t i) {
+  while (i < b.size()) {
+    if (b[i] == ']') return i + 1;
+    if (b.compare(i, 4, "<!--") == 0) {
+      i = pastEnd(b, i + 4, "-->");
+    } else if (b.compare(i, 2, "<?") == 0) {
+      i = pastEnd(b, i + 2, "?>");
+    } else if (b.compare(i, 2, "<!") == 0) {
+      // A declaration, up to its ">", its quoted strings passed over.
+      for (i += 2; i < b.size() && b[i] != '>';) i = b[i] == '"' || b[i] == '\'' ? pastQuoted(b, i) : i + 1;
+      if (i < b.size()) ++i;
+    } else {
+      ++i;  // blanks, a parameter entity's reference
     }
+  }
+  return std::string_view::npos;
+}
+
+// The end of the document type declaration opened at `i`: its external
+// identifiers' quoted strings and its internal subset are passed over as
+// XML reads them.
+std::size_t pastDoctype(std::string_view b, std::size_t i) {
+  for (i += 9; i < b.size();) {
+    const char c = b[i];
+    if (c == '>') return i + 1;
+    i = c == '"' || c == '\'' ? pastQuoted(b, i) : c == '[' ? pastSubset(b, i + 1) : i + 1;
   }
   return std::string_view::npos;
 }
@@ -561,7 +604,10 @@ TaxFileLook holdsTaxFile(const std::string& file) {
     }
     if (n < 0) break;
     head.resize(have + static_cast<std::size_t>(n));
-    begins = beginsAsTaxFile(head, n == 0 || head.size() >= kTaxFileHeadBytes);
+    begins = beginsAsTaxFile(head, n == 0);
+    // A head still in its prolog at the limit may be a return's (the open
+    // reads on): it is not judged, and refused as a return is.
+    if (!begins && head.size() >= kTaxFileHeadBytes) break;
   }
   ::close(fd);
   if (!begins) return TaxFileLook::Unknown;

@@ -83,11 +83,18 @@ bool fileBehindLinks(const std::string& path, std::string& file);
 // is refused, with the reason, when that record cannot be kept.
 // `replaced` tells whether the new file took the old one's place, which it
 // may have done although a later step (flushing the folder) failed.
+// `what` names the kind of file written ("an export"), which this copy
+// keeps of each file it wrote (`ownWriteAt`).
 using WriteCheck = std::function<std::string(const std::string& file)>;
 struct Replacing;
 bool writeFileAtomically(const std::string& path, const std::string& bytes,
                          std::string* reason = nullptr, bool* replaced = nullptr,
-                         const WriteCheck& check = {});
+                         const WriteCheck& check = {}, const std::string& what = "a file");
+// What this copy of the program last wrote, by a write that is no save, that
+// the file stamped `now` still holds ("an export", "a printed PDF"); empty
+// when it holds nothing this copy wrote so. So a copy that finds the return
+// it opened replaced names its own write, not another program.
+std::string ownWriteAt(const FileStamp& now);
 // The same write for a save of the returns, the one write that may replace
 // a tax file (of this year: `check` says which). `replacing`, when given,
 // makes it a save that replaces only what it was agreed to replace: see
@@ -98,7 +105,8 @@ bool writeTaxFileAtomically(const std::string& path, const std::string& bytes, s
 // Whether `file` holds a tax file of either year, whatever its name: after
 // its XML declaration, comments and document type, its first element is the
 // tax file's "file" (a file cut short in its document type counts by the
-// type's name). Unknown when it stands but cannot be read.
+// type's name). Unknown when it stands but cannot be read, or when its
+// prolog runs on past the first mebibyte, which is not judged.
 enum class TaxFileLook { No, Yes, Unknown };
 TaxFileLook holdsTaxFile(const std::string& file);
 // What a save may replace: what `path` led to when the save was agreed. The

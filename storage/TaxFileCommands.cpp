@@ -304,7 +304,7 @@ void WorkBook::saveTDDFile(int method, const std::string& document) {
 
 bool WorkBook::saveTDDFileLocal(const std::string& path, const std::string& document) {
   std::string why;
-  if (writeFileAtomically(path, document, &why)) return true;
+  if (writeFileAtomically(path, document, &why, nullptr, {}, "a file downloaded from the agency")) return true;
   MsgBox("Failed to save TDD file." + (why.empty() ? std::string() : "\n" + why));
   return false;
 }

@@ -198,7 +198,8 @@ bool writePrivateCopy(const QString& from, const QString& to, QString& why) {
   if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = file.readAll();
   std::string reason;
-  const bool written = writeFileAtomically(QFile::encodeName(to).toStdString(), bytes.toStdString(), &reason);
+  const bool written =
+      writeFileAtomically(QFile::encodeName(to).toStdString(), bytes.toStdString(), &reason, nullptr, {}, "a printed PDF");
   why = QString::fromStdString(reason);
   return written;
 }

@@ -117,6 +117,99 @@ TEST_F(WrittenFiles, NoWriteButASaveReplacesATaxFileWhateverItsName) {
   EXPECT_TRUE(fs::is_symlink(path("taxes.pdf")));
 }
 
+// A return the program wrote, with a processing instruction holding "]>"
+// just inside its document type's internal subset, or more than a mebibyte
+// of comment or blanks before its document type, opened as a return; yet
+// the head check read the instruction's "]>" as the declaration's end (and
+// a quote in one as a string), or gave up in the prolog and said "no tax
+// file", and the export, the PDF and the downloaded file's save replaced
+// it. Whatever the open takes for a return, the check takes for one, or
+// cannot judge: either way the write is refused and the return stays.
+TEST_F(WrittenFiles, AReturnTheOpenTakesIsNeverReplacedByAWriteThatIsNoSaveWhateverItsHead) {
+  ASSERT_TRUE(enter("TOT", "line10100", "321"));
+  ASSERT_TRUE(writeXML(path("made.X19")));
+  const std::string written = readFile(path("made.X19"));
+  const std::size_t subset = written.find('[', written.find("<!DOCTYPE")) + 1;
+  const std::size_t doctype = written.find("<!DOCTYPE");
+  const auto inSubset = [&](const std::string& what) {
+    std::string text = written;
+    return text.insert(subset, what);
+  };
+  const auto beforeDoctype = [&](const std::string& what) {
+    std::string text = written;
+    return text.insert(doctype, what);
+  };
+  const std::string mebibyte(1u << 20, ' ');
+  const struct {
+    const char* what;
+    std::string text;
+  } returns[] = {
+      {"an instruction holding \"]>\" in the subset", inSubset("<?pi ]> ?>")},
+      {"an instruction holding a quote in the subset", inSubset("<?pi don't ]> ?>")},
+      {"a comment holding \"]>\" and a quote in the subset", inSubset("<!-- it's ]> -->")},
+      {"an instruction holding \"]>\" before the document type", beforeDoctype("<?pi ]> ?>\n")},
+      {"more than a mebibyte of blanks before the document type", beforeDoctype(mebibyte + "\n")},
+      {"more than a mebibyte of comment before the document type", beforeDoctype("<!--" + mebibyte + "-->\n")},
+  };
+  for (const auto& r : returns) {
+    SCOPED_TRACE(r.what);
+    writeFile(path("taxes.X19"), r.text);
+    platform.clear();
+    ASSERT_TRUE(book().openPanelDidEnd(path("taxes.X19"))) << platform.alertsSaid();
+    EXPECT_EQ(disp("line10100", "TOT"), "321.00");
+    EXPECT_NE(holdsTaxFile(path("taxes.X19")), TaxFileLook::No);
+    for (const Road& road : roadsThatAreNoSave()) {
+      SCOPED_TRACE(road.what);
+      std::string said;
+      EXPECT_FALSE(road.write("taxes.X19", said));
+      EXPECT_NE(said.find(" a tax return, which this would replace"), std::string::npos) << said;
+      EXPECT_EQ(readFile(path("taxes.X19")), r.text);
+    }
+  }
+  // A file that holds no return keeps being written over, blanks before
+  // its first element and all.
+  writeFile(path("page.html"), "<!DOCTYPE html [ <?pi ]> ?> ]>\n<html/>");
+  for (const Road& road : roadsThatAreNoSave()) {
+    std::string said;
+    EXPECT_TRUE(road.write("page.html", said)) << road.what << ": " << said;
+  }
+}
+
+// The return open here was moved away, then this copy's own export, PDF or
+// downloaded file was saved at its name: closing said "another program
+// wrote something else over it", its default No giving the return up. It
+// names this copy's own write, and its default keeps the return.
+TEST_F(WrittenFiles, ClosingOverThisCopysOwnWriteAtTheReturnsNameNamesIt) {
+  ASSERT_TRUE(enter("TOT", "line10100", "321"));
+  ASSERT_TRUE(writeXML(path("taxes.X19")));
+  const struct {
+    const char* what;  // as the question names it
+    std::function<bool()> write;
+  } writes[] = {
+      {"a file downloaded from the agency", [this] { return book().saveTDDFileLocal(path("taxes.X19"), "<TDD/>"); }},
+      {"a printed PDF",
+       [this] { return writeFileAtomically(path("taxes.X19"), "%PDF-1.4", nullptr, nullptr, {}, "a printed PDF"); }},
+  };
+  for (const auto& w : writes) {
+    SCOPED_TRACE(w.what);
+    ASSERT_TRUE(book().openPanelDidEnd(path("taxes.X19")));
+    fs::rename(path("taxes.X19"), path("moved.X19"));
+    ASSERT_TRUE(w.write());
+    const WorkBook::LostOnDisk lost = book().lostOnDisk();
+    EXPECT_EQ(lost.question, std::string("taxes.X19 no longer holds the return shown here: this copy of the program "
+                                         "wrote ") +
+                                 w.what +
+                                 " over it since you opened it here, and the return shown here is kept nowhere "
+                                 "else. Do you want to save the return shown here over it?");
+    EXPECT_FALSE(lost.replaces);
+    // Another program's write over it is still another program's.
+    writeFile(path("taxes.X19"), "%PDF-1.4 of another program");
+    EXPECT_NE(book().lostOnDisk().question.find("another program wrote something else over it"), std::string::npos);
+    EXPECT_TRUE(book().lostOnDisk().replaces);
+    fs::rename(path("moved.X19"), path("taxes.X19"));
+  }
+}
+
 // What lands at the name once a write has checked it: another copy's save
 // (a return renamed there) or a pipe made there.
 std::string landing;   // the file renamed onto the name, or "pipe"
