@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -157,6 +159,49 @@ enum class Links { Follow, Replace };
 // tax file.
 enum class Writes { Returns, Other };
 
+// What a file's owner gives a file of the attributes `file` carries: its
+// access list and its "user." attributes, with their values. The reason
+// when they cannot all be read ("" when they can, or the disk keeps none).
+std::string attributesOf(const std::string& file, FileAttributes& kept) {
+  const auto cannotRead = [&](int error) {
+    return lastPartOf(file) + "'s access list and extended attributes could not be read (" + std::strerror(error) +
+           "), so the new file may not have them.";
+  };
+  std::string names;
+  for (int tries = 0;; ++tries) {
+    const ssize_t size = ::llistxattr(file.c_str(), nullptr, 0);
+    if (size < 0) return errno == ENOTSUP || errno == ENODATA ? std::string() : cannotRead(errno);
+    names.assign(static_cast<std::size_t>(size), '\0');
+    const ssize_t n = size == 0 ? 0 : ::llistxattr(file.c_str(), names.data(), names.size());
+    if (n >= 0) {
+      names.resize(static_cast<std::size_t>(n));
+      break;
+    }
+    if (errno != ERANGE || tries == 3) return cannotRead(errno);  // grown meanwhile: asked again
+  }
+  for (std::size_t at = 0; at < names.size();) {
+    const std::string name = names.c_str() + at;
+    at += name.size() + 1;
+    if (name != "system.posix_acl_access" && name.rfind("user.", 0) != 0) continue;
+    std::string value;
+    ssize_t n = -1;
+    for (int tries = 0; tries < 4; ++tries) {
+      const ssize_t size = ::lgetxattr(file.c_str(), name.c_str(), nullptr, 0);
+      if (size < 0) break;
+      value.assign(static_cast<std::size_t>(size), '\0');
+      n = size == 0 ? 0 : ::lgetxattr(file.c_str(), name.c_str(), value.data(), value.size());
+      if (n >= 0 || errno != ERANGE) break;
+    }
+    if (n < 0) {
+      if (errno == ENODATA) continue;  // gone meanwhile
+      return cannotRead(errno);
+    }
+    value.resize(static_cast<std::size_t>(n));
+    kept.emplace_back(name, std::move(value));
+  }
+  return {};
+}
+
 // The file being replaced gives the temporary its permissions and its group
 // before the rename, so that a return kept in a folder a couple shares (its
 // group's, 0660) stays theirs whoever saves it. The group is kept where this
@@ -165,13 +210,24 @@ enum class Writes { Returns, Other };
 // group is given at once; the mode, which may be one its owner cannot open
 // (0000, 0200), only once the bytes are written (TemporaryUnderWay::keepMode),
 // so that a start can open a running write's temporary to try its lock.
-void keepModeAndGroup(TemporaryUnderWay& temp) {
+//
+// Its access list and its extended attributes go with it too, given with
+// the mode (an access list may take its owner's own rights away as a mode
+// may): a return shared with a spouse by an access list stays shared.
+// Only what the file's owner may give is carried: the access list
+// ("system.posix_acl_access") and the "user." attributes; the system's
+// own labels ("security.", "trusted.") are the system's to give. What
+// cannot be read here is said, as what cannot be given is (`notKept`).
+void keepModeAndGroup(TemporaryUnderWay& temp, std::string& notKept) {
   struct stat old {};
   struct stat mine {};
   if (::lstat(temp.target().c_str(), &old) != 0 || !S_ISREG(old.st_mode) || ::fstat(temp.fd(), &mine) != 0) return;
   mode_t mode = old.st_mode & 0777;
   if (old.st_gid != mine.st_gid && ::fchown(temp.fd(), static_cast<uid_t>(-1), old.st_gid) != 0) mode &= ~mode_t{070};
   temp.keepMode(mode);
+  FileAttributes kept;
+  notKept = attributesOf(temp.target(), kept);
+  temp.keepAttributes(std::move(kept));
 }
 
 // What refuses a write over a file that holds a tax return ("" when none).
@@ -276,9 +332,20 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
   std::string why;
   TemporaryUnderWay temp(target, why);
   if (temp.fd() < 0) return fail(why);
-  keepModeAndGroup(temp);
+  std::string notKept;
+  keepModeAndGroup(temp, notKept);
+  // A write made whole that could not carry everything over says so in
+  // `reason`, though it did its work.
+  const auto sayNotKept = [&](bool whole) {
+    if (whole && reason) {
+      std::string said = notKept;
+      if (!temp.notKept().empty()) said += (said.empty() ? "" : " ") + temp.notKept();
+      *reason = said;
+    }
+    return whole;
+  };
   if (!replacing && (links == Links::Replace || writes == Writes::Returns))
-    return temp.finish(bytes, reason, replaced, fileSync, folderSync);
+    return sayNotKept(temp.finish(bytes, reason, replaced, fileSync, folderSync));
   if (!replacing) {
     // Between the checks and the rename come the wait for the record, its
     // flush, the write and the flush of the temporary: another copy's save
@@ -293,7 +360,7 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
     if (temp.gaveUp() && !refusedAtLast.empty() && reason) *reason = refusedAtLast;
     if (renamed) noteOwnWrite(temp.target(), bytes, what);
     if (replaced) *replaced = renamed;
-    return whole;
+    return sayNotKept(whole);
   }
   // The file the links led to when they were followed here must be the one
   // the save was agreed over, and hold what it held then.
@@ -304,7 +371,7 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
   replacing->changed = temp.gaveUp();
   if (renamed) replacing->file = temp.target();
   if (replaced) *replaced = renamed;
-  return whole;
+  return sayNotKept(whole);
 }
 
 }  // namespace
@@ -414,6 +481,16 @@ bool finishAtomicWrite(int fd, const std::string& temp, const std::string& targe
   };
   bool ok = writeAll(fd, bytes) && (syncFile ? syncFile(fd) : ::fsync(fd)) == 0;
   if (!ok) steps.error = errno;
+  if (ok && steps.attributes)
+    for (const auto& [name, value] : *steps.attributes) {
+      if (::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) == 0) continue;
+      const std::string what = name == "system.posix_acl_access"
+                                   ? std::string("its access list, so whoever it was shared with by it may no longer "
+                                                 "reach it")
+                                   : "its extended attribute " + name;
+      steps.notKept += (steps.notKept.empty() ? "" : " ") + lastPartOf(target) +
+                       " was written, but the system did not let it keep " + what + " (" + std::strerror(errno) + ").";
+    }
   if (ok && steps.mode >= 0) ::fchmod(fd, static_cast<mode_t>(steps.mode));
   // The rename goes by the temporary's name, where by now another program
   // may have put a file of its own (a folder shared by a couple): only the

@@ -662,9 +662,11 @@ bool TemporaryUnderWay::finish(const std::string& bytes, std::string* reason, bo
   end.stillSo = stillSo;
   end.heldLock = &lock_;
   end.mode = mode_;
+  end.attributes = &attributes_;
   const bool whole = finishAtomicWrite(fd_, path_, target_, bytes, reason, replaced, fileSync, folderSync, &end);
   fd_ = -1;
   gaveUp_ = end.gaveUp;
+  notKept_ = end.notKept;
   return whole;
 }
 

@@ -38,8 +38,14 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ledger {
+
+// Extended attributes a written temporary takes before its rename, by name
+// with their values (an access list among them).
+using FileAttributes = std::vector<std::pair<std::string, std::string>>;
 
 // What a temporary's name adds to the file's: the mark before its six
 // letters or digits, and the dot that hides it.
@@ -103,6 +109,10 @@ class TemporaryUnderWay {
   // The mode the temporary takes once its bytes are written, before the
   // rename (it is 0600 until then).
   void keepMode(unsigned mode) { mode_ = static_cast<int>(mode); }
+  // The extended attributes it takes with its mode.
+  void keepAttributes(FileAttributes attributes) { attributes_ = std::move(attributes); }
+  // What of them the system refused to give it, said for the user; "" when none.
+  const std::string& notKept() const { return notKept_; }
 
  private:
   std::string target_;
@@ -112,6 +122,8 @@ class TemporaryUnderWay {
   int lock_ = -1;  // the temporary's lock, held until it is renamed or removed
   bool gaveUp_ = false;
   int mode_ = -1;  // none: the temporary's own
+  FileAttributes attributes_;
+  std::string notKept_;
 };
 
 // Removes the temporaries the record names of writes of `target` that have
@@ -131,6 +143,8 @@ struct AtomicEnd {
   std::function<bool()> stillSo;
   int* heldLock = nullptr;  // a lock of the temporary's, let go once it is renamed or removed
   int mode = -1;            // the mode the written temporary takes before the rename (none: its own)
+  const FileAttributes* attributes = nullptr;  // given with the mode
+  std::string notKept;      // what of `attributes` the system refused, said for the user
   int error = 0;            // the error of the step that failed
   bool gaveUp = false;      // `stillSo` said no
   bool temporaryReplaced = false;  // another file stood at the temporary's name by the rename

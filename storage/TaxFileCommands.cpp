@@ -304,7 +304,10 @@ void WorkBook::saveTDDFile(int method, const std::string& document) {
 
 bool WorkBook::saveTDDFileLocal(const std::string& path, const std::string& document) {
   std::string why;
-  if (writeFileAtomically(path, document, &why, nullptr, {}, "a file downloaded from the agency")) return true;
+  if (writeFileAtomically(path, document, &why, nullptr, {}, "a file downloaded from the agency")) {
+    if (!why.empty()) MsgBox(why);  // written, but it could not keep all the old file had
+    return true;
+  }
   MsgBox("Failed to save TDD file." + (why.empty() ? std::string() : "\n" + why));
   return false;
 }

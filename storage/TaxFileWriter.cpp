@@ -431,6 +431,9 @@ bool writeXML(const std::string& path, const WriteCheck& check, std::string* wri
     MsgBox("Failed to save file." + (why.empty() ? std::string() : "\n" + why));
     return false;
   }
+  // Saved whole, but something the replaced file had (its access list) it
+  // could not keep: said, as the filer may have to share it again.
+  if (!why.empty()) MsgBox(why);
   thisWorkBook().saved = true;
   return true;
 }

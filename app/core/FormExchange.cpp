@@ -263,6 +263,7 @@ bool exportForm(const std::string& helpDir) {
     MsgBox("Can't write " + *path + "." + (why.empty() ? std::string() : "\n" + why));
     return false;
   }
+  if (!why.empty()) MsgBox(why);  // written, but it could not keep all the old file had
   return true;
 }
 

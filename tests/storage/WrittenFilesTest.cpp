@@ -9,9 +9,14 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <functional>
 #include <utility>
 
@@ -334,6 +339,102 @@ TEST_F(WrittenFiles, AReplacedFileKeepsItsModeAndGroupANewOneStaysPrivate) {
     ::umask(mask);
     EXPECT_EQ(modeOf("new.X19"), 0600u);
     fs::remove(path("new.X19"));
+  }
+}
+
+// A return shared with the spouse by an access list ("setfacl -m
+// u:<spouse>:rw", listed "-rw-rw----+") and carrying a "user." attribute
+// lost both at the filer's save, and the spouse got "permission denied":
+// the temporary took the replaced file's mode and group only. It takes its
+// access list and extended attributes too, on every road, and where the
+// system refuses one the write says so.
+std::string xattrOf(const std::string& file, const char* name) {
+  std::string value(65536, '\0');
+  const ssize_t n = ::getxattr(file.c_str(), name, value.data(), value.size());
+  return n < 0 ? std::string("(none: ") + std::strerror(errno) + ")" : value.substr(0, static_cast<std::size_t>(n));
+}
+// An access list as the system keeps it: a version, then entries of a tag,
+// the rights and an id, in the order of their tags.
+std::string accessList(uid_t spouse) {
+  std::string acl;
+  const auto u32 = [&](std::uint32_t v) { acl.append(reinterpret_cast<const char*>(&v), 4); };
+  const auto entry = [&](std::uint16_t tag, std::uint16_t perm, std::uint32_t id) {
+    acl.append(reinterpret_cast<const char*>(&tag), 2);
+    acl.append(reinterpret_cast<const char*>(&perm), 2);
+    u32(id);
+  };
+  u32(2);
+  entry(0x01, 6, ~0u);     // the owner: rw
+  entry(0x02, 6, spouse);  // the spouse: rw
+  entry(0x04, 0, ~0u);     // the group: none
+  entry(0x10, 6, ~0u);     // the mask: rw
+  entry(0x20, 0, ~0u);     // others: none
+  return acl;
+}
+// A temporary whose attribute room another attribute fills as its bytes
+// are flushed: the system then refuses the kept attribute.
+int fillAttributeRoomAtFlush(int fd) {
+  const std::string filler(3000, 'f');
+  ::fsetxattr(fd, "user.filler", filler.data(), filler.size(), 0);
+  return ::fsync(fd);
+}
+
+TEST_F(WrittenFiles, AReplacedFileKeepsItsAccessListAndExtendedAttributes) {
+  const std::string probe = path("probe");
+  writeFile(probe, "");
+  if (::setxattr(probe.c_str(), "user.probe", "1", 1, 0) != 0)
+    GTEST_SKIP() << "the test folder's disk keeps no user attributes: " << std::strerror(errno);
+  const uid_t spouse = ::geteuid() == 65534 ? 65533 : 65534;
+  const std::string acl = accessList(spouse);
+  const bool lists = ::setxattr(probe.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) == 0;
+  if (!lists) std::cerr << "the test folder's disk keeps no access lists (" << std::strerror(errno)
+                        << "): only the user attributes are tried\n";
+  const std::function<bool(const std::string&, std::string&)> roads[] = {
+      [this](const std::string& name, std::string& said) {
+        platform.clear();
+        const bool done = book().saveTaxFileLocal(path(name));
+        said = platform.alertTexts().empty() ? std::string() : platform.alertTexts().back();
+        return done;
+      },
+      [this](const std::string& name, std::string& said) {
+        said.clear();
+        return writeFileAtomically(path(name), "%PDF-1.4 printed", &said);
+      },
+  };
+  for (const auto& write : roads) {
+    writeFile(path("shared.X19"), "old");
+    ASSERT_EQ(::setxattr(path("shared.X19").c_str(), "user.shared", "with the spouse", 15, 0), 0);
+    if (lists) {
+      ASSERT_EQ(::setxattr(path("shared.X19").c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0), 0);
+    }
+    const mode_t mode = modeOf("shared.X19");
+    std::string said;
+    ASSERT_TRUE(write("shared.X19", said)) << said;
+    EXPECT_EQ(said, "");
+    EXPECT_NE(readFile(path("shared.X19")), "old");
+    EXPECT_EQ(xattrOf(path("shared.X19"), "user.shared"), "with the spouse");
+    if (lists) {
+      EXPECT_EQ(xattrOf(path("shared.X19"), "system.posix_acl_access"), acl);
+    }
+    EXPECT_EQ(modeOf("shared.X19"), mode);
+
+    // The system refuses the attribute: the write is made, and says so.
+    const std::string big(2500, 'b');
+    ASSERT_EQ(::setxattr(path("shared.X19").c_str(), "user.big", big.data(), big.size(), 0), 0);
+    ASSERT_EQ(::removexattr(path("shared.X19").c_str(), "user.shared"), 0);
+    setFileSyncForTesting(fillAttributeRoomAtFlush);
+    const bool done = write("shared.X19", said);
+    setFileSyncForTesting(nullptr);
+    EXPECT_TRUE(done) << said;
+    if (xattrOf(path("shared.X19"), "user.big") != big) {
+      EXPECT_NE(said.find("shared.X19 was written, but the system did not let it keep its extended attribute "
+                          "user.big ("),
+                std::string::npos)
+          << said;
+    } else {
+      std::cerr << "the disk took both attributes: the refusal is not tried\n";
+    }
+    fs::remove(path("shared.X19"));
   }
 }
 
