@@ -135,6 +135,7 @@ namespace {
 const char kChangedWhileWritten[] = "The file was changed on the disk while it was being written; it is unchanged.";
 FolderSync folderSync = nullptr;
 FileSync fileSync = nullptr;
+RenameCall renameCall = nullptr;
 CheckedHook checkedHook = nullptr;
 
 // The extension after the last dot of a file's own name, in capitals.
@@ -369,7 +370,8 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
     return stillStands(temp.target(), replacing->expected, replacing->maxBytes);
   });
   replacing->changed = temp.gaveUp();
-  if (renamed) replacing->file = temp.target();
+  replacing->mayHaveReplaced = temp.mayHaveLanded();
+  if (renamed || replacing->mayHaveReplaced) replacing->file = temp.target();
   if (replaced) *replaced = renamed;
   return sayNotKept(whole);
 }
@@ -379,6 +381,7 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
 void setFolderSyncForTesting(FolderSync sync) { folderSync = sync; }
 void setFileSyncForTesting(FileSync sync) { fileSync = sync; }
 void setCheckedHookForTesting(CheckedHook hook) { checkedHook = hook; }
+void setRenameForTesting(RenameCall rename) { renameCall = rename; }
 
 namespace {
 
@@ -430,18 +433,41 @@ class ReplaceLock {
   bool nothingThere_ = false;
 };
 
+int systemRename(const char* from, const char* to, bool noReplace) {
+  return noReplace ? ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) : ::rename(from, to);
+}
+int renameFile(const std::string& temp, const std::string& target, bool noReplace) {
+  return (renameCall ? renameCall : systemRename)(temp.c_str(), target.c_str(), noReplace);
+}
+
 // A rename that fails where a file stands at `target` (another copy's save
 // that came meanwhile); a plain rename where the disk cannot tell.
 int renameOntoNothing(const std::string& temp, const std::string& target) {
-  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (renameFile(temp, target, true) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return -1;
-  return ::rename(temp.c_str(), target.c_str());
+  return renameFile(temp, target, false);
+}
+
+// What a rename that reported a failure did. A network disk whose reply
+// was lost reports one (EIO, ESTALE, ENOENT) for a rename it made: what
+// stands at the name tells, the file written (`written`) there or still at
+// the temporary's name; neither, and it cannot be told.
+enum class Landed { No, Yes, Unknown };
+Landed whereItLanded(const std::string& temp, const std::string& target, const struct stat* written, int error) {
+  if (!written) return error == EIO || error == ESTALE || error == ENOENT ? Landed::Unknown : Landed::No;
+  const auto holdsWritten = [&](const std::string& name) {
+    struct stat now {};
+    return ::lstat(name.c_str(), &now) == 0 && now.st_dev == written->st_dev && now.st_ino == written->st_ino;
+  };
+  if (holdsWritten(target)) return Landed::Yes;
+  if (holdsWritten(temp)) return Landed::No;
+  return Landed::Unknown;
 }
 
 // The rename of a write that asks `stillSo` at the last moment, under the
 // lock of what stands at the target.
 bool renameIfStillSo(const std::string& temp, const std::string& target, AtomicEnd& end, std::string& problem,
-                     const std::function<bool()>& stillOurs) {
+                     const std::function<bool()>& stillOurs, const struct stat* written) {
   for (int round = 0;; ++round) {
     const ReplaceLock lock(target, problem);
     if (!problem.empty()) return false;
@@ -453,11 +479,21 @@ bool renameIfStillSo(const std::string& temp, const std::string& target, AtomicE
       end.gaveUp = true;
       return false;
     }
-    if ((lock.nothingThere() ? renameOntoNothing(temp, target) : ::rename(temp.c_str(), target.c_str())) == 0)
-      return true;
+    if ((lock.nothingThere() ? renameOntoNothing(temp, target) : renameFile(temp, target, false)) == 0) return true;
+    const int error = errno;
+    switch (whereItLanded(temp, target, written, error)) {
+      case Landed::Yes:
+        return true;
+      case Landed::Unknown:
+        end.error = error;
+        end.mayHaveLanded = true;
+        return false;
+      case Landed::No:
+        break;
+    }
     // A file came where none stood: its lock and its look are taken.
-    if (errno != EEXIST || round == 3) {
-      end.error = errno;
+    if (error != EEXIST || round == 3) {
+      end.error = error;
       return false;
     }
   }
@@ -508,13 +544,22 @@ bool finishAtomicWrite(int fd, const std::string& temp, const std::string& targe
   }
   std::string problem;
   if (ok && steps.stillSo) {
-    ok = renameIfStillSo(temp, target, steps, problem, stillOurs);
+    ok = renameIfStillSo(temp, target, steps, problem, stillOurs, knowsWritten ? &written : nullptr);
   } else if (ok && !stillOurs()) {
     steps.temporaryReplaced = true;
     ok = false;
-  } else if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+  } else if (ok && renameFile(temp, target, false) != 0) {
     steps.error = errno;
-    ok = false;
+    const Landed landed = whereItLanded(temp, target, knowsWritten ? &written : nullptr, steps.error);
+    ok = landed == Landed::Yes;
+    steps.mayHaveLanded = landed == Landed::Unknown;
+  }
+  if (!ok && steps.mayHaveLanded) {
+    // Neither "saved" nor "unchanged": either may be so.
+    letGoOfTemporary();
+    return fail("The disk reported an error (" + std::string(std::strerror(steps.error)) + ") as " +
+                lastPartOf(target) + " was being replaced, and what stands there now cannot be told: it may hold "
+                "what was just written, or what it held before.");
   }
   if (!ok) {
     if (stillOurs()) ::unlink(temp.c_str());

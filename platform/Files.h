@@ -119,7 +119,11 @@ struct Replacing {
   FileStamp expected;         // what the save was agreed over (none present: nothing stood there)
   std::size_t maxBytes = 0;   // the limit `expected` was stamped with
   bool changed = false;       // no longer so at the last moment: nothing was written
-  std::string file;           // the file the save was renamed onto
+  // The rename reported a failure, and what stands at the name cannot tell
+  // whether it was made (a network disk's lost reply): the file may hold
+  // the new bytes or the old.
+  bool mayHaveReplaced = false;
+  std::string file;           // the file the save was renamed onto (or may have been)
 };
 
 // The same write of a file the program names itself (in its own data
@@ -135,6 +139,11 @@ using FolderSync = int (*)(int fd);
 void setFolderSyncForTesting(FolderSync sync);
 using FileSync = int (*)(int fd);
 void setFileSyncForTesting(FileSync sync);
+// Tests stand in for the rename of the temporary over its file (`noReplace`:
+// only where nothing stands), to see what a network disk that reports a
+// rename it made as failed does (nullptr: the system's).
+using RenameCall = int (*)(const char* from, const char* to, bool noReplace);
+void setRenameForTesting(RenameCall rename);
 // Tests run this once a write has checked the file it replaces, before
 // anything is written (nullptr: nothing), to change what a link leads to
 // at that moment.

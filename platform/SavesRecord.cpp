@@ -667,6 +667,7 @@ bool TemporaryUnderWay::finish(const std::string& bytes, std::string* reason, bo
   fd_ = -1;
   gaveUp_ = end.gaveUp;
   notKept_ = end.notKept;
+  mayHaveLanded_ = end.mayHaveLanded;
   return whole;
 }
 

@@ -106,6 +106,8 @@ class TemporaryUnderWay {
   bool finish(const std::string& bytes, std::string* reason, bool* replaced, int (*fileSync)(int),
               int (*folderSync)(int), const std::function<bool()>& stillSo = {});
   bool gaveUp() const { return gaveUp_; }
+  // The rename reported a failure and may have been made all the same.
+  bool mayHaveLanded() const { return mayHaveLanded_; }
   // The mode the temporary takes once its bytes are written, before the
   // rename (it is 0600 until then).
   void keepMode(unsigned mode) { mode_ = static_cast<int>(mode); }
@@ -121,6 +123,7 @@ class TemporaryUnderWay {
   int fd_ = -1;
   int lock_ = -1;  // the temporary's lock, held until it is renamed or removed
   bool gaveUp_ = false;
+  bool mayHaveLanded_ = false;
   int mode_ = -1;  // none: the temporary's own
   FileAttributes attributes_;
   std::string notKept_;
@@ -149,6 +152,7 @@ struct AtomicEnd {
   bool gaveUp = false;      // `stillSo` said no
   bool temporaryReplaced = false;  // another file stood at the temporary's name by the rename
   bool unflushedFolder = false;  // renamed, but the folder's flush failed
+  bool mayHaveLanded = false;    // the rename reported a failure, and whether it was made cannot be told
 };
 bool finishAtomicWrite(int fd, const std::string& temp, const std::string& target, const std::string& bytes,
                        std::string* reason, bool* replaced, int (*fileSync)(int), int (*folderSync)(int),

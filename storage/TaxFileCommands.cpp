@@ -288,8 +288,14 @@ bool WorkBook::saveTaxFileLocal(const std::string& given) {
     const bool done =
         writeXML(path, [&path](const std::string& file) { return saveRefusalOf(path, file); }, &written, &replacing);
     if (replacing.changed) continue;
-    if (!done) return false;
-    rememberOnDisk(stampOfBytes(replacing.file.empty() ? path : replacing.file, written), true);
+    const FileStamp mine = stampOfBytes(replacing.file.empty() ? path : replacing.file, written);
+    if (!done) {
+      // A save that may have been made: the file holding it later is this
+      // copy's own save, never another copy's.
+      if (replacing.mayHaveReplaced) onDiskMaybe = mine;
+      return false;
+    }
+    rememberOnDisk(mine, true);
     return true;
   }
 }

@@ -19,6 +19,7 @@ FileStamp stampNow(const std::string& path) { return stampOf(path, kMaxTaxFileBy
 void WorkBook::rememberOnDisk(const FileStamp& stamp, bool written) {
   onDisk = stamp;
   onDiskWritten = written;
+  onDiskMaybe = {};
   replaceAgreed = {};
 }
 
@@ -33,7 +34,7 @@ WorkBook::LostOnDisk WorkBook::lostOnDisk() const {
                 ", and the return shown here is kept nowhere else. Do you want to save the return shown here "
                 "under its name again?",
             false};
-  if (now == onDisk) return {};
+  if (now == onDisk || isOwnMaybe(now)) return {};
   if (holdsTaxFile(now.file) == TaxFileLook::No) {
     // This copy's own export, PDF or downloaded file can be made again; the
     // return shown cannot: Yes is the default then.
@@ -59,8 +60,10 @@ bool WorkBook::replacedSinceSaved() const {
   // save could have lost.
   if (!taxFileSaved || !onDiskWritten || onDisk.file.empty()) return false;
   const FileStamp now = stampNow(taxFileName);
-  return now.file == onDisk.file && now.present && now != onDisk;
+  return now.file == onDisk.file && now.present && now != onDisk && !isOwnMaybe(now);
 }
+
+bool WorkBook::isOwnMaybe(const FileStamp& now) const { return !onDiskMaybe.file.empty() && now == onDiskMaybe; }
 
 bool WorkBook::mayReplace(const std::string& path, FileStamp& agreed, bool whileSaving) {
   const FileStamp before = agreed;
@@ -84,7 +87,7 @@ bool WorkBook::mayReplace(const std::string& path, FileStamp& agreed, bool while
   const std::string wrote =
       own.empty() ? std::string("another copy of the program, or another program, saved it")
                   : "this copy of the program wrote " + own + " over it";
-  if (!agreedBefore && (now.file == onDisk.file || ledElsewhere) && now != onDisk &&
+  if (!agreedBefore && (now.file == onDisk.file || ledElsewhere) && now != onDisk && !isOwnMaybe(now) &&
       getMsgBoxDefaultNo(name + " has been changed on the disk since it was " +
                          (onDiskWritten ? "saved" : "opened") + " here: " + wrote +
                          ". Replace it with the return shown here? What it holds now will be lost.") != 1)

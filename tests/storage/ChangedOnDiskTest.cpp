@@ -10,7 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -641,6 +645,120 @@ TEST_F(ChangedOnDisk, ASaveUnderABareNewNameEndsAndTheNextAsksNothing) {
   }));
   EXPECT_TRUE(holds("t.X19", "40.00"));
   EXPECT_EQ(filesIn(path("elsewhere")), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace ledger::testing
+
+namespace ledger::testing {
+namespace {
+
+// A network disk whose reply to the rename was lost: the rename onto the
+// test's file is made, or not, and reported failed with `lostReplyError`;
+// another program may put its own file there just after (`thenTheirs`).
+int lostReplyError = EIO;
+bool renameMade = true;
+std::string thenTheirs;  // a file renamed onto the name after the rename, when not empty
+int renameWithLostReply(const char* from, const char* to, bool noReplace) {
+  const std::string target = to;
+  const bool ours = target.ends_with("/t.X19") || target.ends_with("/t.pdf");
+  if (!ours) return noReplace ? ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) : ::rename(from, to);
+  if (renameMade && ::rename(from, to) != 0) return -1;
+  if (!thenTheirs.empty()) ::rename(thenTheirs.c_str(), to);
+  errno = lostReplyError;
+  return -1;
+}
+
+class LostRenameReply : public ChangedOnDisk {
+ protected:
+  void TearDown() override {
+    setRenameForTesting(nullptr);
+    ChangedOnDisk::TearDown();
+  }
+  std::string said() const { return platform.alertsSaid(); }
+};
+
+// The rename onto the return was made but reported EIO, ESTALE or ENOENT:
+// the save said "the file that was there is unchanged" while the file held
+// the new return, and the next save of the same copy asked about "another
+// copy ... saved it". What stands at the name is looked at: the save made
+// is said saved; one not made, unchanged; one that cannot be told, that it
+// may not have been made, and the file then holding this copy's return is
+// never taken for another copy's save. The PDF write likewise.
+TEST_F(LostRenameReply, ARenameMadeButReportedFailedIsToldAsWhatStandsThere) {
+  ASSERT_TRUE(enter("TOT", "line10100", "10"));
+  ASSERT_TRUE(writeXML(path("t.X19")));
+  open("t.X19");
+  setRenameForTesting(renameWithLostReply);
+  for (const int error : {EIO, ESTALE, ENOENT}) {
+    SCOPED_TRACE(std::strerror(error));
+    lostReplyError = error;
+    // Made: saved, and the next save asks nothing.
+    renameMade = true;
+    platform.clear();
+    change("20");
+    book().saveTaxFile();
+    EXPECT_TRUE(book().saved) << said();
+    EXPECT_TRUE(platform.alerts.empty()) << said();
+    EXPECT_TRUE(holds("t.X19", "20.00"));
+    setRenameForTesting(nullptr);
+    change("25");
+    book().saveTaxFile();
+    EXPECT_TRUE(platform.alerts.empty()) << said();
+    setRenameForTesting(renameWithLostReply);
+
+    // Not made: unchanged, as before.
+    renameMade = false;
+    platform.clear();
+    change("30");
+    book().saveTaxFile();
+    EXPECT_FALSE(book().saved);
+    EXPECT_NE(said().find("the file that was there is unchanged"), std::string::npos) << said();
+    EXPECT_TRUE(holds("t.X19", "25.00"));
+    EXPECT_EQ(filesIn(dir_), std::vector<std::string>{"t.X19"}) << "the temporary goes";
+  }
+
+  // Made, then another program's file put there before the look: whether
+  // it was made cannot be told.
+  renameMade = true;
+  lostReplyError = EIO;
+  writeFile(path("theirs"), fileHolding("777"));
+  thenTheirs = path("theirs");
+  platform.clear();
+  change("40");
+  book().saveTaxFile();
+  thenTheirs.clear();
+  EXPECT_FALSE(book().saved);
+  ASSERT_EQ(platform.alerts.size(), 1u) << said();
+  EXPECT_EQ(said().find("unchanged"), std::string::npos) << said();
+  EXPECT_NE(said().find("The return may not have been saved to " + path("t.X19") + ". The disk reported an error ("),
+            std::string::npos)
+      << said();
+  // Had the rename been made as the disk came back, the file holding this
+  // copy's return is its own save: the next save asks nothing.
+  setRenameForTesting(nullptr);
+  writeFile(path("t.X19"), fileHolding("40"));
+  platform.clear();
+  change("50");
+  book().saveTaxFile();
+  EXPECT_TRUE(platform.alerts.empty()) << said();
+  EXPECT_TRUE(holds("t.X19", "50.00"));
+
+  // The PDF write: made is written; cannot be told is said so, never "unchanged".
+  setRenameForTesting(renameWithLostReply);
+  renameMade = true;
+  std::string why;
+  EXPECT_TRUE(writeFileAtomically(path("t.pdf"), "%PDF-1.4 printed", &why)) << why;
+  EXPECT_EQ(readFile(path("t.pdf")), "%PDF-1.4 printed");
+  writeFile(path("theirs"), "%PDF-1.4 of another program");
+  thenTheirs = path("theirs");
+  EXPECT_FALSE(writeFileAtomically(path("t.pdf"), "%PDF-1.4 printed again", &why));
+  thenTheirs.clear();
+  EXPECT_EQ(why.find("unchanged"), std::string::npos) << why;
+  EXPECT_NE(why.find("what stands there now cannot be told"), std::string::npos) << why;
+  renameMade = false;
+  EXPECT_FALSE(writeFileAtomically(path("t.pdf"), "%PDF-1.4 printed a third time", &why));
+  EXPECT_NE(why.find("unchanged"), std::string::npos) << why;
 }
 
 }  // namespace
