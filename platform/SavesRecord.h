@@ -131,8 +131,19 @@ class TemporaryUnderWay {
 
 // Removes the temporaries the record names of writes of `target` that have
 // ended, and forgets their lines (none while the record cannot be read:
-// they may be a running write's).
+// they may be a running write's); then every marked temporary of `target`
+// no writer holds (`removeUnheldTemporariesOf`).
 void removeLeftTemporaries(const std::string& target);
+// Removes beside `target` (a whole path) every marked temporary of it
+// whose lock no writer holds, whether the record names it or not: a write
+// killed while the record could not be kept (its data folder full) left one
+// no line names. A write holds its temporary's lock from the moment it makes
+// it until it is renamed or removed, and one that finds its new temporary
+// locked by this sweep makes another. Only a regular file of this user
+// bearing the mark of `target`'s temporaries goes; one whose lock is held,
+// or that cannot be opened to try it, stays. Making a temporary does this
+// first.
+void removeUnheldTemporariesOf(const std::string& target);
 
 // The steps of an atomic write once its temporary `temp` is open as `fd`:
 // the bytes written and flushed (`fileSync`, nullptr for the system's), the
