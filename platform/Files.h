@@ -73,8 +73,12 @@ bool fileBehindLinks(const std::string& path, std::string& file);
 // the file they saw (or still none), else nothing is written and `reason`
 // says why, so another copy's save landing meanwhile is never replaced. A file
 // replaced keeps its permissions and its group where this user may set
-// them (a return shared in a group's folder stays the group's); a new file
-// is this user's only. `check`, when
+// them (a return shared in a group's folder stays the group's), and its
+// access list and "user." attributes; a write made whole that the system
+// let keep less says so in `reason`, though it returns true. A new file is
+// this user's only. A rename the disk reports failed is judged by what
+// stands at the name: made (true), not made, or, where that cannot be
+// told, a `reason` that says so rather than "unchanged". `check`, when
 // given, is asked first with the file the links lead to (empty when they
 // cannot be followed to an end): what it returns, when not empty, refuses
 // the write with that reason. What interrupted saves of the same file left
