@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -277,8 +278,13 @@ std::vector<OwnWrite>& ownWrites() {
   static std::vector<OwnWrite> writes;
   return writes;
 }
+std::mutex& ownWritesGuard() {
+  static std::mutex guard;  // a print run writes from its own thread
+  return guard;
+}
 void noteOwnWrite(const std::string& file, const std::string& bytes, const std::string& what) {
   constexpr std::size_t kKept = 32;
+  const std::lock_guard<std::mutex> held(ownWritesGuard());
   std::vector<OwnWrite>& writes = ownWrites();
   FileStamp stamp = stampOfBytes(file, bytes);
   std::erase_if(writes, [&](const OwnWrite& w) { return w.stamp.file == stamp.file; });
@@ -593,6 +599,7 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes, std:
 
 std::string ownWriteAt(const FileStamp& now) {
   if (!now.present) return {};
+  const std::lock_guard<std::mutex> held(ownWritesGuard());
   for (const OwnWrite& w : ownWrites())
     if (w.stamp.file == now.file) return w.stamp == now ? w.what : std::string();
   return {};
