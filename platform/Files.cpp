@@ -234,7 +234,8 @@ void keepModeAndGroup(TemporaryUnderWay& temp, std::string& notKept) {
 
 // What refuses a write over a file that holds a tax return ("" when none).
 std::string taxFileRefusal(const std::string& path, const std::string& target) {
-  switch (holdsTaxFile(target)) {
+  bool pastLimit = false;
+  switch (holdsTaxFile(target, &pastLimit)) {
     case TaxFileLook::No:
       return {};
     case TaxFileLook::Yes:
@@ -244,6 +245,10 @@ std::string taxFileRefusal(const std::string& path, const std::string& target) {
     case TaxFileLook::Unknown:
       break;
   }
+  if (pastLimit)
+    return namedFile(path, target) +
+           " begins with more than a mebibyte before its first element, so it may hold a tax return, which this would "
+           "replace. Choose another name.";
   return namedFile(path, target) +
          " cannot be read here, so it may hold a tax return, which this would replace. Choose another name.";
 }
@@ -709,7 +714,8 @@ std::optional<bool> beginsAsTaxFile(std::string_view b, bool whole) {
 
 }  // namespace
 
-TaxFileLook holdsTaxFile(const std::string& file) {
+TaxFileLook holdsTaxFile(const std::string& file, bool* pastLimit) {
+  if (pastLimit) *pastLimit = false;
   struct stat st {};
   FileRefusal why = FileRefusal::None;
   const int fd = openRegular(file, SIZE_MAX, st, why);
@@ -736,7 +742,10 @@ TaxFileLook holdsTaxFile(const std::string& file) {
     begins = beginsAsTaxFile(head, n == 0);
     // A head still in its prolog at the limit may be a return's (the open
     // reads on): it is not judged, and refused as a return is.
-    if (!begins && head.size() >= kTaxFileHeadBytes) break;
+    if (!begins && head.size() >= kTaxFileHeadBytes) {
+      if (pastLimit) *pastLimit = true;
+      break;
+    }
   }
   ::close(fd);
   if (!begins) return TaxFileLook::Unknown;

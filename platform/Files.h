@@ -110,9 +110,10 @@ bool writeTaxFileAtomically(const std::string& path, const std::string& bytes, s
 // its XML declaration, comments and document type, its first element is the
 // tax file's "file" (a file cut short in its document type counts by the
 // type's name). Unknown when it stands but cannot be read, or when its
-// prolog runs on past the first mebibyte, which is not judged.
+// prolog runs on past the first mebibyte, which is not judged (`pastLimit`,
+// when given, tells that case).
 enum class TaxFileLook { No, Yes, Unknown };
-TaxFileLook holdsTaxFile(const std::string& file);
+TaxFileLook holdsTaxFile(const std::string& file, bool* pastLimit = nullptr);
 // What a save may replace: what `path` led to when the save was agreed. The
 // last look at the file and the rename over it are one step among the
 // program's copies (each holds the file's lock from that look to its

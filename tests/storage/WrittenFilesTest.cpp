@@ -145,16 +145,22 @@ TEST_F(WrittenFiles, AReturnTheOpenTakesIsNeverReplacedByAWriteThatIsNoSaveWhate
     return text.insert(doctype, what);
   };
   const std::string mebibyte(1u << 20, ' ');
+  const std::string judged = "taxes.X19 holds a tax return, which this would replace: only File > Save writes over a "
+                             "return. Choose another name.";
+  const std::string unjudged = "taxes.X19 begins with more than a mebibyte before its first element, so it may hold "
+                               "a tax return, which this would replace. Choose another name.";
   const struct {
     const char* what;
     std::string text;
+    const std::string& said;
   } returns[] = {
-      {"an instruction holding \"]>\" in the subset", inSubset("<?pi ]> ?>")},
-      {"an instruction holding a quote in the subset", inSubset("<?pi don't ]> ?>")},
-      {"a comment holding \"]>\" and a quote in the subset", inSubset("<!-- it's ]> -->")},
-      {"an instruction holding \"]>\" before the document type", beforeDoctype("<?pi ]> ?>\n")},
-      {"more than a mebibyte of blanks before the document type", beforeDoctype(mebibyte + "\n")},
-      {"more than a mebibyte of comment before the document type", beforeDoctype("<!--" + mebibyte + "-->\n")},
+      {"an instruction holding \"]>\" in the subset", inSubset("<?pi ]> ?>"), judged},
+      {"an instruction holding a quote in the subset", inSubset("<?pi don't ]> ?>"), judged},
+      {"a comment holding \"]>\" and a quote in the subset", inSubset("<!-- it's ]> -->"), judged},
+      {"an instruction holding \"]>\" before the document type", beforeDoctype("<?pi ]> ?>\n"), judged},
+      {"more than a mebibyte of blanks before the document type", beforeDoctype(mebibyte + "\n"), unjudged},
+      {"more than a mebibyte of comment before the document type", beforeDoctype("<!--" + mebibyte + "-->\n"),
+       unjudged},
   };
   for (const auto& r : returns) {
     SCOPED_TRACE(r.what);
@@ -167,7 +173,7 @@ TEST_F(WrittenFiles, AReturnTheOpenTakesIsNeverReplacedByAWriteThatIsNoSaveWhate
       SCOPED_TRACE(road.what);
       std::string said;
       EXPECT_FALSE(road.write("taxes.X19", said));
-      EXPECT_NE(said.find(" a tax return, which this would replace"), std::string::npos) << said;
+      EXPECT_NE(said.find(r.said), std::string::npos) << said;
       EXPECT_EQ(readFile(path("taxes.X19")), r.text);
     }
   }
