@@ -14,13 +14,14 @@ namespace ledger {
 
 namespace {
 
-// The file behind the links of `path`, by the real path of its folder.
+// The file behind the links of `path`, by the real path of its folder, as
+// the writer names the file it renames onto (a folder gone: the path made
+// whole as it reads).
 std::string wholeFile(const std::string& path) {
   std::string file;
   if (!fileBehindLinks(path, file)) return {};
-  std::error_code error;
-  const std::filesystem::path whole = std::filesystem::weakly_canonical(file, error);
-  return error ? file : whole.string();
+  if (std::string whole = wholePathOf(file); !whole.empty()) return whole;
+  return std::filesystem::path(absolutePathOf(file)).lexically_normal().string();
 }
 
 // The bytes themselves, not the file's times: a change within the clock's

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,9 +12,13 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/LockWait.h"
 #include "platform/SavesRecord.h"
@@ -106,12 +111,32 @@ std::string lastPartOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string absolutePathOf(const std::string& path) {
+  if (path.empty() || path.front() == '/') return path;
+  char* here = ::getcwd(nullptr, 0);
+  if (!here) return path;
+  std::string whole = here;
+  std::free(here);
+  if (whole.back() != '/') whole += '/';
+  return whole + path;
+}
+
+std::string wholePathOf(const std::string& path) {
+  char* folder = ::realpath(folderOf(path).c_str(), nullptr);
+  if (!folder) return {};
+  std::string whole = folder;
+  std::free(folder);
+  if (whole.back() != '/') whole += '/';
+  return whole + lastPartOf(path);
+}
+
 void removeStaleTemporaries(const std::string& path) { removeLeftTemporaries(resolveLinks(path)); }
 
 namespace {
 const char kChangedWhileWritten[] = "The file was changed on the disk while it was being written; it is unchanged.";
 FolderSync folderSync = nullptr;
 FileSync fileSync = nullptr;
+RenameCall renameCall = nullptr;
 CheckedHook checkedHook = nullptr;
 
 // The extension after the last dot of a file's own name, in capitals.
@@ -136,6 +161,49 @@ enum class Links { Follow, Replace };
 // tax file.
 enum class Writes { Returns, Other };
 
+// What a file's owner gives a file of the attributes `file` carries: its
+// access list and its "user." attributes, with their values. The reason
+// when they cannot all be read ("" when they can, or the disk keeps none).
+std::string attributesOf(const std::string& file, FileAttributes& kept) {
+  const auto cannotRead = [&](int error) {
+    return lastPartOf(file) + "'s access list and extended attributes could not be read (" + std::strerror(error) +
+           "), so the new file may not have them.";
+  };
+  std::string names;
+  for (int tries = 0;; ++tries) {
+    const ssize_t size = ::llistxattr(file.c_str(), nullptr, 0);
+    if (size < 0) return errno == ENOTSUP || errno == ENODATA ? std::string() : cannotRead(errno);
+    names.assign(static_cast<std::size_t>(size), '\0');
+    const ssize_t n = size == 0 ? 0 : ::llistxattr(file.c_str(), names.data(), names.size());
+    if (n >= 0) {
+      names.resize(static_cast<std::size_t>(n));
+      break;
+    }
+    if (errno != ERANGE || tries == 3) return cannotRead(errno);  // grown meanwhile: asked again
+  }
+  for (std::size_t at = 0; at < names.size();) {
+    const std::string name = names.c_str() + at;
+    at += name.size() + 1;
+    if (name != "system.posix_acl_access" && name.rfind("user.", 0) != 0) continue;
+    std::string value;
+    ssize_t n = -1;
+    for (int tries = 0; tries < 4; ++tries) {
+      const ssize_t size = ::lgetxattr(file.c_str(), name.c_str(), nullptr, 0);
+      if (size < 0) break;
+      value.assign(static_cast<std::size_t>(size), '\0');
+      n = size == 0 ? 0 : ::lgetxattr(file.c_str(), name.c_str(), value.data(), value.size());
+      if (n >= 0 || errno != ERANGE) break;
+    }
+    if (n < 0) {
+      if (errno == ENODATA) continue;  // gone meanwhile
+      return cannotRead(errno);
+    }
+    value.resize(static_cast<std::size_t>(n));
+    kept.emplace_back(name, std::move(value));
+  }
+  return {};
+}
+
 // The file being replaced gives the temporary its permissions and its group
 // before the rename, so that a return kept in a folder a couple shares (its
 // group's, 0660) stays theirs whoever saves it. The group is kept where this
@@ -144,18 +212,30 @@ enum class Writes { Returns, Other };
 // group is given at once; the mode, which may be one its owner cannot open
 // (0000, 0200), only once the bytes are written (TemporaryUnderWay::keepMode),
 // so that a start can open a running write's temporary to try its lock.
-void keepModeAndGroup(TemporaryUnderWay& temp) {
+//
+// Its access list and its extended attributes go with it too, given with
+// the mode (an access list may take its owner's own rights away as a mode
+// may): a return shared with a spouse by an access list stays shared.
+// Only what the file's owner may give is carried: the access list
+// ("system.posix_acl_access") and the "user." attributes; the system's
+// own labels ("security.", "trusted.") are the system's to give. What
+// cannot be read here is said, as what cannot be given is (`notKept`).
+void keepModeAndGroup(TemporaryUnderWay& temp, std::string& notKept) {
   struct stat old {};
   struct stat mine {};
   if (::lstat(temp.target().c_str(), &old) != 0 || !S_ISREG(old.st_mode) || ::fstat(temp.fd(), &mine) != 0) return;
   mode_t mode = old.st_mode & 0777;
   if (old.st_gid != mine.st_gid && ::fchown(temp.fd(), static_cast<uid_t>(-1), old.st_gid) != 0) mode &= ~mode_t{070};
   temp.keepMode(mode);
+  FileAttributes kept;
+  notKept = attributesOf(temp.target(), kept);
+  temp.keepAttributes(std::move(kept));
 }
 
 // What refuses a write over a file that holds a tax return ("" when none).
 std::string taxFileRefusal(const std::string& path, const std::string& target) {
-  switch (holdsTaxFile(target)) {
+  bool pastLimit = false;
+  switch (holdsTaxFile(target, &pastLimit)) {
     case TaxFileLook::No:
       return {};
     case TaxFileLook::Yes:
@@ -165,6 +245,10 @@ std::string taxFileRefusal(const std::string& path, const std::string& target) {
     case TaxFileLook::Unknown:
       break;
   }
+  if (pastLimit)
+    return namedFile(path, target) +
+           " begins with more than a mebibyte before its first element, so it may hold a tax return, which this would "
+           "replace. Choose another name.";
   return namedFile(path, target) +
          " cannot be read here, so it may hold a tax return, which this would replace. Choose another name.";
 }
@@ -189,8 +273,33 @@ std::string lastLookRefusal(const std::string& path, const std::string& target, 
   return same ? std::string() : changed;
 }
 
+// The files this copy's writes that are no save put in place, newest
+// first, by what they hold, and what each was.
+struct OwnWrite {
+  FileStamp stamp;
+  std::string what;
+};
+std::vector<OwnWrite>& ownWrites() {
+  static std::vector<OwnWrite> writes;
+  return writes;
+}
+std::mutex& ownWritesGuard() {
+  static std::mutex guard;  // a print run writes from its own thread
+  return guard;
+}
+void noteOwnWrite(const std::string& file, const std::string& bytes, const std::string& what) {
+  constexpr std::size_t kKept = 32;
+  const std::lock_guard<std::mutex> held(ownWritesGuard());
+  std::vector<OwnWrite>& writes = ownWrites();
+  FileStamp stamp = stampOfBytes(file, bytes);
+  std::erase_if(writes, [&](const OwnWrite& w) { return w.stamp.file == stamp.file; });
+  writes.insert(writes.begin(), {std::move(stamp), what});
+  if (writes.size() > kKept) writes.resize(kKept);
+}
+
 bool writeAtomically(const std::string& path, const std::string& bytes, std::string* reason, bool* replaced,
-                     const WriteCheck& check, Links links, Writes writes, Replacing* replacing = nullptr) {
+                     const WriteCheck& check, Links links, Writes writes, Replacing* replacing = nullptr,
+                     const std::string& what = {}) {
   if (replaced) *replaced = false;
   auto fail = [&](const std::string& why) {
     if (reason) *reason = why;
@@ -235,21 +344,35 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
   std::string why;
   TemporaryUnderWay temp(target, why);
   if (temp.fd() < 0) return fail(why);
-  keepModeAndGroup(temp);
+  std::string notKept;
+  keepModeAndGroup(temp, notKept);
+  // A write made whole that could not carry everything over says so in
+  // `reason`, though it did its work.
+  const auto sayNotKept = [&](bool whole) {
+    if (whole && reason) {
+      std::string said = notKept;
+      if (!temp.notKept().empty()) said += (said.empty() ? "" : " ") + temp.notKept();
+      *reason = said;
+    }
+    return whole;
+  };
   if (!replacing && (links == Links::Replace || writes == Writes::Returns))
-    return temp.finish(bytes, reason, replaced, fileSync, folderSync);
+    return sayNotKept(temp.finish(bytes, reason, replaced, fileSync, folderSync));
   if (!replacing) {
     // Between the checks and the rename come the wait for the record, its
     // flush, the write and the flush of the temporary: another copy's save
     // may land a return at the name meanwhile. So the checks are made again
     // under the lock every copy takes for its rename.
     std::string refusedAtLast;
-    const bool whole = temp.finish(bytes, reason, replaced, fileSync, folderSync, [&] {
+    bool renamed = false;
+    const bool whole = temp.finish(bytes, reason, &renamed, fileSync, folderSync, [&] {
       refusedAtLast = lastLookRefusal(path, target, temp.target(), checkedStands, checked);
       return refusedAtLast.empty();
     });
     if (temp.gaveUp() && !refusedAtLast.empty() && reason) *reason = refusedAtLast;
-    return whole;
+    if (renamed) noteOwnWrite(temp.target(), bytes, what);
+    if (replaced) *replaced = renamed;
+    return sayNotKept(whole);
   }
   // The file the links led to when they were followed here must be the one
   // the save was agreed over, and hold what it held then.
@@ -258,9 +381,10 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
     return stillStands(temp.target(), replacing->expected, replacing->maxBytes);
   });
   replacing->changed = temp.gaveUp();
-  if (renamed) replacing->file = temp.target();
+  replacing->mayHaveReplaced = temp.mayHaveLanded();
+  if (renamed || replacing->mayHaveReplaced) replacing->file = temp.target();
   if (replaced) *replaced = renamed;
-  return whole;
+  return sayNotKept(whole);
 }
 
 }  // namespace
@@ -268,6 +392,7 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
 void setFolderSyncForTesting(FolderSync sync) { folderSync = sync; }
 void setFileSyncForTesting(FileSync sync) { fileSync = sync; }
 void setCheckedHookForTesting(CheckedHook hook) { checkedHook = hook; }
+void setRenameForTesting(RenameCall rename) { renameCall = rename; }
 
 namespace {
 
@@ -319,18 +444,41 @@ class ReplaceLock {
   bool nothingThere_ = false;
 };
 
+int systemRename(const char* from, const char* to, bool noReplace) {
+  return noReplace ? ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) : ::rename(from, to);
+}
+int renameFile(const std::string& temp, const std::string& target, bool noReplace) {
+  return (renameCall ? renameCall : systemRename)(temp.c_str(), target.c_str(), noReplace);
+}
+
 // A rename that fails where a file stands at `target` (another copy's save
 // that came meanwhile); a plain rename where the disk cannot tell.
 int renameOntoNothing(const std::string& temp, const std::string& target) {
-  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (renameFile(temp, target, true) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return -1;
-  return ::rename(temp.c_str(), target.c_str());
+  return renameFile(temp, target, false);
+}
+
+// What a rename that reported a failure did. A network disk whose reply
+// was lost reports one (EIO, ESTALE, ENOENT) for a rename it made: what
+// stands at the name tells, the file written (`written`) there or still at
+// the temporary's name; neither, and it cannot be told.
+enum class Landed { No, Yes, Unknown };
+Landed whereItLanded(const std::string& temp, const std::string& target, const struct stat* written, int error) {
+  if (!written) return error == EIO || error == ESTALE || error == ENOENT ? Landed::Unknown : Landed::No;
+  const auto holdsWritten = [&](const std::string& name) {
+    struct stat now {};
+    return ::lstat(name.c_str(), &now) == 0 && now.st_dev == written->st_dev && now.st_ino == written->st_ino;
+  };
+  if (holdsWritten(target)) return Landed::Yes;
+  if (holdsWritten(temp)) return Landed::No;
+  return Landed::Unknown;
 }
 
 // The rename of a write that asks `stillSo` at the last moment, under the
 // lock of what stands at the target.
 bool renameIfStillSo(const std::string& temp, const std::string& target, AtomicEnd& end, std::string& problem,
-                     const std::function<bool()>& stillOurs) {
+                     const std::function<bool()>& stillOurs, const struct stat* written) {
   for (int round = 0;; ++round) {
     const ReplaceLock lock(target, problem);
     if (!problem.empty()) return false;
@@ -342,11 +490,21 @@ bool renameIfStillSo(const std::string& temp, const std::string& target, AtomicE
       end.gaveUp = true;
       return false;
     }
-    if ((lock.nothingThere() ? renameOntoNothing(temp, target) : ::rename(temp.c_str(), target.c_str())) == 0)
-      return true;
+    if ((lock.nothingThere() ? renameOntoNothing(temp, target) : renameFile(temp, target, false)) == 0) return true;
+    const int error = errno;
+    switch (whereItLanded(temp, target, written, error)) {
+      case Landed::Yes:
+        return true;
+      case Landed::Unknown:
+        end.error = error;
+        end.mayHaveLanded = true;
+        return false;
+      case Landed::No:
+        break;
+    }
     // A file came where none stood: its lock and its look are taken.
-    if (errno != EEXIST || round == 3) {
-      end.error = errno;
+    if (error != EEXIST || round == 3) {
+      end.error = error;
       return false;
     }
   }
@@ -370,6 +528,16 @@ bool finishAtomicWrite(int fd, const std::string& temp, const std::string& targe
   };
   bool ok = writeAll(fd, bytes) && (syncFile ? syncFile(fd) : ::fsync(fd)) == 0;
   if (!ok) steps.error = errno;
+  if (ok && steps.attributes)
+    for (const auto& [name, value] : *steps.attributes) {
+      if (::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) == 0) continue;
+      const std::string what = name == "system.posix_acl_access"
+                                   ? std::string("its access list, so whoever it was shared with by it may no longer "
+                                                 "reach it")
+                                   : "its extended attribute " + name;
+      steps.notKept += (steps.notKept.empty() ? "" : " ") + lastPartOf(target) +
+                       " was written, but the system did not let it keep " + what + " (" + std::strerror(errno) + ").";
+    }
   if (ok && steps.mode >= 0) ::fchmod(fd, static_cast<mode_t>(steps.mode));
   // The rename goes by the temporary's name, where by now another program
   // may have put a file of its own (a folder shared by a couple): only the
@@ -387,13 +555,22 @@ bool finishAtomicWrite(int fd, const std::string& temp, const std::string& targe
   }
   std::string problem;
   if (ok && steps.stillSo) {
-    ok = renameIfStillSo(temp, target, steps, problem, stillOurs);
+    ok = renameIfStillSo(temp, target, steps, problem, stillOurs, knowsWritten ? &written : nullptr);
   } else if (ok && !stillOurs()) {
     steps.temporaryReplaced = true;
     ok = false;
-  } else if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+  } else if (ok && renameFile(temp, target, false) != 0) {
     steps.error = errno;
-    ok = false;
+    const Landed landed = whereItLanded(temp, target, knowsWritten ? &written : nullptr, steps.error);
+    ok = landed == Landed::Yes;
+    steps.mayHaveLanded = landed == Landed::Unknown;
+  }
+  if (!ok && steps.mayHaveLanded) {
+    // Neither "saved" nor "unchanged": either may be so.
+    letGoOfTemporary();
+    return fail("The disk reported an error (" + std::string(std::strerror(steps.error)) + ") as " +
+                lastPartOf(target) + " was being replaced, and what stands there now cannot be told: it may hold "
+                "what was just written, or what it held before.");
   }
   if (!ok) {
     if (stillOurs()) ::unlink(temp.c_str());
@@ -421,8 +598,16 @@ bool finishAtomicWrite(int fd, const std::string& temp, const std::string& targe
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string* reason, bool* replaced,
-                         const WriteCheck& check) {
-  return writeAtomically(path, bytes, reason, replaced, check, Links::Follow, Writes::Other);
+                         const WriteCheck& check, const std::string& what) {
+  return writeAtomically(path, bytes, reason, replaced, check, Links::Follow, Writes::Other, nullptr, what);
+}
+
+std::string ownWriteAt(const FileStamp& now) {
+  if (!now.present) return {};
+  const std::lock_guard<std::mutex> held(ownWritesGuard());
+  for (const OwnWrite& w : ownWrites())
+    if (w.stamp.file == now.file) return w.stamp == now ? w.what : std::string();
+  return {};
 }
 
 bool writeTaxFileAtomically(const std::string& path, const std::string& bytes, std::string* reason,
@@ -437,7 +622,8 @@ bool writeOwnFileAtomically(const std::string& path, const std::string& bytes, s
 namespace {
 
 // How far into a file its head is looked at: the program's own document
-// type takes a few kilobytes.
+// type takes a few kilobytes. A file whose prolog runs on past it is
+// "unknown".
 constexpr std::size_t kTaxFileHeadBytes = 1u << 20;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -449,27 +635,38 @@ std::size_t pastEnd(std::string_view b, std::size_t i, std::string_view close) {
   return end == std::string_view::npos ? end : end + close.size();
 }
 
-// The end of the document type declaration opened at `i`: its internal
-// subset, quoted strings and comments are passed over as XML reads them.
-std::size_t pastDoctype(std::string_view b, std::size_t i) {
-  bool subset = false;
-  for (i += 9; i < b.size(); ++i) {
-    const char c = b[i];
-    if (c == '"' || c == '\'') {
-      const std::size_t close = b.find(c, i + 1);
-      if (close == std::string_view::npos) return close;
-      i = close;
-    } else if (b.compare(i, 4, "<!--") == 0) {
-      const std::size_t end = pastEnd(b, i + 4, "-->");
-      if (end == std::string_view::npos) return end;
-      i = end - 1;
-    } else if (c == '[') {
-      subset = true;
-    } else if (c == ']') {
-      subset = false;
-    } else if (c == '>' && !subset) {
-      return i + 1;
+// The end of the quoted string opened at `i`, npos when the head ends first.
+std::size_t pastQuoted(std::string_view b, std::size_t i) { return pastEnd(b, i + 1, b.substr(i, 1)); }
+
+// The end of the internal subset from `i` (past its "["), up to and past
+// its "]": a "]" or ">" inside a comment, a processing instruction or a
+// declaration's quoted string ends nothing, as XML reads it.
+std::size_t pastSubset(std::string_view b, std::size_t i) {
+  while (i < b.size()) {
+    if (b[i] == ']') return i + 1;
+    if (b.compare(i, 4, "<!--") == 0) {
+      i = pastEnd(b, i + 4, "-->");
+    } else if (b.compare(i, 2, "<?") == 0) {
+      i = pastEnd(b, i + 2, "?>");
+    } else if (b.compare(i, 2, "<!") == 0) {
+      // A declaration, up to its ">", its quoted strings passed over.
+      for (i += 2; i < b.size() && b[i] != '>';) i = b[i] == '"' || b[i] == '\'' ? pastQuoted(b, i) : i + 1;
+      if (i < b.size()) ++i;
+    } else {
+      ++i;  // blanks, a parameter entity's reference
     }
+  }
+  return std::string_view::npos;
+}
+
+// The end of the document type declaration opened at `i`: its external
+// identifiers' quoted strings and its internal subset are passed over as
+// XML reads them.
+std::size_t pastDoctype(std::string_view b, std::size_t i) {
+  for (i += 9; i < b.size();) {
+    const char c = b[i];
+    if (c == '>') return i + 1;
+    i = c == '"' || c == '\'' ? pastQuoted(b, i) : c == '[' ? pastSubset(b, i + 1) : i + 1;
   }
   return std::string_view::npos;
 }
@@ -517,7 +714,8 @@ std::optional<bool> beginsAsTaxFile(std::string_view b, bool whole) {
 
 }  // namespace
 
-TaxFileLook holdsTaxFile(const std::string& file) {
+TaxFileLook holdsTaxFile(const std::string& file, bool* pastLimit) {
+  if (pastLimit) *pastLimit = false;
   struct stat st {};
   FileRefusal why = FileRefusal::None;
   const int fd = openRegular(file, SIZE_MAX, st, why);
@@ -541,7 +739,13 @@ TaxFileLook holdsTaxFile(const std::string& file) {
     }
     if (n < 0) break;
     head.resize(have + static_cast<std::size_t>(n));
-    begins = beginsAsTaxFile(head, n == 0 || head.size() >= kTaxFileHeadBytes);
+    begins = beginsAsTaxFile(head, n == 0);
+    // A head still in its prolog at the limit may be a return's (the open
+    // reads on): it is not judged, and refused as a return is.
+    if (!begins && head.size() >= kTaxFileHeadBytes) {
+      if (pastLimit) *pastLimit = true;
+      break;
+    }
   }
   ::close(fd);
   if (!begins) return TaxFileLook::Unknown;

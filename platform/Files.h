@@ -38,6 +38,16 @@ FileRefusal checkRegularFile(const std::string& path, std::size_t maxBytes);
 std::string folderOf(const std::string& path);
 // The part of a path after its last slash.
 std::string lastPartOf(const std::string& path);
+// A relative path as it names a file from the folder this process works
+// in now ("new.X19" is "<that folder>/new.X19"), its links kept; a whole
+// path as it is. A name the user gave is made whole once, where it was
+// given, so that every later look and write goes to the same file.
+std::string absolutePathOf(const std::string& path);
+// The whole path of `path` through the real path of its folder, its last
+// part as it is (a link there is not followed); empty when the folder
+// cannot be found. Every stamp, record line and rename names a file so,
+// so that two roads to one file give one name.
+std::string wholePathOf(const std::string& path);
 
 // The file a path leads to through every symbolic link of its last part (a
 // chain of links, relative or absolute; a link to a file not yet there leads
@@ -63,8 +73,12 @@ bool fileBehindLinks(const std::string& path, std::string& file);
 // the file they saw (or still none), else nothing is written and `reason`
 // says why, so another copy's save landing meanwhile is never replaced. A file
 // replaced keeps its permissions and its group where this user may set
-// them (a return shared in a group's folder stays the group's); a new file
-// is this user's only. `check`, when
+// them (a return shared in a group's folder stays the group's), and its
+// access list and "user." attributes; a write made whole that the system
+// let keep less says so in `reason`, though it returns true. A new file is
+// this user's only. A rename the disk reports failed is judged by what
+// stands at the name: made (true), not made, or, where that cannot be
+// told, a `reason` that says so rather than "unchanged". `check`, when
 // given, is asked first with the file the links lead to (empty when they
 // cannot be followed to an end): what it returns, when not empty, refuses
 // the write with that reason. What interrupted saves of the same file left
@@ -73,11 +87,18 @@ bool fileBehindLinks(const std::string& path, std::string& file);
 // is refused, with the reason, when that record cannot be kept.
 // `replaced` tells whether the new file took the old one's place, which it
 // may have done although a later step (flushing the folder) failed.
+// `what` names the kind of file written ("an export"), which this copy
+// keeps of each file it wrote (`ownWriteAt`).
 using WriteCheck = std::function<std::string(const std::string& file)>;
 struct Replacing;
 bool writeFileAtomically(const std::string& path, const std::string& bytes,
                          std::string* reason = nullptr, bool* replaced = nullptr,
-                         const WriteCheck& check = {});
+                         const WriteCheck& check = {}, const std::string& what = "a file");
+// What this copy of the program last wrote, by a write that is no save, that
+// the file stamped `now` still holds ("an export", "a printed PDF"); empty
+// when it holds nothing this copy wrote so. So a copy that finds the return
+// it opened replaced names its own write, not another program.
+std::string ownWriteAt(const FileStamp& now);
 // The same write for a save of the returns, the one write that may replace
 // a tax file (of this year: `check` says which). `replacing`, when given,
 // makes it a save that replaces only what it was agreed to replace: see
@@ -88,9 +109,11 @@ bool writeTaxFileAtomically(const std::string& path, const std::string& bytes, s
 // Whether `file` holds a tax file of either year, whatever its name: after
 // its XML declaration, comments and document type, its first element is the
 // tax file's "file" (a file cut short in its document type counts by the
-// type's name). Unknown when it stands but cannot be read.
+// type's name). Unknown when it stands but cannot be read, or when its
+// prolog runs on past the first mebibyte, which is not judged (`pastLimit`,
+// when given, tells that case).
 enum class TaxFileLook { No, Yes, Unknown };
-TaxFileLook holdsTaxFile(const std::string& file);
+TaxFileLook holdsTaxFile(const std::string& file, bool* pastLimit = nullptr);
 // What a save may replace: what `path` led to when the save was agreed. The
 // last look at the file and the rename over it are one step among the
 // program's copies (each holds the file's lock from that look to its
@@ -101,7 +124,11 @@ struct Replacing {
   FileStamp expected;         // what the save was agreed over (none present: nothing stood there)
   std::size_t maxBytes = 0;   // the limit `expected` was stamped with
   bool changed = false;       // no longer so at the last moment: nothing was written
-  std::string file;           // the file the save was renamed onto
+  // The rename reported a failure, and what stands at the name cannot tell
+  // whether it was made (a network disk's lost reply): the file may hold
+  // the new bytes or the old.
+  bool mayHaveReplaced = false;
+  std::string file;           // the file the save was renamed onto (or may have been)
 };
 
 // The same write of a file the program names itself (in its own data
@@ -117,6 +144,11 @@ using FolderSync = int (*)(int fd);
 void setFolderSyncForTesting(FolderSync sync);
 using FileSync = int (*)(int fd);
 void setFileSyncForTesting(FileSync sync);
+// Tests stand in for the rename of the temporary over its file (`noReplace`:
+// only where nothing stands), to see what a network disk that reports a
+// rename it made as failed does (nullptr: the system's).
+using RenameCall = int (*)(const char* from, const char* to, bool noReplace);
+void setRenameForTesting(RenameCall rename);
 // Tests run this once a write has checked the file it replaces, before
 // anything is written (nullptr: nothing), to change what a link leads to
 // at that moment.

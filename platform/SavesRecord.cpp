@@ -300,17 +300,6 @@ std::vector<Line> parse(const std::string& text) {
   return lines;
 }
 
-// The whole path of `target` through the real path of its folder; empty
-// when the folder cannot be found.
-std::string wholePath(const std::string& target) {
-  char* folder = ::realpath(folderOf(target).c_str(), nullptr);
-  if (!folder) return {};
-  std::string whole = folder;
-  std::free(folder);
-  if (whole.back() != '/') whole += '/';
-  return whole + lastPartOf(target);
-}
-
 // Reads the record (none yet: no line); false, with the reason, when the
 // record is no regular file of this user or cannot be read.
 bool readRecord(const std::string& record, std::vector<Line>& lines, std::string& problem) {
@@ -489,7 +478,7 @@ void removeNamed(const Line& l, const std::set<FileId>& running) {
 }
 
 bool namesFile(const Line& l, const std::string& whole) {
-  return l.known && (l.real ? l.target : wholePath(l.target)) == whole;
+  return l.known && (l.real ? l.target : wholePathOf(l.target)) == whole;
 }
 
 // Removes what the record names of ended writes of `target` (a whole path),
@@ -586,33 +575,89 @@ namespace {
 // again by its name, where by then another file may stand (which would get
 // the lock) or a pipe (whose open would wait, the record locked, for ever).
 // -1 where its disk takes none.
+// -2 where another already holds it: a sweep of the temporaries no writer
+// holds (`removeUnheldTemporariesOf`) took it as it was made, and removes
+// it; the write then makes another.
+constexpr int kTakenBySweep = -2;
 int lockTemporary(int fd) {
   const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
   if (lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
     ::close(lock);
-    return -1;
+    return error == EWOULDBLOCK ? kTakenBySweep : -1;
   }
   return lock;
 }
 
+// How many times a write makes its temporary again after a sweep took one.
+constexpr int kTemporaryTries = 4;
+
 }  // namespace
 
-TemporaryUnderWay::TemporaryUnderWay(const std::string& target, std::string& reason) : target_(wholePath(target)) {
+void removeUnheldTemporariesOf(const std::string& target) {
+  const std::string folder = folderOf(target);
+  const std::string base = lastPartOf(target);
+  std::vector<std::string> found;
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (const dirent* d = ::readdir(dir))
+      if (isMarkedTemporaryOf(d->d_name, base)) found.push_back(folder + "/" + d->d_name);
+    ::closedir(dir);
+  }
+  for (const std::string& full : found) {
+    const int fd = ::open(full.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) continue;  // a mode its owner may not read: it may be a running write's
+    struct stat held {};
+    struct stat named {};
+    // Locked here before it goes, and gone only if it is still the file
+    // locked (a rename may have taken it, another write made one anew).
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(full.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
+        named.st_ino == held.st_ino)
+      ::unlink(full.c_str());
+    ::close(fd);
+  }
+}
+
+namespace {
+
+}  // namespace
+
+TemporaryUnderWay::TemporaryUnderWay(const std::string& target, std::string& reason) : target_(wholePathOf(target)) {
   if (target_.empty()) {
     reason = "The folder cannot be written to.";
     return;
   }
   std::string suffix;
-  // No private folder to keep the record in, or one on a full disk or that
-  // this user may not write: the write goes unrecorded, and nothing beside
-  // the file is removed, since no record names it.
-  const auto unrecorded = [&](const std::vector<Line>& lines) {
-    if (!chooseSuffix(target_, lines, suffix, reason)) return;
+  // What killed writes of this file left that no writer holds goes first,
+  // whether the record names it or not (one killed while the record could
+  // not be kept).
+  removeUnheldTemporariesOf(target_);
+  // Makes and locks the temporary of `suffix`: made, or taken by a sweep as
+  // it was made (it is closed, and goes: another is made), or not made.
+  enum class Made { Yes, Taken, No };
+  const auto makeTemporary = [&]() {
     path_ = temporaryName(target_, suffix);
     fd_ = openTemporary(path_, reason);
-    if (fd_ < 0) return;
+    if (fd_ < 0) return Made::No;
     if (temporaryMadeHook) temporaryMadeHook(path_);
     lock_ = lockTemporary(fd_);
+    // A sweep that locked it first and has removed it since let go of
+    // its lock on a file no name leads to any more.
+    struct stat named {};
+    const bool gone = ::lstat(path_.c_str(), &named) != 0 && errno == ENOENT;
+    if (lock_ != kTakenBySweep && !gone) return Made::Yes;
+    if (lock_ >= 0) ::close(lock_);
+    lock_ = -1;
+    ::close(fd_);
+    fd_ = -1;
+    reason = "The folder cannot be written to.";
+    return Made::Taken;
+  };
+  // No private folder to keep the record in, or one on a full disk or that
+  // this user may not write: the write goes unrecorded.
+  const auto unrecorded = [&](const std::vector<Line>& lines) {
+    for (int tries = 0; tries < kTemporaryTries; ++tries)
+      if (!chooseSuffix(target_, lines, suffix, reason) || makeTemporary() != Made::Taken) return;
   };
   const std::string record = recordPath();
   if (record.empty()) {
@@ -631,40 +676,39 @@ TemporaryUnderWay::TemporaryUnderWay(const std::string& target, std::string& rea
     return;
   }
   removeEndedWritesOf(target_, lines);
-  if (!chooseSuffix(target_, lines, suffix, reason)) return;
-  // The line stands on the disk before the temporary is made, so that no
-  // crash leaves a temporary the record does not name.
-  Line mine;
-  mine.pid = static_cast<long>(::getpid());
-  mine.identity = thisProcessIdentity().empty() ? kUnknownIdentity : thisProcessIdentity();
-  mine.suffix = suffix;
-  mine.target = target_;
-  mine.marked = true;
-  mine.real = true;
-  lines.push_back(mine);
-  int error = 0;
-  if (!keepRecord(record, lock, lines, problem, Flush::ToDisk, &error)) {
-    lines.pop_back();
-    if (unwritable(error)) {
-      unrecorded(lines);
+  for (int tries = 0;; ++tries) {
+    if (!chooseSuffix(target_, lines, suffix, reason)) return;
+    // The line stands on the disk before the temporary is made, so that no
+    // crash leaves a temporary the record does not name.
+    Line mine;
+    mine.pid = static_cast<long>(::getpid());
+    mine.identity = thisProcessIdentity().empty() ? kUnknownIdentity : thisProcessIdentity();
+    mine.suffix = suffix;
+    mine.target = target_;
+    mine.marked = true;
+    mine.real = true;
+    lines.push_back(mine);
+    int error = 0;
+    if (!keepRecord(record, lock, lines, problem, Flush::ToDisk, &error)) {
+      lines.pop_back();
+      if (unwritable(error)) {
+        unrecorded(lines);
+        return;
+      }
+      // The line may stand, though not surely on the disk: it goes again.
+      if (error == 0) keepRecord(record, lock, lines, problem, Flush::DataOnly);
+      reason = problem + kNothingWritten;
       return;
     }
-    // The line may stand, though not surely on the disk: it goes again.
-    if (error == 0) keepRecord(record, lock, lines, problem, Flush::DataOnly);
-    reason = problem + kNothingWritten;
-    return;
-  }
-  path_ = temporaryName(target_, suffix);
-  const int fd = openTemporary(path_, reason);
-  if (fd < 0) {
+    const Made made = makeTemporary();
+    if (made == Made::Yes) {
+      suffix_ = suffix;
+      return;
+    }
     lines.pop_back();
     keepRecord(record, lock, lines, problem, Flush::DataOnly);
-    return;
+    if (made == Made::No || tries + 1 == kTemporaryTries) return;
   }
-  fd_ = fd;
-  if (temporaryMadeHook) temporaryMadeHook(path_);
-  lock_ = lockTemporary(fd_);
-  suffix_ = suffix;
 }
 
 bool TemporaryUnderWay::finish(const std::string& bytes, std::string* reason, bool* replaced, int (*fileSync)(int),
@@ -673,9 +717,12 @@ bool TemporaryUnderWay::finish(const std::string& bytes, std::string* reason, bo
   end.stillSo = stillSo;
   end.heldLock = &lock_;
   end.mode = mode_;
+  end.attributes = &attributes_;
   const bool whole = finishAtomicWrite(fd_, path_, target_, bytes, reason, replaced, fileSync, folderSync, &end);
   fd_ = -1;
   gaveUp_ = end.gaveUp;
+  notKept_ = end.notKept;
+  mayHaveLanded_ = end.mayHaveLanded;
   return whole;
 }
 
@@ -698,14 +745,18 @@ TemporaryUnderWay::~TemporaryUnderWay() {
 
 void removeLeftTemporaries(const std::string& target) {
   const std::string record = recordPath();
-  const std::string whole = wholePath(target);
-  if (record.empty() || whole.empty()) return;
-  std::string problem;
-  RecordLock lock(record, problem);
-  std::vector<Line> lines;
-  // Without the record, what is there may be a running write's: it stays.
-  if (!lock.held() || !readRecord(record, lines, problem)) return;
-  if (removeEndedWritesOf(whole, lines)) keepRecord(record, lock, lines, problem, Flush::DataOnly);
+  const std::string whole = wholePathOf(target);
+  if (whole.empty()) return;
+  if (!record.empty()) {
+    std::string problem;
+    RecordLock lock(record, problem);
+    std::vector<Line> lines;
+    // Without the record, what it names may be a running write's: only
+    // what no writer holds goes then.
+    if (lock.held() && readRecord(record, lines, problem) && removeEndedWritesOf(whole, lines))
+      keepRecord(record, lock, lines, problem, Flush::DataOnly);
+  }
+  removeUnheldTemporariesOf(whole);
 }
 
 std::string removeInterruptedSaves() {

@@ -38,8 +38,14 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ledger {
+
+// Extended attributes a written temporary takes before its rename, by name
+// with their values (an access list among them).
+using FileAttributes = std::vector<std::pair<std::string, std::string>>;
 
 // What a temporary's name adds to the file's: the mark before its six
 // letters or digits, and the dot that hides it.
@@ -100,9 +106,15 @@ class TemporaryUnderWay {
   bool finish(const std::string& bytes, std::string* reason, bool* replaced, int (*fileSync)(int),
               int (*folderSync)(int), const std::function<bool()>& stillSo = {});
   bool gaveUp() const { return gaveUp_; }
+  // The rename reported a failure and may have been made all the same.
+  bool mayHaveLanded() const { return mayHaveLanded_; }
   // The mode the temporary takes once its bytes are written, before the
   // rename (it is 0600 until then).
   void keepMode(unsigned mode) { mode_ = static_cast<int>(mode); }
+  // The extended attributes it takes with its mode.
+  void keepAttributes(FileAttributes attributes) { attributes_ = std::move(attributes); }
+  // What of them the system refused to give it, said for the user; "" when none.
+  const std::string& notKept() const { return notKept_; }
 
  private:
   std::string target_;
@@ -111,13 +123,27 @@ class TemporaryUnderWay {
   int fd_ = -1;
   int lock_ = -1;  // the temporary's lock, held until it is renamed or removed
   bool gaveUp_ = false;
+  bool mayHaveLanded_ = false;
   int mode_ = -1;  // none: the temporary's own
+  FileAttributes attributes_;
+  std::string notKept_;
 };
 
 // Removes the temporaries the record names of writes of `target` that have
 // ended, and forgets their lines (none while the record cannot be read:
-// they may be a running write's).
+// they may be a running write's); then every marked temporary of `target`
+// no writer holds (`removeUnheldTemporariesOf`).
 void removeLeftTemporaries(const std::string& target);
+// Removes beside `target` (a whole path) every marked temporary of it
+// whose lock no writer holds, whether the record names it or not: a write
+// killed while the record could not be kept (its data folder full) left one
+// no line names. A write holds its temporary's lock from the moment it makes
+// it until it is renamed or removed, and one that finds its new temporary
+// locked by this sweep makes another. Only a regular file of this user
+// bearing the mark of `target`'s temporaries goes; one whose lock is held,
+// or that cannot be opened to try it, stays. Making a temporary does this
+// first.
+void removeUnheldTemporariesOf(const std::string& target);
 
 // The steps of an atomic write once its temporary `temp` is open as `fd`:
 // the bytes written and flushed (`fileSync`, nullptr for the system's), the
@@ -131,10 +157,13 @@ struct AtomicEnd {
   std::function<bool()> stillSo;
   int* heldLock = nullptr;  // a lock of the temporary's, let go once it is renamed or removed
   int mode = -1;            // the mode the written temporary takes before the rename (none: its own)
+  const FileAttributes* attributes = nullptr;  // given with the mode
+  std::string notKept;      // what of `attributes` the system refused, said for the user
   int error = 0;            // the error of the step that failed
   bool gaveUp = false;      // `stillSo` said no
   bool temporaryReplaced = false;  // another file stood at the temporary's name by the rename
   bool unflushedFolder = false;  // renamed, but the folder's flush failed
+  bool mayHaveLanded = false;    // the rename reported a failure, and whether it was made cannot be told
 };
 bool finishAtomicWrite(int fd, const std::string& temp, const std::string& target, const std::string& bytes,
                        std::string* reason, bool* replaced, int (*fileSync)(int), int (*folderSync)(int),

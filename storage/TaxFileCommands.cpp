@@ -42,6 +42,10 @@ void setNewOrOpenListener(const std::string& name, std::function<void()> listene
 
 namespace {
 
+// How many times a save looks again at a file changed while it was saved
+// before it gives up.
+constexpr int kSaveRounds = 8;
+
 // "Smith.X19" becomes "Smith-R.X19"; the name is cut at its first and last
 // dots, so "a.b.X19" becomes "a-R.X19".
 std::string reFileName(const std::string& name) {
@@ -148,7 +152,9 @@ void WorkBook::openXMLFile() {
 
 bool WorkBook::openPanelDidEnd(const std::optional<std::string>& chosen) {
   if (!chosen || chosen->empty()) return false;
-  const std::string path = *chosen;
+  // A name handed over without its folder (the command line's) is the
+  // file of the folder it was given in, whatever folder a later save runs in.
+  const std::string path = absolutePathOf(*chosen);
   rememberFolderOf(ui(), path);
   // What the file holds is stamped from the bytes read, not read again: a
   // change made since is then one a later save asks about.
@@ -212,7 +218,7 @@ void WorkBook::saveXMLFile() {
     if (chosen->find('/') != std::string::npos) folder = folderOf(*chosen);
     proposed = withThisYearsExtension(lastPartOf(*chosen));
   }
-  const std::string path = *chosen;
+  const std::string path = absolutePathOf(*chosen);
   rememberFolderOf(ui(), path);
 
   Engine& e = engine();
@@ -246,8 +252,11 @@ void WorkBook::saveXMLFile() {
   taxFileSaved = true;
 }
 
-bool WorkBook::saveTaxFileLocal(const std::string& path) {
-  // Every save of the returns comes through here.
+bool WorkBook::saveTaxFileLocal(const std::string& given) {
+  // Every save of the returns comes through here, and names its file once:
+  // the question, the writer's last look and the stamp kept after all go
+  // by the same whole path.
+  const std::string path = absolutePathOf(given);
   if (const std::string refusal = saveRefusal(path); !refusal.empty()) {
     MsgBox(refusal);
     return false;
@@ -255,9 +264,17 @@ bool WorkBook::saveTaxFileLocal(const std::string& path) {
   // What the save may replace is agreed first (asking when the file changed
   // since this copy read or wrote it); the writer looks again at the last
   // moment, under the file's lock, and another copy's save that landed
-  // meanwhile (or a link pointed elsewhere) is asked about in turn.
+  // meanwhile (or a link pointed elsewhere) is asked about in turn, a
+  // bounded number of times: a file that keeps changing stops the save with
+  // a word rather than the program.
   FileStamp agreed;
-  for (bool whileSaving = false;; whileSaving = true) {
+  for (int round = 0;; ++round) {
+    const bool whileSaving = round > 0;
+    if (round > kSaveRounds) {
+      MsgBox("Failed to save file.\n" + lastPartOf(path) +
+             " keeps being changed on the disk while the return is saved here; the file is unchanged. Try again.");
+      return false;
+    }
     if (!mayReplace(path, agreed, whileSaving)) return false;
     Replacing replacing;
     replacing.expected = agreed;
@@ -271,8 +288,14 @@ bool WorkBook::saveTaxFileLocal(const std::string& path) {
     const bool done =
         writeXML(path, [&path](const std::string& file) { return saveRefusalOf(path, file); }, &written, &replacing);
     if (replacing.changed) continue;
-    if (!done) return false;
-    rememberOnDisk(stampOfBytes(replacing.file.empty() ? path : replacing.file, written), true);
+    const FileStamp mine = stampOfBytes(replacing.file.empty() ? path : replacing.file, written);
+    if (!done) {
+      // A save that may have been made: the file holding it later is this
+      // copy's own save, never another copy's.
+      if (replacing.mayHaveReplaced) onDiskMaybe = mine;
+      return false;
+    }
+    rememberOnDisk(mine, true);
     return true;
   }
 }
@@ -287,7 +310,10 @@ void WorkBook::saveTDDFile(int method, const std::string& document) {
 
 bool WorkBook::saveTDDFileLocal(const std::string& path, const std::string& document) {
   std::string why;
-  if (writeFileAtomically(path, document, &why)) return true;
+  if (writeFileAtomically(path, document, &why, nullptr, {}, "a file downloaded from the agency")) {
+    if (!why.empty()) MsgBox(why);  // written, but it could not keep all the old file had
+    return true;
+  }
   MsgBox("Failed to save TDD file." + (why.empty() ? std::string() : "\n" + why));
   return false;
 }

@@ -19,6 +19,7 @@ FileStamp stampNow(const std::string& path) { return stampOf(path, kMaxTaxFileBy
 void WorkBook::rememberOnDisk(const FileStamp& stamp, bool written) {
   onDisk = stamp;
   onDiskWritten = written;
+  onDiskMaybe = {};
   replaceAgreed = {};
 }
 
@@ -33,11 +34,19 @@ WorkBook::LostOnDisk WorkBook::lostOnDisk() const {
                 ", and the return shown here is kept nowhere else. Do you want to save the return shown here "
                 "under its name again?",
             false};
-  if (now == onDisk) return {};
-  if (holdsTaxFile(now.file) == TaxFileLook::No)
+  if (now == onDisk || isOwnMaybe(now)) return {};
+  if (holdsTaxFile(now.file) == TaxFileLook::No) {
+    // This copy's own export, PDF or downloaded file can be made again; the
+    // return shown cannot: Yes is the default then.
+    if (const std::string own = ownWriteAt(now); !own.empty())
+      return {name + " no longer holds the return shown here: this copy of the program wrote " + own + " over it" +
+                  since + ", and the return shown here is kept nowhere else. Do you want to save the return shown "
+                  "here over it?",
+              false};
     return {name + " no longer holds the return shown here: another program wrote something else over it" + since +
                 ", and the return shown here is kept nowhere else. Do you want to save the return shown here over it?",
             true};
+  }
   if (replacedSinceSaved())
     return {name + " has been changed on the disk" + since +
                 ": another copy of the program, or another program, saved it, and the return shown here is no "
@@ -51,8 +60,10 @@ bool WorkBook::replacedSinceSaved() const {
   // save could have lost.
   if (!taxFileSaved || !onDiskWritten || onDisk.file.empty()) return false;
   const FileStamp now = stampNow(taxFileName);
-  return now.file == onDisk.file && now.present && now != onDisk;
+  return now.file == onDisk.file && now.present && now != onDisk && !isOwnMaybe(now);
 }
+
+bool WorkBook::isOwnMaybe(const FileStamp& now) const { return !onDiskMaybe.file.empty() && now == onDiskMaybe; }
 
 bool WorkBook::mayReplace(const std::string& path, FileStamp& agreed, bool whileSaving) {
   const FileStamp before = agreed;
@@ -72,11 +83,14 @@ bool WorkBook::mayReplace(const std::string& path, FileStamp& agreed, bool while
   // The name of the file open whose links now lead to another file: that
   // file is none this copy read or wrote, and may be another return.
   const bool ledElsewhere = path == taxFileName && !onDisk.file.empty() && now.file != onDisk.file;
-  if (!agreedBefore && (now.file == onDisk.file || ledElsewhere) && now != onDisk &&
+  const std::string own = ownWriteAt(now);
+  const std::string wrote =
+      own.empty() ? std::string("another copy of the program, or another program, saved it")
+                  : "this copy of the program wrote " + own + " over it";
+  if (!agreedBefore && (now.file == onDisk.file || ledElsewhere) && now != onDisk && !isOwnMaybe(now) &&
       getMsgBoxDefaultNo(name + " has been changed on the disk since it was " +
-                         (onDiskWritten ? "saved" : "opened") +
-                         " here: another copy of the program, or another program, saved it. Replace it with the "
-                         "return shown here? What it holds now will be lost.") != 1)
+                         (onDiskWritten ? "saved" : "opened") + " here: " + wrote +
+                         ". Replace it with the return shown here? What it holds now will be lost.") != 1)
     return false;
   if (isReadOnlyFile(path) &&
       getMsgBoxDefaultNo(name + " is read-only: it was locked against changes. Replace it with the return shown "

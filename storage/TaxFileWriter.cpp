@@ -399,7 +399,13 @@ bool writeXML(const std::string& path, const WriteCheck& check, std::string* wri
   bool replaced = false;
   const bool whole = writeTaxFileAtomically(path, text, &why, &replaced, check, replacing);
   if (replacing && replacing->changed) return false;
-  if (replaced && written) *written = text;
+  const bool mayHave = replacing && replacing->mayHaveReplaced;
+  if ((replaced || mayHave) && written) *written = text;
+  if (mayHave) {
+    // Neither saved nor unchanged: the filer saves again to be sure.
+    MsgBox("The return may not have been saved to " + path + ". " + why + " Save again to be sure.");
+    return false;
+  }
   if (!whole && replaced) {
     // The file holds the return; only the disk's confirmation is missing.
     MsgBox("The return was written to " + path + ", but it may not be on the disk yet: " +
@@ -411,6 +417,9 @@ bool writeXML(const std::string& path, const WriteCheck& check, std::string* wri
     MsgBox("Failed to save file." + (why.empty() ? std::string() : "\n" + why));
     return false;
   }
+  // Saved whole, but something the replaced file had (its access list) it
+  // could not keep: said, as the filer may have to share it again.
+  if (!why.empty()) MsgBox(why);
   thisWorkBook().saved = true;
   return true;
 }

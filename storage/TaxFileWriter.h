@@ -21,7 +21,8 @@ std::string taxFileText();
 // entry checks, too large a file) are not written. `check` is the writer's
 // (platform/Files.h): asked of the file the links of `path` lead to, just
 // before it is replaced. `written`, when given, gets the text that was put
-// in the file's place. `replacing`, when given, is the writer's
+// in the file's place (or may have been: `replacing`'s `mayHaveReplaced`,
+// when the save says it may not have been made). `replacing`, when given, is the writer's
 // (platform/Files.h): a save that finds, at the last moment, that the file
 // no longer holds what it was agreed over writes nothing and shows nothing
 // (its caller asks).

@@ -39,6 +39,9 @@ class WorkBook {
   // (a save), and which of the two (storage/TaxFileOnDisk.cpp).
   FileStamp onDisk;
   bool onDiskWritten = false;
+  // What a save whose rename may or may not have been made would have put
+  // there: the file holding it holds this copy's own save.
+  FileStamp onDiskMaybe;
   // What stands on the disk that the user has already agreed to replace.
   FileStamp replaceAgreed;
 
@@ -134,6 +137,9 @@ class WorkBook {
   // The file this copy last saved has been replaced on the disk since, so
   // the return shown is no longer in it.
   bool replacedSinceSaved() const;
+  // `now` holds what this copy's last save, which may not have been made,
+  // would have put there.
+  bool isOwnMaybe(const FileStamp& now) const;
   // What the close question asks when the file open here no longer holds
   // the return shown: another copy's save replaced this copy's, or the file
   // is gone, or something that is no tax return stands in its place (which

@@ -259,10 +259,11 @@ bool exportForm(const std::string& helpDir) {
   // then renamed over the name chosen, so a planted link or a crash never
   // leaves another file overwritten or half an export.
   std::string why;
-  if (!writeFileAtomically(*path, text, &why)) {
+  if (!writeFileAtomically(*path, text, &why, nullptr, {}, "an export")) {
     MsgBox("Can't write " + *path + "." + (why.empty() ? std::string() : "\n" + why));
     return false;
   }
+  if (!why.empty()) MsgBox(why);  // written, but it could not keep all the old file had
   return true;
 }
 

@@ -198,7 +198,8 @@ bool writePrivateCopy(const QString& from, const QString& to, QString& why) {
   if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = file.readAll();
   std::string reason;
-  const bool written = writeFileAtomically(QFile::encodeName(to).toStdString(), bytes.toStdString(), &reason);
+  const bool written =
+      writeFileAtomically(QFile::encodeName(to).toStdString(), bytes.toStdString(), &reason, nullptr, {}, "a printed PDF");
   why = QString::fromStdString(reason);
   return written;
 }
@@ -630,7 +631,7 @@ void ViewPrint::finishRun() {
   if (!outputFile_.isEmpty()) {
     QString why;
     const bool copied = writePrivateCopy(joined, outputFile_, why);
-    stop(copied, copied ? QString() : cannotWrite(outputFile_, why));
+    stop(copied, copied ? why : cannotWrite(outputFile_, why));  // written: what it could not keep, if anything
     return;
   }
   QPrinter printer;
@@ -645,7 +646,7 @@ void ViewPrint::finishRun() {
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
     QString why;
     const bool copied = writePrivateCopy(joined, printer.outputFileName(), why);
-    stop(copied, copied ? QString() : cannotWrite(printer.outputFileName(), why));
+    stop(copied, copied ? why : cannotWrite(printer.outputFileName(), why));
     return;
   }
   // The system's print spooler takes the PDF as it stands.

@@ -10,7 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -558,6 +562,203 @@ TEST_F(ChangedOnDisk, FourCopiesSavingOneFileNeverReplaceASaveUnasked) {
   EXPECT_GT(saves, 0);
   for (const std::string& entry : filesIn(dir_))
     EXPECT_EQ(entry.find(kTemporaryMark), std::string::npos) << entry << " was left";
+}
+
+}  // namespace
+}  // namespace ledger::testing
+
+namespace ledger::testing {
+namespace {
+
+// Runs `work` in a child process given `seconds` to end; whether it ended in
+// time and held. A save that never returns fails the test here rather than
+// holding the run up.
+bool endsInTime(const std::function<bool()>& work, unsigned seconds = 20) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::alarm(seconds);
+    ::_exit(work() ? 0 : 1);
+  }
+  int status = 0;
+  return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The folder this process works in, put back when the test ends.
+class InFolder {
+ public:
+  explicit InFolder(const std::string& folder) : before_(fs::current_path()) { fs::current_path(folder); }
+  ~InFolder() { fs::current_path(before_); }
+
+ private:
+  fs::path before_;
+};
+
+// After an open, a save under a name without its folder that no file held
+// yet ("new.X19") spun for good: its stamp named the file "new.X19" while
+// the writer's last look named it by its folder's real path, so the look
+// never found what was agreed and the save began again, unasked, for ever.
+// Every name a save is given (bare, in a folder below, a link to a file not
+// yet there) is saved once and the next save asks nothing; and a return
+// opened by a bare name is saved in the folder it was opened from, whatever
+// folder the program works in by then.
+TEST_F(ChangedOnDisk, ASaveUnderABareNewNameEndsAndTheNextAsksNothing) {
+  fs::create_directory(path("sub"));
+  fs::create_directory(path("elsewhere"));
+  ASSERT_TRUE(enter("TOT", "line10100", "10"));
+  ASSERT_TRUE(writeXML(path("t.X19")));
+  ASSERT_EQ(::symlink("sub/behind.X19", path("link.X19").c_str()), 0);
+  const InFolder here(dir_);
+  ASSERT_TRUE(book().openHandedOverFile("t.X19")) << platform.alertsSaid();
+  EXPECT_EQ(book().taxFileName, path("t.X19"));
+  struct Case {
+    const char* name;  // as the save is given it
+    const char* file;  // what holds the return then
+  } cases[] = {
+      {"new.X19", "new.X19"},
+      {"sub/new.X19", "sub/new.X19"},
+      {"./sub/../other.X19", "other.X19"},
+      {"link.X19", "sub/behind.X19"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(endsInTime([&] {
+      platform.clear();
+      if (!enter("TOT", "line10100", "20") || !book().saveTaxFileLocal(c.name) || !platform.alerts.empty())
+        return false;
+      // Its own save stands: the next asks nothing.
+      return enter("TOT", "line10100", "30") && book().saveTaxFileLocal(c.name) && platform.alerts.empty() &&
+             holds(c.file, "30.00");
+    }));
+    EXPECT_TRUE(holds(c.file, "30.00"));
+  }
+  EXPECT_TRUE(fs::is_symlink(path("link.X19")));
+  // The file opened by its bare name was moved away before Save: the save
+  // writes it where it was opened from.
+  fs::remove(path("t.X19"));
+  EXPECT_TRUE(endsInTime([&] {
+    const InFolder away(path("elsewhere"));
+    platform.clear();
+    platform.answer(AlertAnswer::Yes);
+    change("40");
+    book().saveTaxFile();
+    return book().saved;
+  }));
+  EXPECT_TRUE(holds("t.X19", "40.00"));
+  EXPECT_EQ(filesIn(path("elsewhere")), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace ledger::testing
+
+namespace ledger::testing {
+namespace {
+
+// A network disk whose reply to the rename was lost: the rename onto the
+// test's file is made, or not, and reported failed with `lostReplyError`;
+// another program may put its own file there just after (`thenTheirs`).
+int lostReplyError = EIO;
+bool renameMade = true;
+std::string thenTheirs;  // a file renamed onto the name after the rename, when not empty
+int renameWithLostReply(const char* from, const char* to, bool noReplace) {
+  const std::string target = to;
+  const bool ours = target.ends_with("/t.X19") || target.ends_with("/t.pdf");
+  if (!ours) return noReplace ? ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) : ::rename(from, to);
+  if (renameMade && ::rename(from, to) != 0) return -1;
+  if (!thenTheirs.empty()) ::rename(thenTheirs.c_str(), to);
+  errno = lostReplyError;
+  return -1;
+}
+
+class LostRenameReply : public ChangedOnDisk {
+ protected:
+  void TearDown() override {
+    setRenameForTesting(nullptr);
+    ChangedOnDisk::TearDown();
+  }
+  std::string said() const { return platform.alertsSaid(); }
+};
+
+// The rename onto the return was made but reported EIO, ESTALE or ENOENT:
+// the save said "the file that was there is unchanged" while the file held
+// the new return, and the next save of the same copy asked about "another
+// copy ... saved it". What stands at the name is looked at: the save made
+// is said saved; one not made, unchanged; one that cannot be told, that it
+// may not have been made, and the file then holding this copy's return is
+// never taken for another copy's save. The PDF write likewise.
+TEST_F(LostRenameReply, ARenameMadeButReportedFailedIsToldAsWhatStandsThere) {
+  ASSERT_TRUE(enter("TOT", "line10100", "10"));
+  ASSERT_TRUE(writeXML(path("t.X19")));
+  open("t.X19");
+  setRenameForTesting(renameWithLostReply);
+  for (const int error : {EIO, ESTALE, ENOENT}) {
+    SCOPED_TRACE(std::strerror(error));
+    lostReplyError = error;
+    // Made: saved, and the next save asks nothing.
+    renameMade = true;
+    platform.clear();
+    change("20");
+    book().saveTaxFile();
+    EXPECT_TRUE(book().saved) << said();
+    EXPECT_TRUE(platform.alerts.empty()) << said();
+    EXPECT_TRUE(holds("t.X19", "20.00"));
+    setRenameForTesting(nullptr);
+    change("25");
+    book().saveTaxFile();
+    EXPECT_TRUE(platform.alerts.empty()) << said();
+    setRenameForTesting(renameWithLostReply);
+
+    // Not made: unchanged, as before.
+    renameMade = false;
+    platform.clear();
+    change("30");
+    book().saveTaxFile();
+    EXPECT_FALSE(book().saved);
+    EXPECT_NE(said().find("the file that was there is unchanged"), std::string::npos) << said();
+    EXPECT_TRUE(holds("t.X19", "25.00"));
+    EXPECT_EQ(filesIn(dir_), std::vector<std::string>{"t.X19"}) << "the temporary goes";
+  }
+
+  // Made, then another program's file put there before the look: whether
+  // it was made cannot be told.
+  renameMade = true;
+  lostReplyError = EIO;
+  writeFile(path("theirs"), fileHolding("777"));
+  thenTheirs = path("theirs");
+  platform.clear();
+  change("40");
+  book().saveTaxFile();
+  thenTheirs.clear();
+  EXPECT_FALSE(book().saved);
+  ASSERT_EQ(platform.alerts.size(), 1u) << said();
+  EXPECT_EQ(said().find("unchanged"), std::string::npos) << said();
+  EXPECT_NE(said().find("The return may not have been saved to " + path("t.X19") + ". The disk reported an error ("),
+            std::string::npos)
+      << said();
+  // Had the rename been made as the disk came back, the file holding this
+  // copy's return is its own save: the next save asks nothing.
+  setRenameForTesting(nullptr);
+  writeFile(path("t.X19"), fileHolding("40"));
+  platform.clear();
+  change("50");
+  book().saveTaxFile();
+  EXPECT_TRUE(platform.alerts.empty()) << said();
+  EXPECT_TRUE(holds("t.X19", "50.00"));
+
+  // The PDF write: made is written; cannot be told is said so, never "unchanged".
+  setRenameForTesting(renameWithLostReply);
+  renameMade = true;
+  std::string why;
+  EXPECT_TRUE(writeFileAtomically(path("t.pdf"), "%PDF-1.4 printed", &why)) << why;
+  EXPECT_EQ(readFile(path("t.pdf")), "%PDF-1.4 printed");
+  writeFile(path("theirs"), "%PDF-1.4 of another program");
+  thenTheirs = path("theirs");
+  EXPECT_FALSE(writeFileAtomically(path("t.pdf"), "%PDF-1.4 printed again", &why));
+  thenTheirs.clear();
+  EXPECT_EQ(why.find("unchanged"), std::string::npos) << why;
+  EXPECT_NE(why.find("what stands there now cannot be told"), std::string::npos) << why;
+  renameMade = false;
+  EXPECT_FALSE(writeFileAtomically(path("t.pdf"), "%PDF-1.4 printed a third time", &why));
+  EXPECT_NE(why.find("unchanged"), std::string::npos) << why;
 }
 
 }  // namespace

@@ -658,9 +658,11 @@ TEST_F(SavesUnderWay, AWriteWaitsForTheRecordsLockInTheLockCall) {
 // ("taxes.X19.backup", a copy made in April) or the way an earlier version
 // named its temporaries, outlive every road that clears what killed writes
 // left: an open, a save, a start, a printed PDF, an export and a downloaded
-// file. So does a file marked like a temporary that the record does not
-// name. What a killed write of the same file left, which the record names,
-// goes on each road all the same.
+// file. What a killed write of the same file left, which the record names,
+// goes on each road all the same; a marked temporary the record does not
+// name (a write killed while the record could not be kept), whose lock no
+// writer holds, goes too on each road that opens or writes the file, and
+// outlives a start, which goes by the record alone.
 TEST_F(SavesUnderWay, FilesNamedLikeTemporariesOutliveEveryRoadThatClearsKilledWrites) {
   EXPECT_TRUE(enter("TOT", "line10100", "10"));
   ASSERT_TRUE(writeXML(path("taxes.X19")));
@@ -681,17 +683,21 @@ TEST_F(SavesUnderWay, FilesNamedLikeTemporariesOutliveEveryRoadThatClearsKilledW
   for (const Road& r : roads) {
     std::vector<std::string> own;
     for (const char* kept : {".backup", ".before", ".201904", ".old001", ".copy02", ".aB3xY9"}) own.push_back(r.file + kept);
-    own.push_back(temporaryName(r.file, "Zz9999"));
     for (const std::string& f : own) {
       writeFile(f, "the filer's own " + f);
       ::chmod(f.c_str(), 0600);
     }
-    const std::vector<std::string> unlisted = temporariesOf(r.file);
     killed(heldInChild([&] { return writeTaxFileAtomically(r.file, "half a return", nullptr, nullptr, {}); }));
-    ASSERT_EQ(temporariesOf(r.file).size(), unlisted.size() + 1) << r.what;
+    const std::string unrecorded = temporaryName(r.file, "Zz9999");
+    writeFile(unrecorded, "half a return no line names");
+    ::chmod(unrecorded.c_str(), 0600);
+    ASSERT_EQ(temporariesOf(r.file).size(), 2u) << r.what;
 
     EXPECT_TRUE(r.take()) << r.what;
-    EXPECT_EQ(temporariesOf(r.file), unlisted) << r.what << ": what the killed write left stayed";
+    const bool start = std::string(r.what) == "a start";
+    EXPECT_EQ(temporariesOf(r.file), start ? std::vector<std::string>{unrecorded} : std::vector<std::string>{})
+        << r.what << ": what the killed write left stayed";
+    fs::remove(unrecorded);
     for (const std::string& f : own) {
       ASSERT_TRUE(fs::exists(f)) << r.what << " removed " << f;
       EXPECT_EQ(readFile(f), "the filer's own " + f) << r.what;
@@ -1092,6 +1098,84 @@ TEST_F(SavesUnderWay, TheTemporarysLockStaysOnTheFileWrittenWhateverIsPutAtItsNa
   setSavesRecordWaitForTesting(500);
   EXPECT_EQ(removeInterruptedSaves(), "");
   setTemporaryMadeHookForTesting(nullptr);
+}
+
+}  // namespace
+}  // namespace ledger::testing
+
+namespace ledger::testing {
+namespace {
+
+int sweepsLeft = 0;
+void sweepAsMade(const std::string& temporary) {
+  if (sweepsLeft == 0) return;
+  --sweepsLeft;
+  const std::string name = fs::path(temporary).filename();
+  removeUnheldTemporariesOf(fs::path(temporary).parent_path() /
+                            name.substr(1, name.size() - 1 - (sizeof kTemporaryMark - 1) - 6));
+}
+
+// With the data folder full the save goes on unrecorded; a save killed then
+// left ".t.X19.~ledgerline.XXXXXX" (the return's name and SIN inside), which
+// no later start, open or save removed, since each went by the record
+// alone. The next open or save of the file removes a marked temporary of it
+// whose lock no writer holds, recorded or not; one a running write holds
+// stays, and that write ends whole.
+TEST_F(SavesUnderWay, AKilledSavesUnrecordedTemporaryGoesAtTheNextOpenOrSave) {
+  const std::string file = path("t.X19");
+  EXPECT_TRUE(enter("TOT", "line10100", "10"));
+  ASSERT_TRUE(writeXML(file));
+  // A save made while the data folder is full, held before its flush.
+  const auto unrecordedSave = [&] {
+    return heldInChild([&] {
+      setRecordSyncForTesting(diskFullOnTheRecordsFlush);
+      return writeXML(file);
+    });
+  };
+  const struct {
+    const char* what;
+    std::function<bool()> take;
+  } roads[] = {
+      {"an open", [&] { return loadXML(file); }},
+      {"a save", [&] { return writeXML(file); }},
+  };
+  for (const auto& r : roads) {
+    SCOPED_TRACE(r.what);
+    killed(unrecordedSave());
+    ASSERT_EQ(temporariesOf(file).size(), 1u);
+    EXPECT_EQ(lines().size(), 0u) << "the save went on unrecorded";
+    EXPECT_TRUE(r.take()) << platform.alertsSaid();
+    EXPECT_EQ(temporariesOf(file), std::vector<std::string>{});
+  }
+  // A running write's temporary, unrecorded too, stays while its lock is
+  // held, and its save ends whole.
+  const pid_t running = unrecordedSave();
+  ASSERT_EQ(temporariesOf(file).size(), 1u);
+  EXPECT_TRUE(loadXML(file)) << platform.alertsSaid();
+  EXPECT_TRUE(writeFileAtomically(path("t.pdf"), "%PDF-1.4"));
+  EXPECT_EQ(temporariesOf(file).size(), 1u);
+  letHeldWriteGoOn();
+  EXPECT_TRUE(ended(running));
+  EXPECT_EQ(temporariesOf(file), std::vector<std::string>{});
+  EXPECT_TRUE(loadXML(file)) << platform.alertsSaid();
+
+  // Another copy's sweep finds a write's temporary just made, before its
+  // writer locks it, and removes it: the write makes another and saves whole.
+  for (const bool recorded : {true, false}) {
+    SCOPED_TRACE(recorded ? "recorded" : "unrecorded");
+    setTemporaryMadeHookForTesting(sweepAsMade);
+    sweepsLeft = 1;
+    if (!recorded) setRecordSyncForTesting(diskFullOnTheRecordsFlush);
+    EXPECT_TRUE(enter("TOT", "line10100", recorded ? "30" : "40"));
+    const bool saved = writeXML(file);
+    setRecordSyncForTesting(nullptr);
+    setTemporaryMadeHookForTesting(nullptr);
+    EXPECT_TRUE(saved) << platform.alertsSaid();
+    EXPECT_EQ(sweepsLeft, 0);
+    EXPECT_NE(readFile(file).find(recorded ? ">30.00<" : ">40.00<"), std::string::npos);
+    EXPECT_EQ(temporariesOf(file), std::vector<std::string>{});
+  }
+  EXPECT_EQ(lines().size(), 0u);
 }
 
 }  // namespace

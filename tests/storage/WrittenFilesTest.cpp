@@ -9,9 +9,14 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <functional>
 #include <utility>
 
@@ -115,6 +120,105 @@ TEST_F(WrittenFiles, NoWriteButASaveReplacesATaxFileWhateverItsName) {
   // The save of the returns replaces a return.
   EXPECT_TRUE(book().saveTaxFileLocal(path("taxes.X19"))) << platform.alertsSaid();
   EXPECT_TRUE(fs::is_symlink(path("taxes.pdf")));
+}
+
+// A return the program wrote, with a processing instruction holding "]>"
+// just inside its document type's internal subset, or more than a mebibyte
+// of comment or blanks before its document type, opened as a return; yet
+// the head check read the instruction's "]>" as the declaration's end (and
+// a quote in one as a string), or gave up in the prolog and said "no tax
+// file", and the export, the PDF and the downloaded file's save replaced
+// it. Whatever the open takes for a return, the check takes for one, or
+// cannot judge: either way the write is refused and the return stays.
+TEST_F(WrittenFiles, AReturnTheOpenTakesIsNeverReplacedByAWriteThatIsNoSaveWhateverItsHead) {
+  ASSERT_TRUE(enter("TOT", "line10100", "321"));
+  ASSERT_TRUE(writeXML(path("made.X19")));
+  const std::string written = readFile(path("made.X19"));
+  const std::size_t subset = written.find('[', written.find("<!DOCTYPE")) + 1;
+  const std::size_t doctype = written.find("<!DOCTYPE");
+  const auto inSubset = [&](const std::string& what) {
+    std::string text = written;
+    return text.insert(subset, what);
+  };
+  const auto beforeDoctype = [&](const std::string& what) {
+    std::string text = written;
+    return text.insert(doctype, what);
+  };
+  const std::string mebibyte(1u << 20, ' ');
+  const std::string judged = "taxes.X19 holds a tax return, which this would replace: only File > Save writes over a "
+                             "return. Choose another name.";
+  const std::string unjudged = "taxes.X19 begins with more than a mebibyte before its first element, so it may hold "
+                               "a tax return, which this would replace. Choose another name.";
+  const struct {
+    const char* what;
+    std::string text;
+    const std::string& said;
+  } returns[] = {
+      {"an instruction holding \"]>\" in the subset", inSubset("<?pi ]> ?>"), judged},
+      {"an instruction holding a quote in the subset", inSubset("<?pi don't ]> ?>"), judged},
+      {"a comment holding \"]>\" and a quote in the subset", inSubset("<!-- it's ]> -->"), judged},
+      {"an instruction holding \"]>\" before the document type", beforeDoctype("<?pi ]> ?>\n"), judged},
+      {"more than a mebibyte of blanks before the document type", beforeDoctype(mebibyte + "\n"), unjudged},
+      {"more than a mebibyte of comment before the document type", beforeDoctype("<!--" + mebibyte + "-->\n"),
+       unjudged},
+  };
+  for (const auto& r : returns) {
+    SCOPED_TRACE(r.what);
+    writeFile(path("taxes.X19"), r.text);
+    platform.clear();
+    ASSERT_TRUE(book().openPanelDidEnd(path("taxes.X19"))) << platform.alertsSaid();
+    EXPECT_EQ(disp("line10100", "TOT"), "321.00");
+    EXPECT_NE(holdsTaxFile(path("taxes.X19")), TaxFileLook::No);
+    for (const Road& road : roadsThatAreNoSave()) {
+      SCOPED_TRACE(road.what);
+      std::string said;
+      EXPECT_FALSE(road.write("taxes.X19", said));
+      EXPECT_NE(said.find(r.said), std::string::npos) << said;
+      EXPECT_EQ(readFile(path("taxes.X19")), r.text);
+    }
+  }
+  // A file that holds no return keeps being written over, blanks before
+  // its first element and all.
+  writeFile(path("page.html"), "<!DOCTYPE html [ <?pi ]> ?> ]>\n<html/>");
+  for (const Road& road : roadsThatAreNoSave()) {
+    std::string said;
+    EXPECT_TRUE(road.write("page.html", said)) << road.what << ": " << said;
+  }
+}
+
+// The return open here was moved away, then this copy's own export, PDF or
+// downloaded file was saved at its name: closing said "another program
+// wrote something else over it", its default No giving the return up. It
+// names this copy's own write, and its default keeps the return.
+TEST_F(WrittenFiles, ClosingOverThisCopysOwnWriteAtTheReturnsNameNamesIt) {
+  ASSERT_TRUE(enter("TOT", "line10100", "321"));
+  ASSERT_TRUE(writeXML(path("taxes.X19")));
+  const struct {
+    const char* what;  // as the question names it
+    std::function<bool()> write;
+  } writes[] = {
+      {"a file downloaded from the agency", [this] { return book().saveTDDFileLocal(path("taxes.X19"), "<TDD/>"); }},
+      {"a printed PDF",
+       [this] { return writeFileAtomically(path("taxes.X19"), "%PDF-1.4", nullptr, nullptr, {}, "a printed PDF"); }},
+  };
+  for (const auto& w : writes) {
+    SCOPED_TRACE(w.what);
+    ASSERT_TRUE(book().openPanelDidEnd(path("taxes.X19")));
+    fs::rename(path("taxes.X19"), path("moved.X19"));
+    ASSERT_TRUE(w.write());
+    const WorkBook::LostOnDisk lost = book().lostOnDisk();
+    EXPECT_EQ(lost.question, std::string("taxes.X19 no longer holds the return shown here: this copy of the program "
+                                         "wrote ") +
+                                 w.what +
+                                 " over it since you opened it here, and the return shown here is kept nowhere "
+                                 "else. Do you want to save the return shown here over it?");
+    EXPECT_FALSE(lost.replaces);
+    // Another program's write over it is still another program's.
+    writeFile(path("taxes.X19"), "%PDF-1.4 of another program");
+    EXPECT_NE(book().lostOnDisk().question.find("another program wrote something else over it"), std::string::npos);
+    EXPECT_TRUE(book().lostOnDisk().replaces);
+    fs::rename(path("moved.X19"), path("taxes.X19"));
+  }
 }
 
 // What lands at the name once a write has checked it: another copy's save
@@ -241,6 +345,102 @@ TEST_F(WrittenFiles, AReplacedFileKeepsItsModeAndGroupANewOneStaysPrivate) {
     ::umask(mask);
     EXPECT_EQ(modeOf("new.X19"), 0600u);
     fs::remove(path("new.X19"));
+  }
+}
+
+// A return shared with the spouse by an access list ("setfacl -m
+// u:<spouse>:rw", listed "-rw-rw----+") and carrying a "user." attribute
+// lost both at the filer's save, and the spouse got "permission denied":
+// the temporary took the replaced file's mode and group only. It takes its
+// access list and extended attributes too, on every road, and where the
+// system refuses one the write says so.
+std::string xattrOf(const std::string& file, const char* name) {
+  std::string value(65536, '\0');
+  const ssize_t n = ::getxattr(file.c_str(), name, value.data(), value.size());
+  return n < 0 ? std::string("(none: ") + std::strerror(errno) + ")" : value.substr(0, static_cast<std::size_t>(n));
+}
+// An access list as the system keeps it: a version, then entries of a tag,
+// the rights and an id, in the order of their tags.
+std::string accessList(uid_t spouse) {
+  std::string acl;
+  const auto u32 = [&](std::uint32_t v) { acl.append(reinterpret_cast<const char*>(&v), 4); };
+  const auto entry = [&](std::uint16_t tag, std::uint16_t perm, std::uint32_t id) {
+    acl.append(reinterpret_cast<const char*>(&tag), 2);
+    acl.append(reinterpret_cast<const char*>(&perm), 2);
+    u32(id);
+  };
+  u32(2);
+  entry(0x01, 6, ~0u);     // the owner: rw
+  entry(0x02, 6, spouse);  // the spouse: rw
+  entry(0x04, 0, ~0u);     // the group: none
+  entry(0x10, 6, ~0u);     // the mask: rw
+  entry(0x20, 0, ~0u);     // others: none
+  return acl;
+}
+// A temporary whose attribute room another attribute fills as its bytes
+// are flushed: the system then refuses the kept attribute.
+int fillAttributeRoomAtFlush(int fd) {
+  const std::string filler(3000, 'f');
+  ::fsetxattr(fd, "user.filler", filler.data(), filler.size(), 0);
+  return ::fsync(fd);
+}
+
+TEST_F(WrittenFiles, AReplacedFileKeepsItsAccessListAndExtendedAttributes) {
+  const std::string probe = path("probe");
+  writeFile(probe, "");
+  if (::setxattr(probe.c_str(), "user.probe", "1", 1, 0) != 0)
+    GTEST_SKIP() << "the test folder's disk keeps no user attributes: " << std::strerror(errno);
+  const uid_t spouse = ::geteuid() == 65534 ? 65533 : 65534;
+  const std::string acl = accessList(spouse);
+  const bool lists = ::setxattr(probe.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) == 0;
+  if (!lists) std::cerr << "the test folder's disk keeps no access lists (" << std::strerror(errno)
+                        << "): only the user attributes are tried\n";
+  const std::function<bool(const std::string&, std::string&)> roads[] = {
+      [this](const std::string& name, std::string& said) {
+        platform.clear();
+        const bool done = book().saveTaxFileLocal(path(name));
+        said = platform.alertTexts().empty() ? std::string() : platform.alertTexts().back();
+        return done;
+      },
+      [this](const std::string& name, std::string& said) {
+        said.clear();
+        return writeFileAtomically(path(name), "%PDF-1.4 printed", &said);
+      },
+  };
+  for (const auto& write : roads) {
+    writeFile(path("shared.X19"), "old");
+    ASSERT_EQ(::setxattr(path("shared.X19").c_str(), "user.shared", "with the spouse", 15, 0), 0);
+    if (lists) {
+      ASSERT_EQ(::setxattr(path("shared.X19").c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0), 0);
+    }
+    const mode_t mode = modeOf("shared.X19");
+    std::string said;
+    ASSERT_TRUE(write("shared.X19", said)) << said;
+    EXPECT_EQ(said, "");
+    EXPECT_NE(readFile(path("shared.X19")), "old");
+    EXPECT_EQ(xattrOf(path("shared.X19"), "user.shared"), "with the spouse");
+    if (lists) {
+      EXPECT_EQ(xattrOf(path("shared.X19"), "system.posix_acl_access"), acl);
+    }
+    EXPECT_EQ(modeOf("shared.X19"), mode);
+
+    // The system refuses the attribute: the write is made, and says so.
+    const std::string big(2500, 'b');
+    ASSERT_EQ(::setxattr(path("shared.X19").c_str(), "user.big", big.data(), big.size(), 0), 0);
+    ASSERT_EQ(::removexattr(path("shared.X19").c_str(), "user.shared"), 0);
+    setFileSyncForTesting(fillAttributeRoomAtFlush);
+    const bool done = write("shared.X19", said);
+    setFileSyncForTesting(nullptr);
+    EXPECT_TRUE(done) << said;
+    if (xattrOf(path("shared.X19"), "user.big") != big) {
+      EXPECT_NE(said.find("shared.X19 was written, but the system did not let it keep its extended attribute "
+                          "user.big ("),
+                std::string::npos)
+          << said;
+    } else {
+      std::cerr << "the disk took both attributes: the refusal is not tried\n";
+    }
+    fs::remove(path("shared.X19"));
   }
 }
 
