@@ -27,11 +27,13 @@ bool EPSRRSP() {
                     kReview, "line24640", "S7");
   // Schedule 7 leaves the deduction uncapped while the limit is blank (an
   // entered 0 caps it): contributions deducted then rest on no limit at all.
-  // A transfer on line 24640 needs no room and is not counted.
+  // A transfer on line 24640 needs no room and is not counted. A row to
+  // confirm, not an Error: a blank limit is how a return is made without the
+  // notice at hand, and the filer who has it enters it here.
   if (shown("S7", "RRSPLimit").empty() && amount("S7", "line15") > 0)
     add_review_list("Your RRSP/PRPP deduction limit for 2019 is not entered on form S7, yet RRSP/PRPP contributions "
                     "are deducted on line 20800. Enter the limit shown on your 2018 notice of assessment.",
-                    kError, "RRSPLimit", "S7");
+                    kReview, "RRSPLimit", "S7");
   treatyPensionItems();
   return true;
 }

@@ -33,7 +33,7 @@ TEST_F(PensionTest, ContributionDeductedWithTheLimitBlank) {
   const char* blank = "Your RRSP/PRPP deduction limit for 2019 is not entered on form S7";
   given({{"S7", "line15", "100000"}, {"S7", "line16", "100000"}, {"T1", "line20800", "100000"}});
   EXPECT_EQ(targets(blank), (Targets{"S7/RRSPLimit#0"}));
-  EXPECT_EQ(reviewFor(blank).at(0).kind, "Error");
+  EXPECT_EQ(reviewFor(blank).at(0).kind, "Review");
   const struct {
     const char* limit;
     const char* line15;
