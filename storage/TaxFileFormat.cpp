@@ -420,7 +420,7 @@ std::string coupleProvincesRefusal(std::string_view principal, std::string_view 
 }
 
 std::string xmlErrorWords(const xmlError& err) {
-  const std::string at = err.line > 0 ? " (line " + std::to_string(err.line) + ")" : std::string();
+  const std::string at = err.line > 0 ? " at line " + std::to_string(err.line) : std::string();
   const std::string_view detail = err.str1 ? err.str1 : "";
   const std::string notUtf8 = "The file is not UTF-8 text, as a tax file is: it holds bytes that are no character" + at + ".";
   if (err.domain == XML_FROM_VALID || err.domain == XML_FROM_DTD) {
@@ -465,7 +465,7 @@ std::string xmlErrorWords(const xmlError& err) {
     case XML_ERR_INVALID_HEX_CHARREF:
     case XML_ERR_INVALID_DEC_CHARREF:
     case XML_ERR_INVALID_CHARREF:
-      return "The file holds a character a tax file cannot hold (a control character, or a reference to one)" + at +
+      return "The file holds a character a tax file cannot hold, a control character or a reference to one" + at +
              ".";
     case XML_ERR_INVALID_ENCODING:
     case XML_ERR_UNSUPPORTED_ENCODING:
