@@ -60,6 +60,13 @@ bool WorkBook::mayReplace(const std::string& path, FileStamp& agreed, bool while
   agreed = now;
   if (!now.present) return true;  // nothing stands there to lose
   const std::string name = lastPartOf(path);
+  if (whileSaving && now.file != before.file && lastPartOf(now.file) == lastPartOf(before.file))
+    // Only a folder on the way changed (a link to a folder pointed
+    // elsewhere): the folders tell the two files apart.
+    return getMsgBoxDefaultNo("The folder of " + name + " was pointed at " + folderOf(now.file) + " (it was " +
+                              folderOf(before.file) + ") while the return was being saved here. Replace the " +
+                              lastPartOf(now.file) + " in " + folderOf(now.file) +
+                              " with the return shown here? What it holds now will be lost.") == 1;
   if (whileSaving && now.file != before.file)
     return getMsgBoxDefaultNo(name + " was pointed at " + lastPartOf(now.file) +
                               " while the return was being saved here. Replace " + lastPartOf(now.file) +

@@ -423,6 +423,38 @@ TEST_F(ChangedOnDisk, ALinkPointedElsewhereBeforeTheWriterFollowsItIsAskedAbout)
   EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{"link.X19", "mine.X19", "spouse.X19"}));
 }
 
+// The same with a link to the folder: the file's name is the same in both
+// folders, so the question names the folders.
+TEST_F(ChangedOnDisk, AFolderLinkPointedElsewhereWhileSavingNamesTheFolders) {
+  fs::create_directory(path("a"));
+  fs::create_directory(path("b"));
+  ASSERT_TRUE(writeXML(path("a/t.X19")));
+  writeFile(path("b/t.X19"), fileHolding("999"));
+  const std::string spouses = readFile(path("b/t.X19"));
+  fs::create_directory_symlink("a", path("work"));
+  open("work/t.X19");
+  ASSERT_EQ(::chmod(path("a/t.X19").c_str(), 0444), 0);
+  RepointingPlatform asking;
+  engine().ui = &asking;
+  asking.whenAsked = [&] {
+    fs::remove(path("work"));
+    fs::create_directory_symlink("b", path("work"));
+  };
+  change("444");
+  asking.answer(AlertAnswer::Yes);  // replace the read-only file open
+  asking.answer(AlertAnswer::No);
+  book().saveTaxFile();
+  engine().ui = &platform;
+  const std::string a = fs::canonical(path("a")).string(), b = fs::canonical(path("b")).string();
+  ASSERT_EQ(asking.alertTexts().size(), 2u);
+  EXPECT_EQ(asking.alertTexts()[1], "The folder of t.X19 was pointed at " + b + " (it was " + a +
+                                        ") while the return was being saved here. Replace the t.X19 in " + b +
+                                        " with the return shown here? What it holds now will be lost.");
+  EXPECT_EQ(readFile(path("b/t.X19")), spouses);
+  EXPECT_FALSE(holds("a/t.X19", "444.00"));
+  EXPECT_FALSE(book().saved);
+}
+
 // A link whose target another program flips back and forth while the
 // return is saved through it: the file it leads to at the last moment is
 // the one checked, and the spouse's return it may lead to (never read here)
