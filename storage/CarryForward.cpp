@@ -244,7 +244,7 @@ void WorkBook::openPanelDidEnd1(const std::optional<std::string>& chosen) {
 
 void WorkBook::getTaxpayer(const std::string& path) {
   if (leadsToThisYearsTaxFile(path)) {
-    MsgBox("Can't load carry forward information from " + lastPartOf(path) + ".\n" + kThisYearsFile);
+    MsgBox("Can't load carry forward information from " + nameShown(lastPartOf(path)) + ".\n" + kThisYearsFile);
     return;
   }
   LastYearFile file;
@@ -263,13 +263,13 @@ void WorkBook::getTaxpayer(const std::string& path) {
       // Texts of the file, cut to what a button can show.
       buttons[k - 1] = readableName(name) + "(" + readableName(file.xmlFieldValue("SIN", "ID", 1, k)) + ")";
     }
-    const std::string text = "Two taxpayers found in file \n    " + path +
+    const std::string text = "Two taxpayers found in file \n    " + nameShown(path) +
                              ".\nPlease select the taxpayer that you want to load into current tax return.";
     n = ui().alertChoice(" ", text, buttons[0], buttons[1]) == AlertAnswer::No ? 2 : 1;
   }
   CarryForward run(file, n);
   if (std::string why = run.refusal(); !why.empty()) {
-    MsgBox("Can't load carry forward information from " + lastPartOf(path) + ".\n" + why);
+    MsgBox("Can't load carry forward information from " + nameShown(lastPartOf(path)) + ".\n" + why);
     return;
   }
   run.openCarryForward1();

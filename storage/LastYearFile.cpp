@@ -63,7 +63,7 @@ std::string foreignSeparator(const std::string& text, const TaxFileSeparators& s
 bool LastYearFile::createXpathFromFile(const std::string& path, std::string& message) {
   cleanupXpath();
   xmlInitParser();
-  const std::string failed = "Error: unable to parse file \"" + path + "\".";
+  const std::string failed = "Error: unable to parse file \"" + nameShown(path) + "\".";
   std::string why;
   // A file that cannot be read (none of that name, a folder, a pipe, one
   // this user may not read) was never parsed: it is said as File > Open

@@ -222,8 +222,8 @@ const xmlDtd* programDtd() {
 
 XmlDocPtr createXMLDocumentFromMemory(const std::string& bytes, const std::string& name,
                                       std::string& message) {
-  const std::string parseFailed = "Failed to parse " + name + "\n";
-  const std::string invalid = "Failed to validate " + name + "\n";
+  const std::string parseFailed = "Failed to parse " + nameShown(name) + "\n";
+  const std::string invalid = "Failed to validate " + nameShown(name) + "\n";
   if (bytes.size() > kMaxTaxFileBytes) {
     message = parseFailed + "The file is larger than a tax file can be.";
     return nullptr;
@@ -270,10 +270,10 @@ XmlDocPtr createXMLDocumentFromMemory(const std::string& bytes, const std::strin
   return doc;
 }
 
-std::string failedToOpen(const std::string& path) { return "Failed to open " + path + "\n"; }
+std::string failedToOpen(const std::string& path) { return "Failed to open " + nameShown(path) + "\n"; }
 
 std::string noPermissionToRead(const std::string& path) {
-  return "You do not have permission to read " + lastPartOf(path) + ".";
+  return "You do not have permission to read " + nameShown(lastPartOf(path)) + ".";
 }
 
 std::string parseFailureOf(std::string_view bytes, std::string why) {
@@ -300,7 +300,7 @@ std::string unreadable(const std::string& path) {
                                                : "The file cannot be read.";
   std::string file;
   if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0 && errno == ENOENT && fileBehindLinks(path, file))
-    return lastPartOf(path) + " is a link to " + lastPartOf(file) + ", which does not exist.";
+    return nameShown(lastPartOf(path)) + " is a link to " + nameShown(lastPartOf(file)) + ", which does not exist.";
   return "The file cannot be read.";
 }
 
@@ -586,8 +586,8 @@ std::string MarkupVisitor::field(int depth, const WholeField& f) {
 
 bool streamTaxFile(const std::string& bytes, const std::string& name,
                    const std::function<MarkupVisitor&()>& fresh, std::string& message, bool plainFirst) {
-  const std::string parseFailed = "Failed to parse " + name + "\n";
-  const std::string invalid = "Failed to validate " + name + "\n";
+  const std::string parseFailed = "Failed to parse " + nameShown(name) + "\n";
+  const std::string invalid = "Failed to validate " + nameShown(name) + "\n";
   if (bytes.size() > kMaxTaxFileBytes) {
     message = parseFailed + "The file is larger than a tax file can be.";
     return false;

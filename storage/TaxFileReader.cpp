@@ -1191,7 +1191,7 @@ void openTaxFile(const TaxFile& file, const std::string& path) {
   // The limits calculations apply only outside batch work hold for what
   // the file brought as well.
   applyLimitsAfterBatch();
-  const std::string message = notTakenMessage(path + " is open, but not everything the file holds was taken:",
+  const std::string message = notTakenMessage(nameShown(path) + " is open, but not everything the file holds was taken:",
                                               applier.notTaken(), kOpenNotesFile);
   if (!message.empty()) MsgBox(message);
 }
