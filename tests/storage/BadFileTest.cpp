@@ -150,6 +150,9 @@ std::vector<BadFile> badFiles() {
        "The file is not UTF-8 text, as a tax file is: it holds bytes that are no character at line 3.", true},
       {"TextLargerThanATaxFileHolds", file(oneReturn(totField("line10100", std::string(11u << 20, '1')))),
        "The file is too large to be read: it holds a text longer than any a tax file holds.", true},
+      {"AttributeLargerThanATaxFileHolds",
+       file(oneReturn("<form name=\"TOT\" x=\"" + std::string(11u << 20, 'x') + "\"/>")),
+       "The file is too large to be read: it holds a part larger than any a tax file holds.", true},
       {"UndeclaredElement", file("<return>\n<surprise/></return>"),
        "The file does not have the layout of a tax file at line 3: it holds an element \"surprise\", which a tax "
        "file does not hold.",
