@@ -132,6 +132,40 @@ std::string wholePathOf(const std::string& path) {
 
 void removeStaleTemporaries(const std::string& path) { removeLeftTemporaries(resolveLinks(path)); }
 
+std::string nameShown(std::string_view name) {
+  std::string out;
+  out.reserve(name.size());
+  const auto code = [&out](const char* form, unsigned value) {
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, form, value);
+    out += escaped;
+  };
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    const auto next = [&](std::size_t k) {
+      return i + k < name.size() ? static_cast<unsigned char>(name[i + k]) : 0u;
+    };
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c < 0x20 || c == 0x7F) {
+      code("\\x%02X", c);
+    } else if (c == 0xC2 && next(1) >= 0x80 && next(1) <= 0x9F) {  // the C1 controls
+      code("\\u%04X", next(1));
+      i += 1;
+    } else if (c == 0xE2 && next(1) == 0x80 && (next(2) == 0xA8 || next(2) == 0xA9)) {  // line, paragraph separators
+      code("\\u%04X", 0x2000u + next(2) - 0x80u);
+      i += 2;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 namespace {
 const char kChangedWhileWritten[] = "The file was changed on the disk while it was being written; it is unchanged.";
 FolderSync folderSync = nullptr;
@@ -152,8 +186,8 @@ std::string upperExtensionOf(const std::string& path) {
 // What the message says of the file a write would replace: the name chosen
 // alone when it is the file, else which file its links lead to.
 std::string namedFile(const std::string& path, const std::string& file) {
-  const std::string name = lastPartOf(path);
-  return file == path ? name : name + " (a link to " + lastPartOf(file) + ")";
+  const std::string name = nameShown(lastPartOf(path));
+  return file == path ? name : name + " (a link to " + nameShown(lastPartOf(file)) + ")";
 }
 
 enum class Links { Follow, Replace };
@@ -340,6 +374,19 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
   const long nameMax = ::pathconf(folderOf(target).c_str(), _PC_NAME_MAX);
   if (lastPartOf(target).size() + kTemporaryNameExtra > static_cast<std::size_t>(nameMax > 0 ? nameMax : NAME_MAX))
     return fail("The file name is too long to save under; choose a shorter name.");
+  // The folder as the filer gave it: one that is not there, or whose path is
+  // longer than the system takes, is said so, not that it cannot be written.
+  const std::string givenFolder = folderOf(path);
+  if (temporaryName(target, "XXXXXX").size() >= PATH_MAX)
+    return fail("The folder " + nameShown(lastPartOf(givenFolder)) +
+                " lies too deep: its path is too long to save in. Choose a folder nearer the top, or shorter names.");
+  if (struct stat folder {}; ::stat(folderOf(target).c_str(), &folder) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR)
+      return fail("There is no folder " + nameShown(givenFolder) +
+                  ": it was moved or removed, or never made. Choose a folder that exists.");
+  } else if (!S_ISDIR(folder.st_mode)) {
+    return fail("There is no folder " + nameShown(givenFolder) + ": it is a file. Choose a folder that exists.");
+  }
   if (checkedHook) checkedHook(target);
   std::string why;
   TemporaryUnderWay temp(target, why);
@@ -416,12 +463,12 @@ class ReplaceLock {
         nothingThere_ = error == ENOENT;
         return;
       case LockStep::Wait:
-        problem = lastPartOf(file) + " is kept locked by another program for more than " +
+        problem = nameShown(lastPartOf(file)) + " is kept locked by another program for more than " +
                   std::to_string(kReplaceWaitMs / 1000) +
                   " seconds. Close the other copy of the program, or try again; the file is unchanged.";
         return;
       case LockStep::Replaced:
-        problem = lastPartOf(file) + " keeps being replaced; the file is unchanged. Try again.";
+        problem = nameShown(lastPartOf(file)) + " keeps being replaced; the file is unchanged. Try again.";
         return;
       case LockStep::Held:
       case LockStep::Look:
@@ -580,6 +627,9 @@ bool finishAtomicWrite(int fd, const std::string& temp, const std::string& targe
                   "written; the file that was there is unchanged.");
     if (steps.gaveUp) return fail(kChangedWhileWritten);
     if (!problem.empty()) return fail(problem);
+    if (steps.error == ENOSPC || steps.error == EDQUOT)
+      return fail("The disk is full: the file could not be written whole; the file that was there is unchanged. "
+                  "Make room on the disk, and save again.");
     return fail("The file could not be written whole; the file that was there is unchanged.");
   }
   letGoOfTemporary();

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/FileStamp.h"
 
@@ -33,6 +34,12 @@ FileRefusal readRegularFile(const std::string& path, std::size_t maxBytes, std::
 // The same checks without reading: the file is a regular file of at most
 // `maxBytes` (for files another component reads, a page the help window loads).
 FileRefusal checkRegularFile(const std::string& path, std::size_t maxBytes);
+
+// A file's or folder's name as a message shows it: the name's own
+// characters, but a line end or any other control character (a name may
+// hold them) written as an escape ("\n", "\x1B", "\u2028"), so that the
+// message keeps its lines and shows the name as it is.
+std::string nameShown(std::string_view name);
 
 // The folder part of a path ("." when it has none).
 std::string folderOf(const std::string& path);

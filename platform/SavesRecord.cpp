@@ -521,8 +521,16 @@ std::string randomSuffix() {
 
 // Why a temporary could not be made, from the call's error.
 const char* cannotMake(int error) {
-  return error == ENAMETOOLONG ? "The file name is too long to save under; choose a shorter name."
-                               : "The folder cannot be written to.";
+  switch (error) {
+    case ENAMETOOLONG:
+      return "The file name is too long to save under; choose a shorter name.";
+    case ENOSPC:
+    case EDQUOT:
+      return "The disk is full: nothing was written; the file that was there is unchanged. Make room on the "
+             "disk, and save again.";
+    default:
+      return "The folder cannot be written to.";
+  }
 }
 
 // Chooses the six letters or digits of a temporary of `target` that no line

@@ -33,6 +33,7 @@
 #include "platform/RelayPlatform.h"
 #include "storage/CarryCopies.h"
 #include "storage/LastYearFile.h"
+#include "storage/NotTaken.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileName.h"
 #include "storage/WorkBook.h"
@@ -43,8 +44,6 @@ namespace {
 
 constexpr const char* kStartingDirectory = "StartingDirectory";
 constexpr const char* kThisYearsFile = "It is a tax file of 2019, this year's return, not last year's (2018).";
-// Lines of the closing message that name values not taken over.
-constexpr std::size_t kNotesShown = 12;
 // The file of the user's data folder that holds every note of the last run
 // whose notes are more than the message shows.
 constexpr const char* kNotesFile = "carryForwardNotes.txt";
@@ -182,7 +181,7 @@ void WorkBook::openPanelDidEnd1(const std::optional<std::string>& chosen) {
 
 void WorkBook::getTaxpayer(const std::string& path) {
   if (leadsToThisYearsTaxFile(path)) {
-    MsgBox("Can't load carry forward information from " + lastPartOf(path) + ".\n" + kThisYearsFile);
+    MsgBox("Can't load carry forward information from " + nameShown(lastPartOf(path)) + ".\n" + kThisYearsFile);
     return;
   }
   LastYearFile file;
@@ -201,13 +200,13 @@ void WorkBook::getTaxpayer(const std::string& path) {
       // Texts of the file, cut to what a button can show.
       buttons[k - 1] = readableName(name) + "(" + readableName(file.xmlFieldValue("SIN", "ID", 1, k)) + ")";
     }
-    const std::string text = "Two taxpayers found in file \n    " + path +
+    const std::string text = "Two taxpayers found in file \n    " + nameShown(path) +
                              ".\nPlease select the taxpayer that you want to load into current tax return.";
     n = ui().alertChoice(" ", text, buttons[0], buttons[1]) == AlertAnswer::No ? 2 : 1;
   }
   CarryForward run(file, n);
   if (std::string why = run.refusal(); !why.empty()) {
-    MsgBox("Can't load carry forward information from " + lastPartOf(path) + ".\n" + why);
+    MsgBox("Can't load carry forward information from " + nameShown(lastPartOf(path)) + ".\n" + why);
     return;
   }
   run.openCarryForward1();
@@ -223,7 +222,7 @@ std::string CarryForward::text(const std::string& field, const std::string& form
 
 std::optional<std::string> CarryForward::carried(const LastYearText& read, const From& from) {
   if (!read.twice && !read.refusal.empty()) {
-    notes_.push_back("Field " + from.field + " of last year's form " + from.form + ": " + read.refusal);
+    notes_.push_back(fieldNote(from.field, "last year's form " + from.form, read.refusal));
     return std::nullopt;
   }
   if (!read.twice) return read.text;
@@ -245,7 +244,7 @@ std::optional<double> CarryForward::number(const std::string& text, const std::s
                                            const std::string& where, int kind, bool mayBeNegative) {
   FileNumber read = readNumber(text, kind, mayBeNegative);
   if (read.refusal.empty()) return read.value;
-  notes_.push_back("Field " + field + " of last year's form " + where + ": " + read.refusal);
+  notes_.push_back(fieldNote(field, "last year's form " + where, read.refusal));
   return std::nullopt;
 }
 
@@ -577,38 +576,10 @@ void CarryForward::finish() {
   ui().navigatorGenerateFormList();
   const std::string province = getFieldValue("dec31_province", "ID", "0", r).text();
   if (!province.empty()) addProv(province);
-  // More than a message can show go into a file it names, every note there;
-  // when no file can be written, the message shows them all instead. A file
-  // an earlier carry wrote goes otherwise: the notes in the folder are only
-  // ever those of the carry whose message named them.
-  const std::string listed = notes_.size() > kNotesShown ? writeNotes() : std::string();
-  if (listed.empty()) forgetNotes();
-  if (notes_.empty()) return;
-  std::string message = "Carry-forward is done, but not everything of last year's file was taken over:";
-  const std::size_t shown = listed.empty() ? notes_.size() : kNotesShown;
-  for (std::size_t i = 0; i < shown; ++i) message += "\n" + notes_[i];
-  if (!listed.empty())
-    message += format("\n... and %zu more; every note is in the file %s.", notes_.size() - shown, listed.c_str());
-  MsgBox(message);
-}
-
-void CarryForward::forgetNotes() const {
-  const std::string folder = userDataDir();
-  if (!folder.empty()) ::unlink((folder + "/" + kNotesFile).c_str());
-}
-
-std::string CarryForward::writeNotes() const {
-  const std::string folder = userDataDir();
-  if (folder.empty()) return {};
-  std::string text;
-  for (const std::string& note : notes_) text += note + "\n";
-  const std::string path = folder + "/" + kNotesFile;
-  std::string why;
-  // The program names this file itself: a link planted at its name is
-  // replaced by the notes, never written through.
-  if (writeOwnFileAtomically(path, text, &why)) return path;
-  logLine("Carry-forward: the notes could not be written to " + path + ": " + why);
-  return {};
+  // More than a message can show go into a file it names.
+  const std::string message = notTakenMessage(
+      "Carry-forward is done, but not everything of last year's file was taken over:", notes_, kNotesFile);
+  if (!message.empty()) MsgBox(message);
 }
 
 }  // namespace ledger

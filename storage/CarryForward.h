@@ -182,11 +182,6 @@ class CarryForward {
   // through `number`: an empty text empties the field, one that cannot be
   // read is named and leaves it as it is.
   void carryAmount(const std::string& form, const std::string& field, const From& from);
-  // Writes the notes into a file of the user's data folder: its path, ""
-  // when it cannot be written.
-  std::string writeNotes() const;
-  // Removes the notes file an earlier carry wrote.
-  void forgetNotes() const;
   FormData* copy0(const std::string& form);
   bool formInUse(const std::string& form) const;
 

@@ -63,9 +63,14 @@ std::string foreignSeparator(const std::string& text, const TaxFileSeparators& s
 bool LastYearFile::createXpathFromFile(const std::string& path, std::string& message) {
   cleanupXpath();
   xmlInitParser();
-  const std::string failed = "Error: unable to parse file \"" + path + "\".";
+  const std::string failed = "Error: unable to parse file \"" + nameShown(path) + "\".";
   std::string why;
-  doc_ = createXMLDocumentFromFile(path, why);
+  // A file that cannot be read (none of that name, a folder, a pipe, one
+  // this user may not read) was never parsed: it is said as File > Open
+  // says it, through the same read.
+  std::string bytes;
+  if (!readFileBytes(path, bytes, message)) return false;
+  doc_ = createXMLDocumentFromMemory(bytes, path, why);
   if (!doc_) {
     // The reader's first line repeats the path; its reason follows.
     const auto cut = why.find('\n');

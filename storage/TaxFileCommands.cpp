@@ -98,7 +98,7 @@ bool WorkBook::checkSaved() {
     }
   }
   if (saved) return true;
-  std::string question = "Do you want to save the changes you made to " + taxFileName + "?";
+  std::string question = "Do you want to save the changes you made to " + nameShown(taxFileName) + "?";
   if (taxFileName == kNewTaxFileName)
     question += "\n\n(You will need the .X19 file to review the tax return.)";
   switch (getMsgBox1(question)) {

@@ -139,31 +139,19 @@ std::string inOneLine(std::string_view text) {
   return line;
 }
 
+constexpr const char* kNotLayout = "The file does not have the layout of a tax file";
+
 // Collects the first message libxml2 reports instead of printing it.
 struct ErrorSink {
   std::string first;
   static void structured(void* self, const xmlError* err) {
     auto* sink = static_cast<ErrorSink*>(self);
-    if (!sink->first.empty() || !err || !err->message) return;
-    sink->first = err->message;
-    while (!sink->first.empty() && (sink->first.back() == '\n' || sink->first.back() == ' '))
-      sink->first.pop_back();
-    // The parser's message may quote the document.
-    sink->first = inOneLine(sink->first);
-    if (err->line > 0) sink->first = "line " + std::to_string(err->line) + ": " + sink->first;
+    if (!sink->first.empty() || !err) return;
+    sink->first = xmlErrorWords(*err);
   }
-  static void validity(void* self, const char* fmt, ...) {
+  static void validity(void* self, const char*, ...) {
     auto* sink = static_cast<ErrorSink*>(self);
-    if (!sink->first.empty()) return;
-    char buf[512];
-    va_list args;
-    va_start(args, fmt);
-    std::vsnprintf(buf, sizeof buf, fmt, args);
-    va_end(args);
-    sink->first = buf;
-    while (!sink->first.empty() && (sink->first.back() == '\n' || sink->first.back() == ' '))
-      sink->first.pop_back();
-    sink->first = inOneLine(sink->first);
+    if (sink->first.empty()) sink->first = std::string(kNotLayout) + ".";
   }
 };
 
@@ -238,8 +226,8 @@ const xmlDtd* programDtd() {
 
 XmlDocPtr createXMLDocumentFromMemory(const std::string& bytes, const std::string& name,
                                       std::string& message) {
-  const std::string parseFailed = "Failed to parse " + name + "\n";
-  const std::string invalid = "Failed to validate " + name + "\n";
+  const std::string parseFailed = "Failed to parse " + nameShown(name) + "\n";
+  const std::string invalid = "Failed to validate " + nameShown(name) + "\n";
   if (bytes.size() > kMaxTaxFileBytes) {
     message = parseFailed + "The file is larger than a tax file can be.";
     return nullptr;
@@ -286,10 +274,10 @@ XmlDocPtr createXMLDocumentFromMemory(const std::string& bytes, const std::strin
   return doc;
 }
 
-std::string failedToOpen(const std::string& path) { return "Failed to open " + path + "\n"; }
+std::string failedToOpen(const std::string& path) { return "Failed to open " + nameShown(path) + "\n"; }
 
 std::string noPermissionToRead(const std::string& path) {
-  return "You do not have permission to read " + lastPartOf(path) + ".";
+  return "You do not have permission to read " + nameShown(lastPartOf(path)) + ".";
 }
 
 std::string parseFailureOf(std::string_view bytes, std::string why) {
@@ -316,7 +304,7 @@ std::string unreadable(const std::string& path) {
                                                : "The file cannot be read.";
   std::string file;
   if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0 && errno == ENOENT && fileBehindLinks(path, file))
-    return lastPartOf(path) + " is a link to " + lastPartOf(file) + ", which does not exist.";
+    return nameShown(lastPartOf(path)) + " is a link to " + nameShown(lastPartOf(file)) + ", which does not exist.";
   return "The file cannot be read.";
 }
 
@@ -439,6 +427,71 @@ std::string coupleProvincesRefusal(std::string_view principal, std::string_view 
          ": a couple's two returns are worked out for one province.";
 }
 
+std::string xmlErrorWords(const xmlError& err) {
+  const std::string at = err.line > 0 ? " at line " + std::to_string(err.line) : std::string();
+  const std::string_view detail = err.str1 ? err.str1 : "";
+  const std::string notUtf8 = "The file is not UTF-8 text, as a tax file is: it holds bytes that are no character" + at + ".";
+  if (err.domain == XML_FROM_VALID || err.domain == XML_FROM_DTD) {
+    const auto named = [](const char* name) { return "\"" + readableName(name ? name : "") + "\""; };
+    std::string what;
+    switch (err.code) {
+      case XML_DTD_UNKNOWN_ELEM:
+        what = ": it holds an element " + named(err.str1) + ", which a tax file does not hold";
+        break;
+      case XML_DTD_CONTENT_MODEL:
+      case XML_DTD_NOT_EMPTY:
+      case XML_DTD_NOT_PCDATA:
+        what = ": its element " + named(err.str1) + " holds what it does not hold in a tax file";
+        break;
+      case XML_DTD_MISSING_ATTRIBUTE:
+        what = ": its element " + named(err.str1) + " lacks its attribute " + named(err.str2);
+        break;
+      case XML_DTD_UNKNOWN_ATTRIBUTE:
+        what = ": its element " + named(err.str2) + " holds an attribute " + named(err.str1) +
+               ", which it does not hold in a tax file";
+        break;
+      default:
+        break;
+    }
+    return kNotLayout + at + what + ".";
+  }
+  switch (err.code) {
+    case XML_ERR_INTERNAL_ERROR:
+      // libxml2 tells its two limits apart by what it adds.
+      if (detail == "Huge input lookup")
+        return "The file is too large to be read: it holds a part larger than any a tax file holds.";
+      if (!err.str1 && err.int1 > 0)
+        return "The file is too deeply nested: it holds elements more than " + std::to_string(err.int1) +
+               " levels one inside another, where a tax file's go a few levels deep.";
+      break;
+    case XML_ERR_NO_MEMORY:
+      return "The file is too large to be read: it holds a text longer than any a tax file holds.";
+    case XML_ERR_INVALID_CHAR:
+      // A byte that starts no UTF-8 character: libxml2 gives the bytes.
+      if (detail.starts_with("Bytes:")) return notUtf8;
+      [[fallthrough]];
+    case XML_ERR_INVALID_HEX_CHARREF:
+    case XML_ERR_INVALID_DEC_CHARREF:
+    case XML_ERR_INVALID_CHARREF:
+      return "The file holds a character a tax file cannot hold, a control character or a reference to one" + at +
+             ".";
+    case XML_ERR_INVALID_ENCODING:
+    case XML_ERR_UNSUPPORTED_ENCODING:
+      return notUtf8;
+    case XML_ERR_ATTRIBUTE_NOT_FINISHED:
+      return "The file holds a value longer than any a tax file holds, or one whose quotes do not close" + at + ".";
+    case XML_ERR_COMMENT_NOT_FINISHED:
+      return "The file holds a comment longer than any a tax file holds, or one that does not end" + at + ".";
+    case XML_ERR_NAME_TOO_LONG:
+      return "The file holds a name longer than any a tax file holds" + at + ".";
+    case XML_ERR_DOCUMENT_EMPTY:
+      return "The file is not an XML document.";
+    default:
+      break;
+  }
+  return "The file is not an XML document as a tax file is: its markup is broken" + at + ".";
+}
+
 std::string readableName(std::string_view text) {
   // A line break a file holds would make the message (or a list of notes)
   // show lines the program never wrote. The text is cut first, so that a
@@ -502,10 +555,7 @@ struct StreamErrors {
   static void handler(void* self, xmlErrorPtr err) {
     auto* sink = static_cast<StreamErrors*>(self);
     if (!sink->first.empty() || !err || err->level == XML_ERR_WARNING) return;
-    std::string text = err->message ? err->message : "The file is not an XML document.";
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-    if (err->line > 0) text = "line " + std::to_string(err->line) + ": " + text;
-    sink->first = readableName(text);
+    sink->first = xmlErrorWords(*err);
     sink->validity = err->domain == XML_FROM_VALID || err->domain == XML_FROM_DTD;
   }
 };
@@ -544,8 +594,8 @@ std::string MarkupVisitor::field(int depth, const WholeField& f) {
 
 bool streamTaxFile(const std::string& bytes, const std::string& name,
                    const std::function<MarkupVisitor&()>& fresh, std::string& message, bool plainFirst) {
-  const std::string parseFailed = "Failed to parse " + name + "\n";
-  const std::string invalid = "Failed to validate " + name + "\n";
+  const std::string parseFailed = "Failed to parse " + nameShown(name) + "\n";
+  const std::string invalid = "Failed to validate " + nameShown(name) + "\n";
   if (bytes.size() > kMaxTaxFileBytes) {
     message = parseFailed + "The file is larger than a tax file can be.";
     return false;

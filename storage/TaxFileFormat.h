@@ -6,6 +6,7 @@
 // against the program's own document type, never the file's).
 
 #include <libxml/tree.h>
+#include <libxml/xmlerror.h>
 
 #include <functional>
 #include <memory>
@@ -207,6 +208,13 @@ bool readPlainMarkup(std::string_view bytes, const Markup& markup, MarkupVisitor
 // one pass.
 bool readPlainMarkup(std::string_view bytes, MarkupVisitor& visitor);
 
+
+// What libxml2 found wrong with a document, in the program's words, by its
+// error's code (its own words, "Excessive depth in document: 256 use
+// XML_PARSE_HUGE option", mean nothing to a filer), with the line where
+// that helps find the place. Every document read from outside is read
+// through the sinks that ask this.
+std::string xmlErrorWords(const xmlError& err);
 
 // A name read from a file, cut to a length a message can show.
 std::string readableName(std::string_view name);

@@ -22,8 +22,8 @@ bool hasThisYearsExtension(const std::string& path) { return extensionOf(path) =
 // What a refusal says of the file the name leads to: the name alone when it
 // is the file, else which file the link leads to.
 std::string named(const std::string& path, const std::string& file) {
-  const std::string name = lastPartOf(path);
-  return file == path ? name : name + " (a link to " + lastPartOf(file) + ")";
+  const std::string name = nameShown(lastPartOf(path));
+  return file == path ? name : name + " (a link to " + nameShown(lastPartOf(file)) + ")";
 }
 
 }  // namespace
@@ -54,14 +54,14 @@ std::string openRefusal(const std::string& path) {
     std::string named = path;
     while (named.size() > 1 && named.back() == '/') named.pop_back();
     if (::stat(named.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
-      return failedToOpen(path) + "There is a file " + lastPartOf(named) +
+      return failedToOpen(path) + "There is a file " + nameShown(lastPartOf(named)) +
              ", but the name given ends in \"/\", which names a folder. Open it without the \"/\".";
     return failedToOpen(path) + "There is no file of that name.";
   }
   if (isThisYearsTaxFile(path)) return {};
   const std::string file = taxFileBehind(path);
   if (file.empty())
-    return lastPartOf(path) + " is a link that leads to no file: this year's return is opened from the file itself.";
+    return nameShown(lastPartOf(path)) + " is a link that leads to no file: this year's return is opened from the file itself.";
   const std::string name = named(path, file);
   if (extensionOf(file) == kLastYearsTaxFileType || extensionOf(path) == kLastYearsTaxFileType)
     return "Last year's tax file " + name +
@@ -75,7 +75,7 @@ std::string saveRefusal(const std::string& path) { return saveRefusalOf(path, ta
 std::string saveRefusalOf(const std::string& path, const std::string& file) {
   if (hasThisYearsExtension(path) && !file.empty() && hasThisYearsExtension(file)) return {};
   if (file.empty())
-    return "This year's return is not saved through " + lastPartOf(path) +
+    return "This year's return is not saved through " + nameShown(lastPartOf(path)) +
            ", a link that leads to no file: choose another name ending in \".X19\".";
   const std::string name = named(path, file);
   if (extensionOf(file) == kLastYearsTaxFileType || extensionOf(path) == kLastYearsTaxFileType)

@@ -27,7 +27,7 @@ WorkBook::LostOnDisk WorkBook::lostOnDisk() const {
   if (!taxFileSaved || onDisk.file.empty()) return {};
   const FileStamp now = stampNow(taxFileName);
   if (now.file != onDisk.file) return {};  // the name leads elsewhere: Save asks then
-  const std::string name = lastPartOf(taxFileName);
+  const std::string name = nameShown(lastPartOf(taxFileName));
   const std::string since = std::string(" since you ") + (onDiskWritten ? "saved" : "opened") + " it here";
   if (!now.present)
     return {name + " is no longer on the disk: it was moved or removed" + since +
@@ -70,11 +70,19 @@ bool WorkBook::mayReplace(const std::string& path, FileStamp& agreed, bool while
   const FileStamp now = stampNow(path);
   agreed = now;
   if (!now.present) return true;  // nothing stands there to lose
-  const std::string name = lastPartOf(path);
+  const std::string name = nameShown(lastPartOf(path));
+  const std::string nowName = nameShown(lastPartOf(now.file));
+  if (whileSaving && now.file != before.file && lastPartOf(now.file) == lastPartOf(before.file)) {
+    // Only a folder on the way changed (a link to a folder pointed
+    // elsewhere): the folders tell the two files apart.
+    const std::string nowFolder = nameShown(folderOf(now.file));
+    return getMsgBoxDefaultNo("The folder of " + name + " was pointed at " + nowFolder + " (it was " +
+                              nameShown(folderOf(before.file)) + ") while the return was being saved here. Replace the " +
+                              nowName + " in " + nowFolder + " with the return shown here? What it holds now will be lost.") == 1;
+  }
   if (whileSaving && now.file != before.file)
-    return getMsgBoxDefaultNo(name + " was pointed at " + lastPartOf(now.file) +
-                              " while the return was being saved here. Replace " + lastPartOf(now.file) +
-                              " with the return shown here? What it holds now will be lost.") == 1;
+    return getMsgBoxDefaultNo(name + " was pointed at " + nowName + " while the return was being saved here. Replace " +
+                              nowName + " with the return shown here? What it holds now will be lost.") == 1;
   if (whileSaving)
     return getMsgBoxDefaultNo(name + " was written on the disk while the return was being saved here: another copy "
                               "of the program, or another program, saved it. Replace it with the return shown "

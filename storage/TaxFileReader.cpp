@@ -34,6 +34,8 @@
 #include "interview/model/InterviewFlags.h"
 #include "interview/model/InterviewPages.h"
 #include "storage/CopyStart.h"
+#include "storage/CarryForward.h"
+#include "storage/NotTaken.h"
 #include "storage/TaxFileFormat.h"
 #include "storage/TaxFileName.h"
 #include "storage/TaxFileWriter.h"
@@ -68,6 +70,9 @@ const MovedEntry* movedEntryOf(std::string_view field) {
     if (field == m.from) return &m;
   return nullptr;
 }
+// The file of the user's data folder that holds every note of the last open
+// whose notes are more than its message shows.
+constexpr const char* kOpenNotesFile = "openNotes.txt";
 
 struct ParseError {
   std::string reason;
@@ -869,13 +874,17 @@ class Applier {
     if (isCalculated(*f) && !f->spouse_field) {
       const MovedEntry* moved = movedEntryOf(f->fieldName);
       FormData* into = !moved ? nullptr : moved->sameCopy ? &copy : copy.parent ? copy.parent->copy(0) : nullptr;
-      f = into ? into->field(moved->to) : nullptr;
-      if (!f) return;
+      FieldData* to = into ? into->field(moved->to) : nullptr;
+      if (!to) {
+        if (!g.text.empty()) dropped_.push_back({f, &g});
+        return;
+      }
+      f = to;
     }
     const bool wasBlank = f->value().empty();
     std::string converted;
     f->setFieldValue(forField(*f, g.text, converted));
-    entries_.push_back({f, &g});
+    entries_.push_back({f, &g, f->dispValue()});
     // An entered 0 where the field was blank changes no number, so the store
     // recalculates nothing; the lines of the copy that tell an entered 0 from
     // no entry (a slip's share of 0 %) are worked out again from it.
@@ -924,8 +933,13 @@ class Applier {
       if (!restored(g)) continue;
       FieldData* f = child->field(g.name);
       if (!f) continue;  // an empty entry of a field this program no longer has
+      if (isCalculated(*f) && !f->spouse_field) {
+        if (!g.text.empty()) dropped_.push_back({f, &g});
+        continue;
+      }
       std::string converted;
-      if (!isCalculated(*f) || f->spouse_field) f->setFieldValue(forField(*f, g.text, converted));
+      f->setFieldValue(forField(*f, g.text, converted));
+      entries_.push_back({f, &g, f->dispValue()});
     }
     noteWorkedOut(*child, h.workedOut);
   }
@@ -1061,13 +1075,73 @@ class Applier {
     if (written.empty()) return;
     const std::unordered_set<const FieldData*> rewritten(written.begin(), written.end());
     BatchCascade restoring;
-    for (const auto& [f, g] : entries_)
-      if (rewritten.count(f)) f->setFieldValue(forField(*f, g->text));
+    for (const Entry& k : entries_)
+      if (rewritten.count(k.field)) k.field->setFieldValue(forField(*k.field, k.entry->text));
+  }
+
+ public:
+  // Names each entry of the file the open did not take, once the open is
+  // complete, the limits held back during batch work applied: an entry on
+  // a line the program works out, and one the return works out otherwise
+  // than the file gave it (a transfer above what the form lets through, a
+  // spouse's field a couple's other return decides). The next save writes
+  // the return as it shows, so these are named before it does.
+  std::vector<std::string> notTaken() const {
+    std::vector<std::string> notes;
+    for (const Entry& k : dropped_) {
+      const std::string shown = k.field->dispValue();
+      // A line showing what was entered there loses nothing.
+      if (shown == shownAs(*k.field, forField(*k.field, k.entry->text))) continue;
+      notes.push_back(fieldNote(k.field->fieldName, whereOf(*k.field),
+                                "the entry " + readableName(k.entry->text) +
+                                    " stands on a line the program works out, which shows " + shownText(shown) +
+                                    "; it was not taken."));
+    }
+    for (const Entry& k : entries_) {
+      const std::string& shown = k.field->dispValue();
+      if (shown == k.shown) continue;
+      notes.push_back(fieldNote(k.field->fieldName, whereOf(*k.field),
+                                "the entry " + readableName(k.entry->text) + " was not taken: the field shows " +
+                                    shownText(shown) + ", as the rest of the return works it out."));
+    }
+    return notes;
+  }
+
+ private:
+  static std::string shownText(const std::string& shown) {
+    return shown.empty() ? std::string("nothing") : readableName(shown);
+  }
+  // The copy a field stands in, as the notes name it: the form, its copy
+  // number where the form has several, the parent's copy of a child, and
+  // the return when it is the spouse's.
+  static std::string whereOf(const FieldData& f) {
+    const FormData* copy = f.parent;
+    if (!copy) return "the file";
+    auto caption = [](const FormData& c) {
+      const Taxpayer* t = c.taxpayer();
+      const FormBase* type = t ? t->form(c.formName()) : nullptr;
+      const int k = c.copyIndex();
+      return type && type->formMultiFormData && k >= 0 ? copyCaption(c.formName(), static_cast<std::size_t>(k) + 1)
+                                                       : c.formName();
+    };
+    std::string where = "form " + caption(*copy);
+    if (const auto* child = dynamic_cast<const FormDataChild*>(copy); child && child->parentForm)
+      where += " of " + caption(*child->parentForm);
+    if (const Taxpayer* t = copy->taxpayer(); t && t->index == 1) where += " of the spouse's return";
+    return where;
   }
 
   const TaxFile& file_;
+  // An entry stored, with what its field showed once it was stored; or,
+  // in `dropped_`, one on a line the program works out, never stored.
+  struct Entry {
+    FieldData* field;
+    const TaxFileField* entry;
+    std::string shown;
+  };
   // Each entry stored, in the order read.
-  std::vector<std::pair<FieldData*, const TaxFileField*>> entries_;
+  std::vector<Entry> entries_;
+  std::vector<Entry> dropped_;
   // The calculated fields the file says showed a value.
   std::vector<FieldData*> workedOut_;
 };
@@ -1138,6 +1212,7 @@ bool loadXML(const std::string& path, FileStamp* stamp) {
 }
 
 void openTaxFile(const TaxFile& file, const std::string& path) {
+  Applier applier(file);
   {
     BatchMode batch;
     // Where each field comes in the order of calculation, found once for
@@ -1145,11 +1220,14 @@ void openTaxFile(const TaxFile& file, const std::string& path) {
     // fields the file's entries reach.
     BatchCascade::KeptLevels levels(entriesOf(file));
     clearForms();
-    applyTaxFile(file, path);
+    applier.run(path);
   }
   // The limits calculations apply only outside batch work hold for what
   // the file brought as well.
   applyLimitsAfterBatch();
+  const std::string message = notTakenMessage(nameShown(path) + " is open, but not everything the file holds was taken:",
+                                              applier.notTaken(), kOpenNotesFile);
+  if (!message.empty()) MsgBox(message);
 }
 
 }  // namespace ledger

@@ -408,7 +408,7 @@ bool writeXML(const std::string& path, const WriteCheck& check, std::string* wri
   }
   if (!whole && replaced) {
     // The file holds the return; only the disk's confirmation is missing.
-    MsgBox("The return was written to " + path + ", but it may not be on the disk yet: " +
+    MsgBox("The return was written to " + nameShown(path) + ", but it may not be on the disk yet: " +
            "the disk did not confirm the save. Save again before you turn the computer off.");
     thisWorkBook().saved = true;
     return true;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "app/core/ReFile.h"
 #include "engine/cascade/Access.h"
@@ -40,20 +41,27 @@ std::string trimmed(const std::string& s) {
   return s.substr(a, b - a + 1);
 }
 
+// The lines of an export, each without its end: the program writes "\r\n",
+// but a file passed through another system or an editor may end its lines
+// with "\n" alone, which is read the same. (No value holds a line end: the
+// entry checks take none.)
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> out;
   std::size_t at = 0;
   while (at <= text.size()) {
-    const std::size_t end = text.find(kEnd, at);
+    const std::size_t end = text.find('\n', at);
     if (end == std::string::npos) {
       if (at < text.size()) out.push_back(text.substr(at));
       break;
     }
-    out.push_back(text.substr(at, end - at));
-    at = end + 2;
+    const std::size_t cut = end > at && text[end - 1] == '\r' ? end - 1 : end;
+    out.push_back(text.substr(at, cut - at));
+    at = end + 1;
   }
   return out;
 }
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 enum class Kind { Blank, Comment, Header, Data };
 Kind kindOf(const std::string& line) {
@@ -136,7 +144,18 @@ Import readImport(const std::string& text, const std::string& form, FormData& co
     r.entries.clear();
     return r;
   };
-  for (const std::string& line : lines(text)) {
+  // An editor may begin the file with UTF-8's byte-order mark, which is no
+  // part of its first line; one of UTF-16 means the file is no longer the
+  // UTF-8 text exported.
+  std::string_view body = text;
+  if (body.starts_with(kUtf8Mark)) body.remove_prefix(kUtf8Mark.size());
+  if (body.starts_with("\xFF\xFE") || body.starts_with("\xFE\xFF")) {
+    r.line = 1;
+    r.message = "The file can't be imported: it is written in UTF-16, and an export file is UTF-8 text. Save it "
+                "again as UTF-8 text, or export the copy again.";
+    return r;
+  }
+  for (const std::string& line : lines(std::string(body))) {
     ++n;
     const Kind kind = kindOf(line);
     if (kind == Kind::Blank || kind == Kind::Comment) continue;

@@ -257,7 +257,8 @@ TEST_F(Deduction, ChartTwoBringsEarlierDeductionsToThisYearsRate) {
 }
 
 // A file saved while the form stood in, with the section results typed in:
-// it opens, and the results are the form's own.
+// it opens, the results are the form's own, and the open names each typed
+// result it did not take.
 TEST_F(Deduction, AFileWithTypedSectionResultsOpensWithTheCalculatedOnes) {
   gain("first", "400000");
   entered("T657", "line25", "10");
@@ -274,7 +275,10 @@ TEST_F(Deduction, AFileWithTypedSectionResultsOpensWithTheCalculatedOnes) {
   ASSERT_TRUE(readTaxFileFromMemory(text, "typed.X19", file, message)) << message;
   const std::size_t alerts = platform.alerts.size();
   openTaxFile(file, "typed.X19");
-  EXPECT_EQ(platform.alerts.size(), alerts);
+  ASSERT_EQ(platform.alerts.size(), alerts + 1);
+  for (const char* line : {"line122 of form T657: the entry 7,000.00", "line129 of form T657: the entry 9,000.00",
+                           "line107 of form T657: the entry 5,000.00"})
+    EXPECT_NE(platform.lastAlertText().find(line), std::string::npos) << platform.lastAlertText();
   EXPECT_DOUBLE_EQ(t657("line122"), 200000);
   EXPECT_DOUBLE_EQ(t657("line129"), 200000);
   EXPECT_DOUBLE_EQ(t657("line107"), 0);

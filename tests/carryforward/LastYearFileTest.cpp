@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -203,6 +206,35 @@ TEST_F(CarryTest, ABadFileChangesNothingAndSaysWhy) {
   carry(dir_.string());
   EXPECT_EQ(snapshot(), before);
   EXPECT_EQ(platform.alertTexts().size(), 1u);
+}
+
+// A file that cannot be read was never parsed: the carry says why as File >
+// Open says it of a tax file.
+TEST_F(CarryTest, AFileThatCannotBeReadIsNamedAsFileOpenNamesIt) {
+  const std::string fifo = (dir_ / "pipe.X18").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string locked = file("locked.X18", oneReturn(form("ID", field("first_name", "EVE"))));
+  ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
+  struct Case {
+    std::string path;
+    std::string why;
+  };
+  std::vector<Case> cases = {
+      {(dir_ / "missing.X18").string(), "There is no file of that name."},
+      {dir_.string(), "It is a folder, not a tax file."},
+      {fifo, "It is not a regular file."},
+  };
+  // Whoever may read any file reads this one.
+  if (::geteuid() != 0) cases.push_back({locked, "You do not have permission to read locked.X18."});
+  const std::string before = snapshot();
+  for (const Case& c : cases) {
+    platform.clear();
+    carry(c.path);
+    EXPECT_EQ(snapshot(), before) << c.path;
+    ASSERT_EQ(platform.alertTexts().size(), 1u) << c.path;
+    EXPECT_EQ(platform.alertTexts()[0], "Failed to open " + c.path + "\n" + c.why);
+  }
+  ::chmod(locked.c_str(), 0600);
 }
 
 TEST_F(CarryTest, ACancelledPanelDoesNothing) {

@@ -247,7 +247,8 @@ TEST_F(RuleGeneratorTest, TheRunAsksForAReviewedReturnAndAFileItCanWrite) {
   EXPECT_EQ(platform.alertTexts(),
             Strings{"Unable to save to file " + nowhere +
                     ". Please check file attributes for permissions.\nOr, you can use a different file name.\n"
-                    "The folder cannot be written to."});
+                    "There is no folder " + help.path("no-such-folder") +
+                    ": it was moved or removed, or never made. Choose a folder that exists."});
   EXPECT_EQ(thisWorkBook().getGV(2), "before");
 
   // a longer file there before keeps none of its bytes

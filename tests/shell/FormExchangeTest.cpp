@@ -284,6 +284,32 @@ TEST_F(FormExchangeTest, CommentsBlankLinesAndEmptyChildSlotsArePassedOverAndAnE
   EXPECT_EQ(disp("name1", "S3A", 1), "");
 }
 
+// An export an editor or another system saved again: its lines ended with
+// "\n" alone, a UTF-8 byte-order mark before them. Both import as exported;
+// a file turned into UTF-16 is named for what it is.
+TEST_F(FormExchangeTest, AnExportSavedWithLineFeedsOrAByteOrderMarkImportsAsExported) {
+  const std::vector<std::pair<const char*, std::string>> files = {
+      {"line feeds", "# exported\n[S3A]\nname1= Fund\nACB1= 100\n"},
+      {"a byte-order mark", "\xEF\xBB\xBF# exported\r\n[S3A]\r\nname1= Fund\r\nACB1= 100\r\n"},
+      {"both, the header first", "\xEF\xBB\xBF[S3A]\nname1= Fund\r\nACB1= 100"},
+  };
+  for (const auto& [what, text] : files) {
+    SCOPED_TRACE(what);
+    EXPECT_TRUE(enter("S3A", "name1", "Old", 0));
+    EXPECT_TRUE(enter("S3A", "ACB1", "1", 0));
+    platform.clear();
+    EXPECT_EQ(exchange::loadImportFile(write("again.IO9", text)), 1) << platform.alertsSaid();
+    EXPECT_EQ(disp("name1", "S3A", 0), "Fund");
+    EXPECT_EQ(disp("ACB1", "S3A", 0), "100.00");
+  }
+  EXPECT_TRUE(enter("S3A", "name1", "Kept", 0));
+  EXPECT_EQ(exchange::loadImportFile(write("wide.IO9", std::string("\xFF\xFE[\0S\0", 6))), 0);
+  EXPECT_EQ(platform.lastAlertText(),
+            "The file can't be imported: it is written in UTF-16, and an export file is UTF-8 text. Save it again as "
+            "UTF-8 text, or export the copy again. Nothing was changed.");
+  EXPECT_EQ(disp("name1", "S3A", 0), "Kept");
+}
+
 TEST_F(FormExchangeTest, AnImportIntoATransmittedReturnStampsItsAmendedDate) {
   setFieldValue("2020-03-01", "returnNetfiled", "ID", "0", "0");
   EXPECT_EQ(exchange::loadImportFile(write("amend.IO9", "[S3A]\r\nname1= Fund\r\n")), 1);

@@ -142,6 +142,21 @@ std::vector<BadFile> badFiles() {
       {"TwoCopiesOfId", file(oneReturn("<form name=\"ID\"><formData/><formData/></form>")),
        "2 copies of form ID, which has only one", false},
       // The file's own document type changes nothing of what is valid.
+      // What libxml2 finds is said in the program's words, with the line.
+      {"ControlCharacterReference", file(oneReturn(totField("line10100", "\n&#0;"))),
+       "The file holds a character a tax file cannot hold, a control character or a reference to one at line 3.",
+       true},
+      {"NotUtf8", file(oneReturn(totField("line10100", "\n\xFF\xFE"))),
+       "The file is not UTF-8 text, as a tax file is: it holds bytes that are no character at line 3.", true},
+      {"TextLargerThanATaxFileHolds", file(oneReturn(totField("line10100", std::string(11u << 20, '1')))),
+       "The file is too large to be read: it holds a text longer than any a tax file holds.", true},
+      {"AttributeLargerThanATaxFileHolds",
+       file(oneReturn("<form name=\"TOT\" x=\"" + std::string(11u << 20, 'x') + "\"/>")),
+       "The file is too large to be read: it holds a part larger than any a tax file holds.", true},
+      {"UndeclaredElement", file("<return>\n<surprise/></return>"),
+       "The file does not have the layout of a tax file at line 3: it holds an element \"surprise\", which a tax "
+       "file does not hold.",
+       false},
       {"OwnDocumentTypeAdmitsMore",
        file("<return><surprise/></return>", "<!DOCTYPE file [<!ELEMENT file ANY><!ELEMENT return ANY>"
                                             "<!ELEMENT surprise EMPTY>]>"),

@@ -397,6 +397,19 @@ class RepointingPlatform : public ScriptedPlatform {
   }
 };
 
+// Saves the return open with the read-only question answered Yes and the
+// next one No, `repoint` run as the first is asked: what was asked.
+std::vector<std::string> saveRepointingWhenAsked(ScriptedPlatform& platform, std::function<void()> repoint) {
+  RepointingPlatform asking;
+  engine().ui = &asking;
+  asking.whenAsked = std::move(repoint);
+  asking.answer(AlertAnswer::Yes);  // replace the read-only file open
+  asking.answer(AlertAnswer::No);
+  thisWorkBook().saveTaxFile();
+  engine().ui = &platform;
+  return asking.alertTexts();
+}
+
 TEST_F(ChangedOnDisk, ALinkPointedElsewhereBeforeTheWriterFollowsItIsAskedAbout) {
   ASSERT_TRUE(writeXML(path("mine.X19")));
   writeFile(path("spouse.X19"), fileHolding("999"));
@@ -404,18 +417,12 @@ TEST_F(ChangedOnDisk, ALinkPointedElsewhereBeforeTheWriterFollowsItIsAskedAbout)
   ASSERT_EQ(::symlink("mine.X19", path("link.X19").c_str()), 0);
   open("link.X19");
   ASSERT_EQ(::chmod(path("mine.X19").c_str(), 0444), 0);
-  RepointingPlatform asking;
-  engine().ui = &asking;
-  asking.whenAsked = [&] {
-    fs::remove(path("link.X19"));
-    fs::create_symlink("spouse.X19", path("link.X19"));
-  };
   change("444");
-  asking.answer(AlertAnswer::Yes);  // replace the read-only file open
-  asking.answer(AlertAnswer::No);
-  book().saveTaxFile();
-  engine().ui = &platform;
-  EXPECT_EQ(asking.alertTexts(),
+  EXPECT_EQ(saveRepointingWhenAsked(platform,
+                                    [&] {
+                                      fs::remove(path("link.X19"));
+                                      fs::create_symlink("spouse.X19", path("link.X19"));
+                                    }),
             (std::vector<std::string>{"link.X19 is read-only: it was locked against changes. Replace it with the "
                                       "return shown here all the same?",
                                       "link.X19 was pointed at spouse.X19 while the return was being saved here. "
@@ -425,6 +432,32 @@ TEST_F(ChangedOnDisk, ALinkPointedElsewhereBeforeTheWriterFollowsItIsAskedAbout)
   EXPECT_FALSE(holds("mine.X19", "444.00"));
   EXPECT_FALSE(book().saved);
   EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{"link.X19", "mine.X19", "spouse.X19"}));
+}
+
+// The same with a link to the folder: the file's name is the same in both
+// folders, so the question names the folders.
+TEST_F(ChangedOnDisk, AFolderLinkPointedElsewhereWhileSavingNamesTheFolders) {
+  fs::create_directory(path("a"));
+  fs::create_directory(path("b"));
+  ASSERT_TRUE(writeXML(path("a/t.X19")));
+  writeFile(path("b/t.X19"), fileHolding("999"));
+  const std::string spouses = readFile(path("b/t.X19"));
+  fs::create_directory_symlink("a", path("work"));
+  open("work/t.X19");
+  ASSERT_EQ(::chmod(path("a/t.X19").c_str(), 0444), 0);
+  change("444");
+  const std::vector<std::string> asked = saveRepointingWhenAsked(platform, [&] {
+    fs::remove(path("work"));
+    fs::create_directory_symlink("b", path("work"));
+  });
+  const std::string a = fs::canonical(path("a")).string(), b = fs::canonical(path("b")).string();
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[1], "The folder of t.X19 was pointed at " + b + " (it was " + a +
+                                        ") while the return was being saved here. Replace the t.X19 in " + b +
+                                        " with the return shown here? What it holds now will be lost.");
+  EXPECT_EQ(readFile(path("b/t.X19")), spouses);
+  EXPECT_FALSE(holds("a/t.X19", "444.00"));
+  EXPECT_FALSE(book().saved);
 }
 
 // A link whose target another program flips back and forth while the

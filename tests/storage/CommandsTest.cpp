@@ -126,7 +126,10 @@ TEST_F(Commands, AFailedSaveKeepsTheOldFileTheNameAndTheUnsavedMark) {
   platform.clear();
   platform.saveAnswers.push_back(path("no/such/folder/x.X19"));
   book().saveAsTaxFile();
-  EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"Failed to save file.\nThe folder cannot be written to."});
+  EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"Failed to save file.\nThere is no folder " +
+                                                             path("no/such/folder") +
+                                                             ": it was moved or removed, or never made. Choose a "
+                                                             "folder that exists."});
   EXPECT_EQ(book().taxFileName, "newtaxfile.X19");
 }
 
@@ -424,7 +427,8 @@ TEST_F(Commands, ADownloadedFileIsWrittenWhereChosenAndLeavesTheFileStateAlone) 
   book().saveTDDFile(2, "<noa/>");
   EXPECT_EQ(platform.savePanels[1].fileType, "NA9");
   EXPECT_EQ(platform.alertTexts(),
-            std::vector<std::string>{"Failed to save TDD file.\nThe folder cannot be written to."});
+            std::vector<std::string>{"Failed to save TDD file.\nThere is no folder " + path("gone") +
+                                     ": it was moved or removed, or never made. Choose a folder that exists."});
 }
 
 // A name the filer gives any write (a downloaded file, an export, a printed

@@ -66,6 +66,23 @@ TEST(OutsideXml, TheDoorRefusesEntitiesOutsideTypesAndManyAttributesBeforeThePar
       {"a name longer than names are", "<" + std::string(300, 'n') + "/>", Refusal::Layout, ""},
       {"not XML", "<a><b></a>", Refusal::NotXml, ""},
       {"nothing", "", Refusal::NotXml, ""},
+      // What libxml2 finds is said in the program's words, never its own.
+      {"nested deeper than the parser goes", "<a>" + [] {
+         std::string deep;
+         for (int i = 0; i < 300; ++i) deep += "<b>";
+         return deep;
+       }(),
+       Refusal::NotXml,
+       "The file is too deeply nested: it holds elements more than 256 levels one inside another, where a tax "
+       "file's go a few levels deep."},
+      {"a value longer than the parser takes", "<a b=\"" + std::string(11u << 20, 'x') + "\"/>", Refusal::NotXml,
+       "The file holds a value longer than any a tax file holds, or one whose quotes do not close at line 1."},
+      {"a character reference to NUL", "<a>\n&#0;</a>", Refusal::NotXml,
+       "The file holds a character a tax file cannot hold, a control character or a reference to one at line 2."},
+      {"bytes that are no UTF-8", "<a>\xC3\x28</a>", Refusal::NotXml,
+       "The file is not UTF-8 text, as a tax file is: it holds bytes that are no character at line 1."},
+      {"markup broken", "<a>\n<b></a>", Refusal::NotXml,
+       "The file is not an XML document as a tax file is: its markup is broken at line 2."},
   };
   for (const Case& c : cases) expectDoor(c, "UTF-8");
   // What is read keeps its text, blanks dropped when asked.
