@@ -105,6 +105,6 @@ void BM_RentOnOneOfManyRentals(benchmark::State& state) {
     state.SkipWithError("the entry did not take");
   platform.clear();
 }
-BENCHMARK(BM_RentOnOneOfManyRentals)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RentOnOneOfManyRentals)->Arg(50)->Arg(200)->Arg(800)->Arg(3200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

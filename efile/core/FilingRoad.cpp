@@ -12,6 +12,7 @@
 #include "engine/model/Taxpayer.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
+#include "review/core/ReviewList.h"
 #include "storage/WorkBook.h"
 
 namespace ledger::netfile {
@@ -73,7 +74,7 @@ bool certificationCodeSet(FilingMethod method) {
 void setFilingDesk(FilingDesk* d) { desk() = d; }
 FilingDesk* filingDesk() { return desk(); }
 
-bool reviewGatePassed() {
+bool reviewGatePassed(bool netfile) {
   const Taxpayer& t = engine().current();
   if (!t.returnReviewed) {
     MsgBox("You haven't reviewed your tax return after the latest change.\nPlease first use the menu Tax Return > Review "
@@ -84,12 +85,20 @@ bool reviewGatePassed() {
     MsgBox("There are Errors or unticked Review items.\nPlease first use the menu Tax Return > Review Tax Return.");
     return false;
   }
+  // The review's notice that the return is mailed was read and ticked: the
+  // agency takes such a return on paper only.
+  if (netfile && review::mailedOnly(t.index)) {
+    MsgBox("The review found that this return is not eligible to NETFILE. Print it with File > Print Return for "
+           "Mailing and mail it to CRA.");
+    return false;
+  }
   return true;
 }
 
 void output_netfileXML(FilingMethod method) {
   WorkBook& wb = thisWorkBook();
   if (!wb.inReview && !reviewGatePassed()) return;
+
   if (!wb.inReview && !certificationCodeSet(method)) return;
   if (forReFile(method)) {
     if (!wb.inReview && desk())

@@ -6,7 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/field/FastReadCheck.h"
 #include "engine/model/FieldData.h"
+#include "engine/model/FilterInputs.h"
 #include "engine/model/FormBase.h"
 #include "engine/model/FormData.h"
 
@@ -28,6 +30,9 @@ struct KeptSum {
   std::vector<double> totals{0.0};         // totals[i]: the sum over copies[0, i)
   std::vector<double> maxima{0.0};         // maxima[i]: the largest of 0 and copies[0, i)
   std::size_t lastFound = 0;
+  // The count of copies made, dropped or moved when `copies` was last the
+  // type's whole list: while it stands, the list is the one covered.
+  std::uint64_t listChanges = 0;
 
   const FieldData* fieldOf(std::size_t i) const {
     if (i < first) return nullptr;
@@ -81,8 +86,9 @@ KeptSum& keptSum(const FormBase& type, std::uint32_t slot) {
 // Form types with fewer copies than this are summed afresh on every read.
 constexpr std::size_t kKeepFrom = 8;
 
-// How many of the covered copies are still the type's first copies.
-std::size_t copiesStillInPlace(const KeptSum& s, const std::vector<FormData*>& list) {
+// How many of the covered copies are still the type's first copies, by
+// comparing them one by one.
+std::size_t copiesComparedInPlace(const KeptSum& s, const std::vector<FormData*>& list) {
   const std::size_t m = std::min(s.copies.size(), list.size());
   if (m == 0) return 0;  // an empty vector's data() may be null, which memcmp must not get
   if (m == s.copies.size() &&
@@ -91,6 +97,19 @@ std::size_t copiesStillInPlace(const KeptSum& s, const std::vector<FormData*>& l
   std::size_t same = 0;
   while (same < m && s.copies[same] == list[same]) ++same;
   return same;
+}
+
+// The same, known at once while no copy of any type was made, dropped or
+// moved since the list was last covered whole. Every limit of many copies
+// reads a kept sum, so comparing the whole list on each read made an entry
+// cost the square of the copies.
+std::size_t copiesStillInPlace(const KeptSum& s, const std::vector<FormData*>& list) {
+  if (s.listChanges == detail::filterInputChanges && s.copies.size() == list.size()) {
+    if constexpr (kCheckFastReads)
+      checkFastRead(copiesComparedInPlace(s, list) == list.size(), "kept copies of a sum", "");
+    return list.size();
+  }
+  return copiesComparedInPlace(s, list);
 }
 
 // A running total or a running largest amount over the copies in order.
@@ -139,6 +158,7 @@ KeptSum* coveredCopies(const FormBase& type, std::string_view field, const FormD
     const FieldData* f = s.fieldOf(i);
     s.amounts.push_back(f ? f->numValue : 0.0);
   }
+  s.listChanges = detail::filterInputChanges;
   return &s;
 }
 
@@ -151,11 +171,32 @@ std::vector<double>* rowOverCopies(KeptSum& s) {
   return &row;
 }
 
+// What a loop over the copies in order gives, each field found by its name:
+// the plain read a kept row stands for.
+template <class Rule>
+double plainOverCopies(const FormBase& type, std::string_view field, const FormData* before) {
+  double kept = 0;
+  for (const FormData* c : type.formDatas) {
+    if (c == before) break;
+    if (const FieldData* f = c->field(field)) kept = Rule::of(kept, f->numValue);
+  }
+  return kept;
+}
+
+template <class Rule>
+double checkedKept(double kept, const FormBase& type, std::string_view field, const FormData* before) {
+  if constexpr (kCheckFastReads) {
+    const double plain = plainOverCopies<Rule>(type, field, before);
+    checkFastRead(std::memcmp(&plain, &kept, sizeof kept) == 0, "kept sum over copies", field);
+  }
+  return kept;
+}
+
 template <class Rule>
 double overCopies(const FormBase& type, std::string_view field) {
   double few = 0;
   KeptSum* s = coveredCopies<Rule>(type, field, nullptr, &few);
-  return s ? rowOverCopies<Rule>(*s)->back() : few;
+  return checkedKept<Rule>(s ? rowOverCopies<Rule>(*s)->back() : few, type, field, nullptr);
 }
 
 }  // namespace
@@ -173,9 +214,9 @@ double largestOverCopies(const FormBase& type, std::string_view field) {
 double sumOverCopiesBefore(const FormBase& type, std::string_view field, const FormData& copy) {
   double few = 0;
   KeptSum* s = coveredCopies<Sum>(type, field, &copy, &few);
-  if (!s) return few;
+  if (!s) return checkedKept<Sum>(few, type, field, &copy);
   const std::vector<double>& row = *rowOverCopies<Sum>(*s);
-  return row[std::min(s->find(&copy), row.size() - 1)];
+  return checkedKept<Sum>(row[std::min(s->find(&copy), row.size() - 1)], type, field, &copy);
 }
 
 void copyAmountChanged(const FieldData& f) {

@@ -239,7 +239,10 @@ void generate_2D(const std::string& helpDir) {
   if (t.sfield) tableRecords(*t.sfield, body, first);
   Barcodes& b = barcodes();
   b.text[0] = b.text[1] = "";
-  place(frame(body), 0, 0);
+  const std::string text = frame(body);
+  if (place(text, 0, 0) == 0)
+    b.withheld = "No 2D barcode: its text would hold " + std::to_string(charCount(text)) + " characters, more than the " +
+                 std::to_string(BARCODELENGTHLIMIT) + " its symbols take.";
   wb.in2D = false;
 }
 

@@ -242,7 +242,9 @@ void fillElements(const std::vector<ScanElement>& elements, bool select, const F
     if (el.name.empty()) continue;
     const FieldData* f = source.field(el.name);
     if (!f) {
-      MsgBox("Can't find field: " + el.name);
+      // A page that names a field its copy lacks is the program's fault, not
+      // one the filer can mend: the box stays empty and the log says which.
+      logLine("Can't find field: " + el.name);
       continue;
     }
     ElementEdit e;
@@ -309,6 +311,8 @@ void fillBarcodes(const std::vector<std::string>& parents, std::vector<BarcodeEd
       const PDF417Result r = enc.UserControl_Paint();
       if (!r.ok) MsgBox(r.message);
       e.drawing = enc.svgString();
+    } else if (slot == 0) {
+      e.note = b.withheld;
     }
     out.push_back(std::move(e));
   }

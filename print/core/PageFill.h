@@ -64,6 +64,7 @@ struct RowEdit {
 struct BarcodeEdit {
   int svg = 0;       // index among the frame's svg elements
   std::string drawing;  // the symbol's drawing; empty clears the placeholder
+  std::string note;     // plain text written in the place instead: why the return has no barcode
 };
 struct FrameFill {
   std::vector<LabelEdit> labels;

@@ -49,10 +49,7 @@ PrintJob mnuFilePrint_Click(int copyIndex, const PrintFolders& folders) {
   setFlags(false, false, false);
   const std::string form = e.currPrintForm;
   if (form == "T1") {
-    const Taxpayer& t = e.current();
-    const bool entered = static_cast<int>(getFieldValue("entry_month", "ID").num()) != 0 &&
-                         static_cast<int>(getFieldValue("entry_day", "ID").num()) != 0;
-    buildBarcodes(t.returnReviewed && t.barcodeReviewDone && !entered, folders.help);
+    buildBarcodes(barcodeWithheld(), folders.help);
     thisWorkBook().pageCount = 0;
   }
   FormBase* type = e.current().form(form);

@@ -40,9 +40,32 @@ bool checkReviewed(bool withBarcodes) {
   return true;
 }
 
-void buildBarcodes(bool allowed, const std::string& helpDir) {
+namespace {
+
+bool enteredCanada() {
+  return static_cast<int>(getFieldValue("entry_month", "ID").num()) != 0 &&
+         static_cast<int>(getFieldValue("entry_day", "ID").num()) != 0;
+}
+
+}  // namespace
+
+std::string barcodeWithheld() {
+  const Taxpayer& t = engine().current();
+  if (!t.returnReviewed)
+    return "No 2D barcode: the return was not reviewed after its latest change (Tax Return > Review Tax Return).";
+  if (!t.barcodeReviewDone)
+    return "No 2D barcode: the review of the return has Errors or unticked Review items (Tax Return > Review Tax "
+           "Return).";
+  if (enteredCanada())
+    return "No 2D barcode: form ID gives a date of entry into Canada in " + std::to_string(currTaxYear) +
+           ", and the return of a newcomer to Canada is mailed without it.";
+  return {};
+}
+
+void buildBarcodes(const std::string& withheld, const std::string& helpDir) {
   Barcodes& b = barcodes();
-  if (!allowed) {
+  b.withheld = withheld;
+  if (!withheld.empty()) {
     for (std::string& s : b.text) s.clear();
     return;
   }
@@ -53,24 +76,35 @@ void buildBarcodes(bool allowed, const std::string& helpDir) {
 
 void barcodeGate(const std::string& helpDir) {
   const Taxpayer& t = engine().current();
-  const bool entered = static_cast<int>(getFieldValue("entry_month", "ID").num()) != 0 &&
-                       static_cast<int>(getFieldValue("entry_day", "ID").num()) != 0;
-  const bool reviewed = t.returnReviewed && t.barcodeReviewDone;
   // The review said nothing of it: a return left without its barcode for a
   // date of entry says so, or the filer takes the paper for faulty.
-  if (reviewed && entered)
+  if (t.returnReviewed && t.barcodeReviewDone && enteredCanada())
     MsgBox("Form ID gives a date of entry into Canada in " + std::to_string(currTaxYear) +
            ": the 2D barcode is not printed on the return of a newcomer to Canada. Mail the printed return "
            "without it.");
-  buildBarcodes(reviewed && !entered, helpDir);
+  buildBarcodes(barcodeWithheld(), helpDir);
 }
 
 namespace {
 
+// A form waiting for its first use holds none of its working lines: it is
+// not in use, and has nothing to print.
+bool inUse(const FormBase& type) { return !type.internalField; }
 
-
-bool skippedForMailing(const FormBase& type) {
+bool otherJurisdiction(const FormBase& type, const std::string& province) {
   const std::string& n = type.formName;
+  return type.formType == "P" && !printtext::endsWith(n, "MJ") &&
+         (province.size() != 2 || n.compare(0, 2, province) != 0);
+}
+
+// The mailed return leaves out what its barcode carries. Without the
+// barcode nothing would carry those schedules and forms: they are printed
+// with the return, as a print of every form prints them.
+bool skippedForMailing(const FormBase& type, const std::string& province, bool carried) {
+  const std::string& n = type.formName;
+  if (!carried)
+    return (otherJurisdiction(type, province) && n != "YT432") ||
+           printtext::oneOf(n, {"ID", "BLANK", "Field", "Sfield", "Condense"});
   if (type.formType == "P" && !printtext::endsWith(n, "MJ") && n != "YT432") return true;
   return printtext::oneOf(n, {"ID",    "BLANK", "Field", "Sfield", "S2",    "S3",    "S6",    "S7",    "S8",
                    "S9",    "S10",   "S11",   "S13",    "S14",   "MOTOR", "T691",  "T778",  "T936",
@@ -79,11 +113,8 @@ bool skippedForMailing(const FormBase& type) {
 }
 
 bool skippedForAll(const FormBase& type, const std::string& province) {
-  const std::string& n = type.formName;
-  if (type.formType == "P" && !printtext::endsWith(n, "MJ") &&
-      (province.size() != 2 || n.compare(0, 2, province) != 0))
-    return true;
-  return printtext::oneOf(n, {"ID", "BLANK", "Field", "Sfield", "Condense"});
+  return otherJurisdiction(type, province) ||
+         printtext::oneOf(type.formName, {"ID", "BLANK", "Field", "Sfield", "Condense"});
 }
 
 void buildList(PrintRun run) {
@@ -91,13 +122,15 @@ void buildList(PrintRun run) {
   wb.formCol.clear();
   wb.printFileCol.clear();
   const std::string province = engine().currProvince;
+  const bool carried = !barcodes().text[0].empty();
   for (FormBase* type : engine().current().allForms.values()) {
-    if (run == PrintRun::Mailing ? skippedForMailing(*type) : skippedForAll(*type, province))
+    if (!inUse(*type) ||
+        (run == PrintRun::Mailing ? skippedForMailing(*type, province, carried) : skippedForAll(*type, province)))
       continue;
     const bool t1 = type->formName == "T1";
     for (FormData* copy : type->formDatas) {
       if (!t1 && copy->printNum() < 0) continue;
-      if (run == PrintRun::AllForms && type->formName == "T1170") {
+      if (type->formName == "T1170") {
         MsgBox("Use menu File->Print to print form T1170 individually. Use menu File->Page Setup "
                "to change page orientation before printing form T1170.");
         continue;

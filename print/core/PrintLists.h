@@ -15,12 +15,21 @@ namespace ledger {
 struct Barcodes {
   std::array<std::string, 6> text{};
   std::array<bool, 6> split{};
+  // Why the return's own barcode is not printed, as the paper says it in its
+  // place ("" when it is printed).
+  std::string withheld;
 };
 Barcodes& barcodes();
 
+// Why the current return may not carry its barcode, in the words its paper
+// prints ("" when it may): not reviewed since its last change, its review
+// left with open items, or a date of entry into Canada.
+std::string barcodeWithheld();
+
 // Builds the six texts from the templates of `helpDir` (split flags cleared
-// first), or empties them all when the current return may not carry them.
-void buildBarcodes(bool allowed, const std::string& helpDir);
+// first), or, when `withheld` gives a reason, empties them all and keeps the
+// reason. A return's text too long for its symbols is withheld too.
+void buildBarcodes(const std::string& withheld, const std::string& helpDir);
 
 // Asks, when the current return was not reviewed since its last change or
 // its review was left with open items, whether to print anyway. `barcodes`
@@ -28,15 +37,15 @@ void buildBarcodes(bool allowed, const std::string& helpDir);
 // when the run may start.
 bool checkReviewed(bool barcodes);
 
-// The barcodes are left out of a return that was not reviewed, whose review
-// has open items, or that gives a date of entry into Canada: then all six
-// texts are emptied; otherwise the split flags are cleared and the texts
-// built.
+// The barcodes of a run: built, or withheld for the reason
+// `barcodeWithheld` gives (a newcomer is told so at once).
 void barcodeGate(const std::string& helpDir);
 
 // The page list of the return printed for mailing into the WorkBook's
 // formCol and printFileCol; writes the condensed T1 pages first (into
-// `condensedDir`, from the templates of `formsDir` and `helpDir`).
+// `condensedDir`, from the templates of `formsDir` and `helpDir`). A return
+// printed without its barcode prints the schedules and forms it would carry.
+// Neither list holds a form waiting for its first use (not in use).
 void print4CRA(const std::string& formsDir, const std::string& helpDir,
                const std::string& condensedDir);
 // The page list of every form in use.

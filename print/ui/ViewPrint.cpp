@@ -103,8 +103,11 @@ QString fillJson(const PageFill& fill, bool numbered) {
       if (r.drop) o["drop"] = true;
       rows.append(o);
     }
-    for (const BarcodeEdit& b : f.barcodes)
-      codes.append(QJsonObject{{"svg", b.svg}, {"drawing", q(b.drawing)}});
+    for (const BarcodeEdit& b : f.barcodes) {
+      QJsonObject o{{"svg", b.svg}, {"drawing", q(b.drawing)}};
+      if (!b.note.empty()) o["note"] = q(b.note);
+      codes.append(o);
+    }
     frames.append(QJsonObject{{"labels", labels},
                               {"selects", elements(f.selects)},
                               {"inputs", elements(f.inputs)},

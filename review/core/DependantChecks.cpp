@@ -390,7 +390,7 @@ bool EPSF352() {
   if (amount("T1", "line30499") > 22)
     add_review_list("You are not eligible to NETFILE since you are claiming more than 22 children on line 30499 of "
                     "form S1.  Please print out your tax return and mail it to CRA.",
-                    kError, "line30499", "T1");
+                    kMailNotice, "line30499", "T1");
   return true;
 }
 
@@ -398,7 +398,7 @@ bool EPSF5112() {
   if (amount("S5", "line51120") > 22)
     add_review_list("You are not eligible to NETFILE since you are claiming Canada caregiver amount (CCA) for more than "
                     "22 children on line 30450 of form S1.  Please print out your tax return and mail it to CRA.",
-                    kError, "line30450", "T1");
+                    kMailNotice, "line30450", "T1");
   return true;
 }
 

@@ -42,7 +42,7 @@ bool EPSDeceased() {
   if (!anyDateOfDeath(engine().currTaxpayer)) return true;
   add_review_list("You have entered date of death on form ID.\nYou are not eligible to NETFILE. Please print out "
                   "your tax return and mail it to CRA.",
-                  kError, "deceased_year", "ID");
+                  kMailNotice, "deceased_year", "ID");
   if (couple() && anyDateOfDeath(otherReturn()))
     add_review_list("You have entered date of death on form ID for both your and your spouse's return.\nPlease "
                     "make sure to enter the date only on the correct return.",

@@ -23,12 +23,12 @@ bool EPSSIN() {
                           " (form ID) and you are not a newcomer to Canada (no date of entry on form "
                           "ID). You are not eligible to NETFILE. Please print out your tax return and "
                           "mail it to CRA.",
-                      kError, "SIN", "ID");
+                      kMailNotice, "SIN", "ID");
     if (prefix == "09" || prefix == "08")
       add_review_list("First two digits of SIN are " + prefix +
                           " (form ID). You are not eligible to NETFILE. Please print out your tax "
                           "return and mail it to CRA.",
-                      kError, "SIN", "ID");
+                      kMailNotice, "SIN", "ID");
   }
   if (text("ID", "email_address") != text("ID", "email_confirm"))
     add_review_list("The confirmation email does not match your email address.", kError, "email_confirm",
@@ -44,7 +44,7 @@ bool EPSProvince1() {
                         std::to_string(currTaxYear) +
                         ".\nYou are not eligible to NETFILE. Please print out your tax return and mail it "
                         "to CRA.",
-                    kError, "self_employ_province", "ID");
+                    kMailNotice, "self_employ_province", "ID");
   return true;
 }
 
@@ -64,7 +64,7 @@ bool EPST89() {
   if (province() == "AB" && amount("T89", "line3") != 0)
     add_review_list("You are not eligible to NETFILE since you are claiming form T89.  Please print out your tax "
                     "return and mail it to CRA.",
-                    kError, "line3", "T89");
+                    kMailNotice, "line3", "T89");
   return true;
 }
 
@@ -87,7 +87,7 @@ bool EPST1129() {
   if (province() == "NL" && amount("T1129", "line6") != 0)
     add_review_list("You are not eligible to NETFILE since you are claiming form T1129.  Please print out your "
                     "tax return and mail it to CRA.",
-                    kError, "line6", "T1129");
+                    kMailNotice, "line6", "T1129");
   return true;
 }
 
@@ -103,11 +103,11 @@ bool EPST2209() {
   if (countriesWith("line1_country", "line2_1_country") > 3)
     add_review_list("You are not eligible to NETFILE since you are claiming non-business foreign income on form "
                     "T2209 for more than three country. Please print out your tax return and mail it to CRA.",
-                    kError, "line12", "T2209");
+                    kMailNotice, "line12", "T2209");
   if (countriesWith("line4_country", "line5_1_country") > 3)
     add_review_list("You are not eligible to NETFILE since you are claiming business foreign income on form "
                     "T2209 for more than three country. Please print out your tax return and mail it to CRA.",
-                    kError, "line12", "T2209");
+                    kMailNotice, "line12", "T2209");
 
   treatyPensionItems();
 

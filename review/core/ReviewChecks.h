@@ -20,6 +20,10 @@ struct ReviewCheck {
 // The kind argument of the adders.
 constexpr int kError = 1;
 constexpr int kReview = 0;
+// A return that cannot go over NETFILE is mailed: no Error of the return, but
+// a notice the filer reads and ticks as a Review item. It keeps NETFILE from
+// sending the return and never keeps the 2D barcode off its paper.
+constexpr int kMailNotice = 2;
 
 // One function per family of checks (each in its own source file).
 std::span<const ReviewCheck> netfileChecks();

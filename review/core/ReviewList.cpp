@@ -13,6 +13,7 @@
 #include "engine/model/Taxpayer.h"
 #include "engine/model/Text.h"
 #include "interview/model/InterviewPages.h"
+#include "review/core/ReviewChecks.h"
 #include "review/core/ReviewEditor.h"
 #include "review/core/ReviewRun.h"
 #include "storage/WorkBook.h"
@@ -52,7 +53,7 @@ CheckScope& scope() {
 bool listedByThisCheck(const std::string& message, int isError, const FieldKey& key) {
   CheckScope& s = scope();
   if (!s.open) return false;
-  std::string id = (isError ? "E|" : "R|") + key.form + "|" + key.field + "|" + std::to_string(key.copy) + "|" + message;
+  std::string id = (isError == kError ? "E|" : isError == kMailNotice ? "M|" : "R|") + key.form + "|" + key.field + "|" + std::to_string(key.copy) + "|" + message;
   return !s.listed.insert(std::move(id)).second;
 }
 
@@ -63,14 +64,15 @@ void addItem(const std::string& message, int isError, FieldKey key) {
   ReviewList& list = reviewList();
   list.jumps.push_back(std::move(key));
   const int item = ++wb.reviewIndex;
-  if (isError) {
+  if (isError == kError) {
     list.addReviewList(message, "Error", item);
     ++wb.errorNum;
     return;
   }
   const int row = list.addReviewList(message + kReviewSuffix, "Review", item);
-  if (Taxpayer* t = reviewedTaxpayer(list))
-    list.rows[static_cast<std::size_t>(row)].ticked = t->reviewedList.count(firstParagraph(message)) > 0;
+  ReviewRow& added = list.rows[static_cast<std::size_t>(row)];
+  added.mailNotice = isError == kMailNotice;
+  if (Taxpayer* t = reviewedTaxpayer(list)) added.ticked = t->reviewedList.count(firstParagraph(message)) > 0;
   ++wb.reviewNum;
 }
 
@@ -92,6 +94,8 @@ bool firstTime(const FieldKey& key) {
 }  // namespace
 
 ReviewList& reviewList() { return *listSlot(); }
+
+bool mailedOnly(int ret) { return (ret == 0 || ret == 1) && reviewList().mailOnly[ret]; }
 
 void beginCheck() {
   scope().open = true;
@@ -181,6 +185,7 @@ void ReviewList::forget() {
   clearReviewList();
   jumps.clear();
   reviewedReturn = -1;
+  mailOnly[0] = mailOnly[1] = false;
   text.clear();
   textBlue = false;
   refreshEnabled = false;
@@ -230,11 +235,16 @@ void ReviewList::done() {
   // the editor to the other return of the couple since.
   if (Taxpayer* t = reviewedTaxpayer(*this)) {
     t->reviewDone = t->barcodeReviewDone = true;
+    bool mailed = false;
     for (const ReviewRow& r : rows) {
+      mailed = mailed || r.mailNotice;
       if (r.ticked) continue;
       t->reviewDone = false;
-      if (r.text != kGstMissing) t->barcodeReviewDone = false;
+      // Neither the GST question nor a notice that the return is mailed
+      // concerns the paper: a mailed return needs its barcode most.
+      if (r.text != kGstMissing && !r.mailNotice) t->barcodeReviewDone = false;
     }
+    if (t->index == 0 || t->index == 1) mailOnly[t->index] = mailed;
   }
   text.clear();
   justShowed = true;

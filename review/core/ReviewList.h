@@ -40,6 +40,7 @@ struct ReviewRow {
   std::string text;  // the display text
   int item = 0;      // the item number, 1 for the first item of the run
   bool ticked = false;
+  bool mailNotice = false;  // a Review row saying the return is mailed, not filed over NETFILE
 };
 
 // What the Qt window shows of the list; the list tells it when to redraw.
@@ -78,6 +79,9 @@ class ReviewList {
   std::string text;             // the text area
   bool textBlue = false;
   ReviewView* view = nullptr;
+  // Whether the last Done of return 0 or 1 listed a notice that the return is
+  // mailed: NETFILE does not send it, while the barcode still prints.
+  bool mailOnly[2] = {false, false};
 
   // Places a row: Reviews at the end, Errors after the Errors; the row index.
   int addReviewList(const std::string& display, const std::string& kind, int item);
@@ -107,6 +111,9 @@ class ReviewList {
 };
 
 ReviewList& reviewList();
+// Whether the review, when last done on return `ret`, found that it is mailed
+// (it may not be filed over NETFILE).
+bool mailedOnly(int ret);
 // A fresh list and run state (tests; paired with resetEngine).
 void resetReview();
 

@@ -228,6 +228,17 @@ TEST_F(RuleGeneratorTest, TheRunAsksForAReviewedReturnAndAFileItCanWrite) {
                                            "menu Tax Return > Review Tax Return."});
   EXPECT_TRUE(platform.savePanels.empty());
 
+  // A return the review found mailed only (a deceased's, its notice ticked)
+  // is not filed over NETFILE.
+  reviewed();
+  review::reviewList().mailOnly[0] = true;
+  platform.clear();
+  rules::output_netfile();
+  EXPECT_EQ(platform.alertTexts(), Strings{"The review found that this return is not eligible to NETFILE. Print it "
+                                           "with File > Print Return for Mailing and mail it to CRA."});
+  EXPECT_TRUE(platform.savePanels.empty());
+  review::reviewList().mailOnly[0] = false;
+
   // a cancelled panel: no file, work value 2 as it was, the status cleared
   reviewed();
   platform.clear();

@@ -181,8 +181,9 @@ TEST_F(Filling, T1AmountsUseTheCentsSeparatorAndIdFramesReadFormID) {
   ASSERT_EQ(fill.frames[2].inputs.size(), 1u);
   EXPECT_EQ(fill.frames[2].inputs[0].html, "1,234&#9474;56");
   EXPECT_NE(fill.frames[2].inputs[0].style.find("width:110;"), std::string::npos);
-  ASSERT_EQ(platform.alerts.size(), 1u);
-  EXPECT_EQ(platform.alerts[0].text, "Can't find field: first_name");
+  // A page naming a field its copy lacks is logged, never put to the filer.
+  EXPECT_TRUE(platform.alerts.empty()) << platform.lastAlertText();
+  EXPECT_TRUE(platform.logged("Can't find field: first_name"));
 }
 
 // Line 13000 stands twice on the T1's first page (the wording of the other
@@ -294,6 +295,21 @@ TEST_F(Filling, BarcodePlaceholders) {
   ASSERT_EQ(fill.frames[0].barcodes.size(), 2u);
   EXPECT_NE(fill.frames[0].barcodes[0].drawing.find("<line"), std::string::npos);
   EXPECT_EQ(fill.frames[0].barcodes[1].drawing, "");  // cleared
+  EXPECT_EQ(fill.frames[0].barcodes[0].note, "");
+}
+
+// A return printed without its barcode says why in the barcode's place, and
+// only there.
+TEST_F(Filling, WithheldBarcodeSaysWhyInItsPlace) {
+  ScanFrame frame;
+  frame.svgParents = {"PDF41700", "PDF41701", "PDF41710"};
+  barcodes().withheld = "No 2D barcode: because.";
+  const PageFill fill = fillPage({{frame}, {}}, copy("T1"), "T1");
+  ASSERT_EQ(fill.frames[0].barcodes.size(), 3u);
+  EXPECT_EQ(fill.frames[0].barcodes[0].note, "No 2D barcode: because.");
+  EXPECT_EQ(fill.frames[0].barcodes[0].drawing, "");
+  EXPECT_EQ(fill.frames[0].barcodes[1].note, "");
+  EXPECT_EQ(fill.frames[0].barcodes[2].note, "");
 }
 
 // A multiple-jurisdiction return prints the credit blocks of the

@@ -102,7 +102,9 @@ TEST_F(PrintLists, BarcodeGate) {
 }
 
 TEST_F(PrintLists, MailingListLeavesOutTheProvincialFormsAndPrintsTheCondensedT1) {
+  reviewed(true);  // the barcode carries the provincial forms
   print4CRA(dir(), dir(), dir());
+  ASSERT_TRUE(built());
   ASSERT_FALSE(pages().empty());
   EXPECT_EQ(pages().front(), "T1-ON-C4");  // empty templates: one condensed page
   EXPECT_EQ(thisWorkBook().pageCount, 1);
@@ -110,6 +112,69 @@ TEST_F(PrintLists, MailingListLeavesOutTheProvincialFormsAndPrintsTheCondensedT1
   EXPECT_FALSE(listed("ON428"));
   EXPECT_FALSE(listed("ID"));
   EXPECT_EQ(thisWorkBook().formCol.size(), pages().size());
+}
+
+// The return's barcode carries its schedules and provincial forms, which the
+// mailed return then leaves out. A return printed without it, for whatever
+// reason, prints them (a final return's Schedule 9 and ON428, which back
+// lines 34900 and 42800) and says on its paper why it has no barcode.
+TEST_F(PrintLists, ReturnWithoutItsBarcodeIsMailedWithTheFormsItWouldCarry) {
+  set("S9", "line32", "100");  // Schedule 9 prints
+  struct Case {
+    const char* what;
+    bool reviewed, done;
+    const char* entryDay;
+    int width;           // of the template's one value
+    const char* note;    // how the paper's note begins ("" when the barcode prints)
+  } cases[] = {
+      {"carried", true, true, "", 5, ""},
+      {"not reviewed", false, false, "", 5, "No 2D barcode: the return was not reviewed after its latest change"},
+      {"open items", true, false, "", 5, "No 2D barcode: the review of the return has Errors or unticked Review"},
+      {"newcomer", true, true, "15", 5, "No 2D barcode: form ID gives a date of entry into Canada in 2019"},
+      {"too long", true, true, "", 1400, "No 2D barcode: its text would hold "},
+  };
+  for (const Case& c : cases) {
+    write("2D", std::to_string(c.width) + "|0|@|HELLO\r\n");
+    setFieldValue(*c.entryDay ? "3" : "", "entry_month", "ID");
+    setFieldValue(c.entryDay, "entry_day", "ID");
+    engine().current().returnReviewed = c.reviewed;
+    engine().current().barcodeReviewDone = c.done;
+    print4CRA(dir(), dir(), dir());
+    const bool carried = *c.note == 0;
+    EXPECT_EQ(!barcodes().text[0].empty(), carried) << c.what;
+    EXPECT_EQ(listed("S9"), !carried) << c.what;
+    EXPECT_EQ(listed("ON428"), !carried) << c.what;
+    EXPECT_FALSE(listed("AB428")) << c.what;
+    EXPECT_FALSE(listed("ID")) << c.what;
+    EXPECT_EQ(barcodes().withheld.rfind(c.note, 0), 0u) << c.what << ": " << barcodes().withheld;
+    EXPECT_EQ(barcodes().withheld.empty(), carried) << c.what;
+  }
+  // The count it gives is the framed text's: more than the symbols take.
+  const std::string& note = barcodes().withheld;
+  const std::string tail = " characters, more than the 1337 its symbols take.";
+  ASSERT_GE(note.size(), tail.size());
+  EXPECT_EQ(note.substr(note.size() - tail.size()), tail);
+  EXPECT_GT(std::stoi(note.substr(std::string("No 2D barcode: its text would hold ").size())), 1337);
+}
+
+// A provincial credit form waiting for its first use holds none of its
+// working lines: neither print lists it, so no print asks it for them.
+TEST_F(PrintLists, FormNotInUseIsNotPrinted) {
+  for (const char* province : {"ON", "BC"}) {
+    engine().currProvince = province;
+    const std::string form = std::string(province) + "479";
+    ASSERT_TRUE(engine().current().form(form) && engine().current().form(form)->internalField) << form;
+    for (bool all : {true, false}) {
+      const std::size_t alerts = platform.alerts.size();
+      if (all)
+        printAll(help());
+      else
+        print4CRA(dir(), dir(), dir());  // not reviewed: the provincial forms are printed
+      EXPECT_TRUE(listed(std::string(province) + "428")) << form << all;
+      EXPECT_FALSE(listed(form)) << form << all;
+      EXPECT_EQ(platform.alerts.size(), alerts) << platform.lastAlertText();
+    }
+  }
 }
 
 TEST_F(PrintLists, AllFormsListHoldsTheProvinceOfResidenceOnly) {

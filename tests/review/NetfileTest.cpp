@@ -32,7 +32,7 @@ TEST_F(NetfileTest, SinPrefixesNetfileRefuses) {
     }
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].message.rfind(c.start, 0), 0u) << rows[0].message;
-    EXPECT_EQ(rows[0].kind, "Error");
+    EXPECT_EQ(rows[0].kind, "Review");  // the return is mailed: a notice, no Error of the return
     EXPECT_EQ(rows[0].field, "SIN");
   }
   // An entry month without its day is no date of entry.

@@ -36,7 +36,8 @@ class RunTest : public ReviewTest {
 
 TEST_F(RunTest, AReturnWithKnownFaultsListsErrorsAboveReviewsInTheOrderFound) {
   // The prior-year question (a Review) comes before the T1135 check in the
-  // chain, so the Error found after it is still listed above it.
+  // chain, so the Error found after it is still listed above it. The SIN
+  // that keeps the return from NETFILE is a notice, listed with the Reviews.
   EXPECT_TRUE(enter("ID", "SIN", "091234567"));
   EXPECT_TRUE(enter("ID", "email_address", "a@example.com"));
   EXPECT_TRUE(enter("ID", "email_confirm", "A@example.com"));
@@ -46,31 +47,72 @@ TEST_F(RunTest, AReturnWithKnownFaultsListsErrorsAboveReviewsInTheOrderFound) {
   EXPECT_TRUE(enter("T1135", "chart3_gain_total", "120"));
   const std::vector<Found> rows = review();
   const std::vector<Found> expected = {
-      {"Error",
-       "First two digits of SIN are 09 (form ID). You are not eligible to NETFILE. Please print out your tax "
-       "return and mail it to CRA.",
-       "ID", "SIN", 0},
       {"Error", "The confirmation email does not match your email address.", "ID", "email_confirm", 0},
       {"Error", "Corporation can't use form T1135 for Netfile. Please print T1135 and mail it to CRA.", "T1135",
        "corporation", 0},
+      {"Review",
+       "First two digits of SIN are 09 (form ID). You are not eligible to NETFILE. Please print out your tax "
+       "return and mail it to CRA.",
+       "ID", "SIN", 0},
       {"Review", kPriorYear, "APPENDIX", "priorYear", 0},
   };
   EXPECT_EQ(rows, expected);
-  // Item numbers count both kinds in the order they were added: the Review
-  // was the third item found.
+  // Item numbers count both kinds in the order they were added: the prior
+  // year's Review was the third item found.
   const auto& list = reviewList().rows;
   ASSERT_EQ(list.size(), 4u);
-  EXPECT_EQ(list[0].item, 1);
-  EXPECT_EQ(list[1].item, 2);
-  EXPECT_EQ(list[2].item, 4);
+  EXPECT_EQ(list[0].item, 2);
+  EXPECT_EQ(list[1].item, 4);
+  EXPECT_EQ(list[2].item, 1);
   EXPECT_EQ(list[3].item, 3);
   EXPECT_EQ(list[3].kind, "Review");
-  EXPECT_EQ(thisWorkBook().errorNum, 3);
-  EXPECT_EQ(thisWorkBook().reviewNum, 1);
+  EXPECT_EQ(thisWorkBook().errorNum, 2);
+  EXPECT_EQ(thisWorkBook().reviewNum, 2);
   EXPECT_EQ(reviewList().text,
-            "Error:  3      Review:  1\n\nPlease fix \"Error\" item. Also, tick box Reviewed after verifying "
+            "Error:  2      Review:  2\n\nPlease fix \"Error\" item. Also, tick box Reviewed after verifying "
             "\"Review\" item.");
   EXPECT_TRUE(engine().current().returnReviewed);
+}
+
+// A deceased's final return is mailed, not sent over NETFILE: the review says
+// so in a notice the filer ticks, no Error the filer could never mend. The
+// notice keeps NETFILE from sending the return and never keeps the barcode
+// off its paper, ticked or not.
+TEST_F(RunTest, AFinalReturnIsANoticeToMailThatKeepsItsBarcode) {
+  answerPriorYear();
+  EXPECT_TRUE(enter("ID", "deceased_year", "2019"));
+  EXPECT_TRUE(enter("ID", "deceased_month", "7"));
+  EXPECT_TRUE(enter("ID", "deceased_day", "15"));
+  const std::vector<Found> rows = review();
+  const auto death = std::find_if(rows.begin(), rows.end(), [](const Found& f) { return f.field == "deceased_year"; });
+  ASSERT_NE(death, rows.end());
+  EXPECT_EQ(death->kind, "Review");
+  EXPECT_EQ(death->message.rfind("You have entered date of death on form ID.\nYou are not eligible to NETFILE.", 0), 0u);
+  EXPECT_EQ(thisWorkBook().errorNum, 0) << ::testing::PrintToString(rows);
+  const auto& list = reviewList().rows;
+  // Every other row ticked, the notice not: the barcode prints, NETFILE waits.
+  for (std::size_t r = 0; r < list.size(); ++r)
+    if (!list[r].mailNotice) reviewList().tick(static_cast<int>(r), true);
+  reviewList().done();
+  EXPECT_TRUE(engine().current().barcodeReviewDone);
+  EXPECT_FALSE(engine().current().reviewDone);
+  // Ticked: the review is done, and the return is still mailed only.
+  review();
+  for (std::size_t r = 0; r < list.size(); ++r) reviewList().tick(static_cast<int>(r), true);
+  reviewList().done();
+  EXPECT_TRUE(engine().current().barcodeReviewDone);
+  EXPECT_TRUE(engine().current().reviewDone);
+  EXPECT_TRUE(review::mailedOnly(0));
+  EXPECT_FALSE(review::mailedOnly(1));
+  // Without a date of death nothing keeps it from NETFILE.
+  EXPECT_TRUE(enter("ID", "deceased_year", ""));
+  EXPECT_TRUE(enter("ID", "deceased_month", ""));
+  EXPECT_TRUE(enter("ID", "deceased_day", ""));
+  review();
+  for (std::size_t r = 0; r < list.size(); ++r) reviewList().tick(static_cast<int>(r), true);
+  reviewList().done();
+  EXPECT_TRUE(engine().current().reviewDone);
+  EXPECT_FALSE(review::mailedOnly(0));
 }
 
 TEST_F(RunTest, AReturnWithNoFindingsAsksForDone) {

@@ -57,6 +57,7 @@ const char* const kFrameStyle =
     "tr.sign td.signature{border-bottom:1px solid #000;vertical-align:bottom}"
     ".barcodes{margin-top:10px}.barcodes>div{display:inline-block;vertical-align:top;margin:0 12px 8px 0}"
     ".barcodes svg{width:360px;height:200px}.barcodes svg:empty{display:none}"
+    ".barcodes p.nobarcode{font:bold 9pt Arial,sans-serif;max-width:480px;margin:0}"
     ".watermark{position:fixed;top:40%;left:10%;font:bold 28pt Arial,sans-serif;color:#999;"
     "opacity:0.5;transform:rotate(-30deg)}";
 

@@ -199,6 +199,13 @@
         var host = doc.getElementById(placeholders[i][b.svg]);
         var svg = host && host.getElementsByTagName('svg')[0];
         if (svg) svg.innerHTML = barcodePaths(b.drawing);
+        // A return printed without its barcode says why, where it would stand.
+        if (host && b.note) {
+          var note = doc.createElement('p');
+          note.className = 'nobarcode';
+          note.textContent = b.note;
+          host.appendChild(note);
+        }
       });
     });
     paginate();

@@ -1165,7 +1165,14 @@ TEST_F(PrintRun, ANewcomersReturnPrintedWithoutItsBarcodeSaysWhy) {
                                            "printed on the return of a newcomer to Canada. Mail the printed return "
                                            "without it."});
   EXPECT_EQ(barcodes().text[0], "");
-  EXPECT_TRUE(text(pdf).contains("48800")) << "the return prints whole";
+  const QString t = text(pdf);
+  EXPECT_TRUE(t.contains("48800")) << "the return prints whole";
+  // The paper says why it has no barcode, and carries what the barcode would
+  // have: the provincial form behind line 42800 among them.
+  EXPECT_TRUE(t.simplified().contains("No 2D barcode: form ID gives a date of entry into Canada in 2019"))
+      << t.toStdString();
+  const std::vector<std::string> names = thisWorkBook().printFileCol;
+  EXPECT_NE(std::find(names.begin(), names.end(), "ON428"), names.end());
 }
 
 // Several pages worked on at once make the document that one page at a time
