@@ -61,12 +61,15 @@ TEST_F(ReviewWindowTest, TheReviewCommandListsTheFindingsAndJumpsToTheirFields) 
   ASSERT_TRUE(waitFor([&] { return reviewWindow->isVisible(); }));
   QTableWidget& table = *reviewWindow->table;
   ASSERT_EQ(table.rowCount(), 3);
+  // The SIN's prefix sends the return by mail: a notice to read and tick,
+  // listed with the Review rows after the Error the filer must mend.
   EXPECT_EQ(cell(0, 1).trimmed(), "Error");
-  EXPECT_EQ(cell(1, 1).trimmed(), "Error");
+  EXPECT_EQ(cell(1, 1).trimmed(), "Review");
   EXPECT_EQ(cell(2, 1).trimmed(), "Review");
-  EXPECT_EQ(cell(1, 2), "The confirmation email does not match your email address.");
-  EXPECT_EQ(cell(0, 0), "1");
-  EXPECT_TRUE(reviewWindow->text1->toPlainText().startsWith("Error:  2      Review:  1"));
+  EXPECT_EQ(cell(0, 2), "The confirmation email does not match your email address.");
+  EXPECT_TRUE(cell(1, 2).startsWith("First two digits of SIN are 09")) << cell(1, 2).toStdString();
+  EXPECT_EQ(cell(0, 0), "2");
+  EXPECT_TRUE(reviewWindow->text1->toPlainText().startsWith("Error:  1      Review:  2"));
   EXPECT_FALSE(reviewWindow->cmdRefresh->isEnabled());
   waitFor([] { return false; }, 300);
   ASSERT_TRUE(saveArtifact(*reviewWindow, "review-window.png"));
@@ -119,7 +122,7 @@ TEST_F(ReviewWindowTest, TheReviewIsUsableWithTheKeyboardAlone) {
   QTableWidget& table = *reviewWindow->table;
   ASSERT_EQ(table.rowCount(), 3);
   const QString summary = reviewWindow->text1->toPlainText();
-  EXPECT_TRUE(summary.startsWith("Error:  2      Review:  1"));
+  EXPECT_TRUE(summary.startsWith("Error:  1      Review:  2"));
   const auto press = [&](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), key, mods);
   };
