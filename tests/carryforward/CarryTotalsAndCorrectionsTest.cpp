@@ -164,7 +164,11 @@ TEST_F(CarryTest, AnAmountOfElevenDigitsOrMoreIsReadToTheCentWhateverItsCents) {
       const std::string text = std::string(whole) + "." + (cents < 10 ? "0" : "") + std::to_string(cents);
       const FileNumber read = readNumber(text, kMoney, false);
       EXPECT_EQ(read.refusal, "") << text;
-      EXPECT_EQ(read.value, std::round(std::stod(text) * 100) / 100) << text;
+      // The amount in cents is a whole number a double holds exactly, so its
+      // quotient by 100 is the double nearest the decimal (and no parse of the
+      // process's locale stands in the way).
+      const double expected = static_cast<double>(std::stoll(whole) * 100 + cents) / 100;
+      EXPECT_EQ(read.value, expected) << text;
     }
   }
   ASSERT_TRUE(enter("CARRY", "RRSP1", "123,456,789,012.34"));
