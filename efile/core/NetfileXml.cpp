@@ -6,6 +6,8 @@
 
 #include <cctype>
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "engine/model/Engine.h"
 #include "engine/model/Messages.h"
@@ -153,6 +155,26 @@ xmlNode* elementChild(xmlNode* node, int n) {
   for (xmlNode* k = node->children; k; k = k->next)
     if (k->type == XML_ELEMENT_NODE && n-- == 0) return k;
   return nullptr;
+}
+
+EnvelopeParts envelopeParts(xmlNode* envelope) {
+  EnvelopeParts e;
+  std::vector<xmlNode*> parts;
+  for (xmlNode* c = envelope ? envelope->children : nullptr; c; c = c->next) {
+    if (c->type == XML_ELEMENT_NODE) {
+      parts.push_back(c);
+    } else if (c->type == XML_TEXT_NODE) {
+      const std::string_view text = c->content ? reinterpret_cast<const char*>(c->content) : "";
+      if (!e.stray && text.find_first_not_of(" \t\r\n") != std::string_view::npos) e.stray = c;
+    } else if (!e.stray && c->type != XML_COMMENT_NODE && c->type != XML_PI_NODE) {
+      e.stray = c;
+    }
+  }
+  std::size_t at = 0;
+  if (!parts.empty() && upperCased(reinterpret_cast<const char*>(parts[0]->name)) == "HEADER") e.header = parts[at++];
+  if (at < parts.size()) e.body = parts[at++];
+  e.more = at < parts.size();
+  return e;
 }
 
 std::string localName(const xmlNode* node) { return reinterpret_cast<const char*>(node->name); }

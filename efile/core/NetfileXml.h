@@ -76,6 +76,21 @@ bool attribute(const xmlNode* node, const char* name, std::string& out);
 std::string attribute(const xmlNode* node, const char* name);
 // The n-th element child (text nodes skipped), nullptr when there is none.
 xmlNode* elementChild(xmlNode* node, int n);
+// A SOAP envelope's parts, read past comments, processing instructions and
+// blank text between them: those are XML like any other, and no part. An
+// optional header comes first (its name in any letter case), then the body.
+struct EnvelopeParts {
+  xmlNode* header = nullptr;
+  // The part after the header, or the first; nullptr when there is none.
+  xmlNode* body = nullptr;
+  // The first node that is none of those passed over and no element (text
+  // where a part should stand). The parts are read past it all the same,
+  // for a reader that takes the body of a file whatever else it holds.
+  xmlNode* stray = nullptr;
+  // A part follows the body: a second body could say the opposite of the first.
+  bool more = false;
+};
+EnvelopeParts envelopeParts(xmlNode* envelope);
 // The element's local name and its namespace prefix ("" when none).
 std::string localName(const xmlNode* node);
 std::string prefixOf(const xmlNode* node);

@@ -132,25 +132,6 @@ void unreadable(SoapAnswer& s, Awaited awaited, FilingMethod method, const std::
   refused(s, awaited, method, "The agency's answer could not be read: " + why + ".");
 }
 
-// The parts of an element in order, read past comments, processing
-// instructions and blanks; `stray` is the first node that is none of these
-// and no element (text where a part should stand).
-std::vector<const xmlNode*> partsOf(const xmlNode* n, const xmlNode*& stray) {
-  std::vector<const xmlNode*> out;
-  stray = nullptr;
-  for (const xmlNode* c = n ? n->children : nullptr; c && !stray; c = c->next) {
-    if (c->type == XML_ELEMENT_NODE) {
-      out.push_back(c);
-    } else if (c->type == XML_TEXT_NODE) {
-      const std::string text = c->content ? reinterpret_cast<const char*>(c->content) : "";
-      if (text.find_first_not_of(" \t\r\n") != std::string::npos) stray = c;
-    } else if (c->type != XML_COMMENT_NODE && c->type != XML_PI_NODE) {
-      stray = c;
-    }
-  }
-  return out;
-}
-
 template <class Fn>
 void eachCopy(Taxpayer& t, Fn fn) {
   for (std::size_t k = 0; k < t.allForms.count(); ++k)
@@ -231,22 +212,17 @@ void SoapAnswer::processResponse(std::string_view answer, FilingMethod netfileMe
   const Doc doc = readAgencyXml(answer, "UTF-8", entities, refusal);
   if (entities) return unreadable(*this, awaited, netfileMethod, "it declares entities, which no answer of the agency does");
   if (!refusal.empty()) return unreadable(*this, awaited, netfileMethod, refusal);
-  const xmlNode* envelope = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+  xmlNode* envelope = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
   if (!envelope) return unreadable(*this, awaited, netfileMethod, "it is not well-formed XML");
 
-  // A comment or processing instruction between the envelope's parts is
-  // XML like any other: the parts are its elements.
-  const xmlNode* stray = nullptr;
-  const std::vector<const xmlNode*> parts = partsOf(envelope, stray);
-  if (stray) return refused(*this, awaited, netfileMethod, "Unexpected soap response root element type: " + nameOf(stray));
-  if (parts.empty()) return unreadable(*this, awaited, netfileMethod, "it lacks the body");
-  const bool header = upperCased(nameOf(parts[0])) == "HEADER";
-  if (parts.size() == (header ? 1u : 0u)) return unreadable(*this, awaited, netfileMethod, "it lacks the body");
-  const xmlNode* body = parts[header ? 1 : 0];
+  const EnvelopeParts parts = envelopeParts(envelope);
+  if (parts.stray) return refused(*this, awaited, netfileMethod, "Unexpected soap response root element type: " + nameOf(parts.stray));
+  if (!parts.body) return unreadable(*this, awaited, netfileMethod, "it lacks the body");
+  const xmlNode* body = parts.body;
   // An answer is one answer: one body holding one operation holding one
   // answer element. A second of any of them could say the opposite of the
   // first, so neither is taken.
-  if (parts.size() > (header ? 2u : 1u)) return unreadable(*this, awaited, netfileMethod, "it holds more than one answer");
+  if (parts.more) return unreadable(*this, awaited, netfileMethod, "it holds more than one answer");
 
   const std::vector<const xmlNode*> ops = elements(body);
   if (ops.empty()) return refused(*this, awaited, netfileMethod, "Unrecognized response type.");

@@ -26,14 +26,9 @@ namespace {
 
 std::string nameOf(const xmlNode* n) { return n && n->name ? reinterpret_cast<const char*>(n->name) : std::string(); }
 
-// The body: the root's first element, or the one after it when that is a
-// header (in any letter case).
-xmlNode* bodyOf(xmlDoc* doc) {
-  xmlNode* root = doc ? xmlDocGetRootElement(doc) : nullptr;
-  xmlNode* b = netfile::elementChild(root, 0);
-  if (b && upperCased(nameOf(b)) == "HEADER") b = netfile::elementChild(root, 1);
-  return b;
-}
+// The body: the envelope's first part, or the one after it when that is a
+// header, read as the answer was.
+xmlNode* bodyOf(xmlDoc* doc) { return netfile::envelopeParts(doc ? xmlDocGetRootElement(doc) : nullptr).body; }
 
 // Follows a path of element positions; nullptr where one is missing.
 xmlNode* at(xmlNode* n, std::initializer_list<int> path) {

@@ -46,12 +46,9 @@ std::vector<xmlNode*> elements(xmlNode* n) {
   return out;
 }
 
-// The first child, or its next sibling when the first is not an element.
-xmlNode* firstPart(xmlNode* n) {
-  xmlNode* c = n ? n->children : nullptr;
-  if (c && c->type != XML_ELEMENT_NODE) c = c->next;
-  return c;
-}
+// The first element child: a comment or processing instruction before it is
+// no part.
+xmlNode* firstPart(xmlNode* n) { return netfile::elementChild(n, 0); }
 
 xmlNode* lastElement(xmlNode* n) {
   const std::vector<xmlNode*> parts = elements(n);
@@ -312,17 +309,15 @@ void processTddResponse(std::string_view answer) {
   if (!refusal.empty()) return unreadable(refusal);
   xmlNode* envelope = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
   if (!envelope) return unreadable("it is not well-formed XML");
-  xmlNode* first = firstPart(envelope);
-  if (!first) return unreadable("it lacks the body");
-  xmlNode* body = first;
-  if (upperCased(nameOf(body)) == "HEADER") body = body->next;
-  if (!body || body->type != XML_ELEMENT_NODE)
-    return endWith("Unexpected soap response root element type: " + nameOf(first));
+  const netfile::EnvelopeParts parts = netfile::envelopeParts(envelope);
+  if (parts.stray) return endWith("Unexpected soap response root element type: " + nameOf(parts.stray));
+  if (!parts.header && !parts.body) return unreadable("it lacks the body");
+  if (!parts.body) return endWith("Unexpected soap response root element type: " + nameOf(parts.header));
+  xmlNode* body = parts.body;
   xmlNode* a = firstPart(body);
   if (!a) return unreadable("it lacks the answer");
   // One answer: one body holding one answer element.
-  if (elements(envelope).size() > (body == first ? 1u : 2u) || elements(body).size() > 1)
-    return unreadable("it holds more than one answer");
+  if (parts.more || elements(body).size() > 1) return unreadable("it holds more than one answer");
   const std::string name = nameOf(a);
   const Awaited awaited = r.awaited;
   const Service& s = service(r.TDDMethod);

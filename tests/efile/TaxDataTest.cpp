@@ -541,6 +541,77 @@ TEST_F(TaxDataRoadTest, TheStageAnswerOpensTheConnectWindowOrEndsTheRoad) {
   }
 }
 
+// `what` put between the envelope's header and body.
+std::string betweenParts(std::string answer, const std::string& what) { return answer.insert(answer.find("<s:Body>"), what); }
+// A comment and a processing instruction between the header and the body,
+// before the answer element and before its return code.
+std::string commented(std::string answer) {
+  const std::string note = "<!-- served by node 4 --><?agency trace=\"7\"?>";
+  answer.insert(answer.find("<t:ReturnCode>"), note);
+  answer.insert(answer.find("<s:Body>") + 8, note);
+  return betweenParts(answer, note);
+}
+
+TEST_F(TaxDataRoadTest, ACommentOrInstructionInTheEnvelopeIsReadPast) {
+  // The stage answer opens the connect window with its token.
+  startDownload(1);
+  timeArrived(1, 1577836800);
+  platform.clear();
+  desk.steps.clear();
+  desk.hideWait();
+  processTddResponse(commented(coded("StageTDDNetfileResponse", "0", token("T1"))));
+  EXPECT_EQ(desk.steps, (std::vector<std::string>{"hide wait", "connect window"}));
+  EXPECT_TRUE(platform.alertTexts().empty());
+  EXPECT_EQ(thisWorkBook().tokenFromCRA, "T1");
+
+  // The get answer polls with its token, then saves the tax data as it came.
+  signedIn(1);
+  processTddResponse(commented(coded("GetTDDNetfileResponse", "0", token("second"))));
+  EXPECT_EQ(thisWorkBook().tokenFromCRA, "second");
+  EXPECT_EQ(desk.steps, std::vector<std::string>{"poll"});
+  const std::string document = commented(coded("GetTDDNetfileResponse", "20", token("third") + "<t:Data>slips</t:Data>"));
+  platform.saveAnswers.push_back(dir_ + "/Lee.TD9");
+  platform.clear();
+  desk.steps.clear();
+  processTddResponse(document);
+  EXPECT_EQ(desk.steps, (std::vector<std::string>{"reset", "close"}));
+  EXPECT_TRUE(platform.alertTexts().empty());
+  std::ifstream in(dir_ + "/Lee.TD9", std::ios::binary);
+  std::stringstream saved;
+  saved << in.rdbuf();
+  EXPECT_EQ(saved.str(), document);
+
+  // The notice's answer shows its texts.
+  signedIn(2);
+  platform.clear();
+  processTddResponse(commented(notice("FOUND", 3)));
+  EXPECT_EQ(desk.steps, (std::vector<std::string>{"reset", "close", "page enoa/enoaResult.html text 1|text 2"}));
+  EXPECT_TRUE(platform.alertTexts().empty());
+}
+
+TEST_F(TaxDataRoadTest, TextBetweenTheEnvelopesPartsIsRefused) {
+  const std::string stage = coded("StageTDDNetfileResponse", "0", token("T1"));
+  const std::pair<const char*, std::string> cases[] = {
+      {"between header and body", betweenParts(stage, "stray words")},
+      {"beside a comment", betweenParts(stage, "<!-- note -->stray words")},
+      {"before the header", std::string(kEnvelope) + "stray words" + stage.substr(std::string(kEnvelope).size())},
+      {"after the body", stage.substr(0, stage.rfind("</s:Envelope>")) + "stray words</s:Envelope>"},
+  };
+  for (const auto& [what, text] : cases) {
+    startDownload(1);
+    timeArrived(1, 1577836800);
+    thisWorkBook().tokenFromCRA = "old";
+    platform.clear();
+    desk.steps.clear();
+    desk.hideWait();
+    processTddResponse(text);
+    EXPECT_EQ(desk.steps, (std::vector<std::string>{"hide wait", "hide wait", "reset", "close"})) << what;
+    EXPECT_EQ(platform.alertTexts(), std::vector<std::string>{"Unexpected soap response root element type: text"}) << what;
+    EXPECT_EQ(thisWorkBook().tokenFromCRA, "old") << what;
+    EXPECT_FALSE(road().active) << what;
+  }
+}
+
 TEST_F(TaxDataRoadTest, GetAnswersPollSaveOrStop) {
   signedIn(1);
   // "0" polls with the new token; "10" polls while signed in; the token
