@@ -171,6 +171,14 @@ netfile::Doc readDownloadedFile(const std::string& path) {
       return {};
   }
   netfile::Doc doc(read.doc.release());
+  // The SIN is checked in the envelope's body and the style sheets show the
+  // first part that is no header: a part after the body (a second header
+  // before it among them) would let the two read different parts.
+  if (netfile::envelopeParts(xmlDocGetRootElement(doc.get())).more) {
+    MsgBox(format("The file %s was not read: it holds more than one answer, which no file from the agency has.",
+                  path.c_str()));
+    return {};
+  }
   dropDocumentType(doc.get());
   return doc;
 }

@@ -31,7 +31,8 @@ std::optional<std::string> chooseDownloadedFile(const std::string& fileType);
 // readable, larger than a file from the agency can be: the words of
 // File > Open), it is empty, it stops before its end, it is no XML ("Failed
 // to parse <path>" and the parser's reason), it declares entities or names an
-// outside document type, or its layout is none of the agency's.
+// outside document type, or its layout is none of the agency's (a part after the
+// envelope's body among them).
 netfile::Doc readDownloadedFile(const std::string& path);
 // The file parsed and checked against the taxpayer: its SIN hash compared
 // exactly with `sinDigest`; none after "Failed to parse %s\n" or after

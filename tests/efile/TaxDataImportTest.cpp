@@ -646,6 +646,33 @@ TEST_F(TaxDataImport, AFileThatCannotBeReadSaysWhy) {
   EXPECT_EQ(copiesOf("T4"), 0u);
 }
 
+TEST_F(TaxDataImport, AFileWhoseSinAndDataStandInDifferentPartsIsRefused) {
+  // The SIN was checked in the part after the first header, while the page
+  // showed the first part that is no header: a second header holding this
+  // taxpayer's data put another taxpayer's slips before the import.
+  const std::string other = "0B2D1E34CB8CFD9B5B3F07F7E5ED2A2D0C2C6B1A6F0F2B7D2C4C0A6E1E5D7F11";
+  const std::string mine = td9(kHash, {}, {});
+  const std::size_t from = mine.find("<soapenv:Body>") + 14, to = mine.find("</soapenv:Body>");
+  const std::string ours = "<soapenv:Header>" + mine.substr(from, to - from) + "</soapenv:Header>";
+  std::string theirs = td9(other, {{"T4Slip", {{"box14", "900.00"}}}}, {});
+  std::string twoHeaders = theirs, afterBody = mine;
+  twoHeaders.insert(twoHeaders.find("<soapenv:Header/>") + 17, ours);
+  afterBody.insert(afterBody.find("</soapenv:Envelope>"), theirs.substr(theirs.find("<soapenv:Body>"),
+                                                                        theirs.find("</soapenv:Envelope>") -
+                                                                            theirs.find("<soapenv:Body>")));
+  for (const std::string& text : {twoHeaders, afterBody}) {
+    platform.clear();
+    const std::string path = file(text);
+    EXPECT_FALSE(taxdata::importPage(path, kHash));
+    EXPECT_EQ(platform.alertTexts(),
+              std::vector<std::string>{"The file " + path +
+                                       " was not read: it holds more than one answer, which no file from the agency "
+                                       "has."});
+    EXPECT_FALSE(taxdata::noticePage(path, kHash));
+  }
+  EXPECT_EQ(copiesOf("T4"), 0u);
+}
+
 TEST_F(TaxDataImport, TheSlipKindsNameTheirForms) {
   struct Case {
     const char* kind;
