@@ -139,7 +139,10 @@ netfile::Doc readDownloadedFile(const std::string& path) {
     MsgBox(message);
     return {};
   }
-  const std::string failed = format("Failed to parse %s\n", path.c_str());
+  // Named as File > Open names a file: a line break in its name would make
+  // the message show lines the program never wrote.
+  const std::string shown = nameShown(path);
+  const std::string failed = format("Failed to parse %s\n", shown.c_str());
   if (trimmedMarkup(bytes).empty()) {
     MsgBox(failed + "The file is empty.");
     return {};
@@ -152,15 +155,15 @@ netfile::Doc readDownloadedFile(const std::string& path) {
       MsgBox(read.reason == kOutsideDocumentType
                  ? format("The file %s names an outside document type, which no file from the agency does, so it "
                           "was not read.",
-                          path.c_str())
+                          shown.c_str())
                  : format("The file %s declares entities, which no file from the agency does, so it was not read.",
-                          path.c_str()));
+                          shown.c_str()));
       return {};
     case OutsideXml::Refusal::Layout: {
       std::string why = read.reason;
       if (!why.empty()) why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
       if (!why.empty() && why.back() == '.') why.pop_back();
-      MsgBox(format("The file %s was not read: %s, which no file from the agency has.", path.c_str(), why.c_str()));
+      MsgBox(format("The file %s was not read: %s, which no file from the agency has.", shown.c_str(), why.c_str()));
       return {};
     }
     case OutsideXml::Refusal::NotXml:
@@ -176,7 +179,7 @@ netfile::Doc readDownloadedFile(const std::string& path) {
   // before it among them) would let the two read different parts.
   if (netfile::envelopeParts(xmlDocGetRootElement(doc.get())).more) {
     MsgBox(format("The file %s was not read: it holds more than one answer, which no file from the agency has.",
-                  path.c_str()));
+                  shown.c_str()));
     return {};
   }
   dropDocumentType(doc.get());

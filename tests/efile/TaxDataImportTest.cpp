@@ -605,6 +605,9 @@ TEST_F(TaxDataImport, AFileThatCannotBeReadSaysWhy) {
   const std::string cutInTag = written("cutInTag.TD9", whole.substr(0, whole.find("<box14") + 4));
   const std::string large = written("large.TD9", big);
   const std::string notXml = written("text.TD9", "tax data");
+  // A line break in the name is shown as File > Open shows it, not as a
+  // line of the message.
+  const std::string brokenName = written("line\nbreak.TD9", "tax data");
   const std::string outside = written(
       "outside.TD9", "<?xml version=\"1.0\"?><!DOCTYPE soapenv:Envelope SYSTEM \"http://127.0.0.1:9/x.dtd\">" +
                          whole.substr(whole.find("?>") + 2));
@@ -623,6 +626,7 @@ TEST_F(TaxDataImport, AFileThatCannotBeReadSaysWhy) {
                      "Download it again."},
       {large, "Failed to open " + large + "\nThe file is larger than a file from the agency can be."},
       {notXml, "Failed to parse " + notXml + "\nThe file is not an XML document."},
+      {brokenName, "Failed to parse " + dir_ + "/line\\nbreak.TD9\nThe file is not an XML document."},
       {outside, "The file " + outside +
                     " names an outside document type, which no file from the agency does, so it was not read."},
   };
