@@ -418,6 +418,26 @@ std::string passedOver(const std::vector<std::string>& alerts) {
   return {};
 }
 
+TEST_F(TaxDataImport, AnAmountHoldingTheCharactersThatPartATitleIsRefusedNotReadAsAnotherNumber) {
+  // The characters were once dropped from the amount: "1|500.00" wrote
+  // 1,500.00 and "4=0.00" 40.00. Such an amount is refused and named; the
+  // amounts beside it are written.
+  PageNode body = page(td9(kHash, {{"T4Slip", {{"box14", "1|500.00"}, {"box22", "4=0.00"}, {"box16", "300.00"}}}},
+                           {{"CARRY.RRSP1", "12|000.00"}, {"LOSS.capital_amount1_1", "800.00"}}));
+  tick(body, "T4Slip");
+  import(body);
+  ASSERT_EQ(copiesOf("T4"), 1u);
+  EXPECT_EQ(disp("box14", "T4", 0), "");
+  EXPECT_EQ(disp("box22", "T4", 0), "");
+  EXPECT_DOUBLE_EQ(num("box16", "T4", 0), 300.00);
+  EXPECT_EQ(disp("RRSP1", "CARRY"), "");
+  EXPECT_DOUBLE_EQ(num("capital_amount1_1", "LOSS"), 800.00);
+  const std::string passed = passedOver(platform.alertTexts());
+  for (const char* named : {"T4.box14", "T4.box22", "CARRY.RRSP1"})
+    EXPECT_NE(passed.find(named), std::string::npos) << named << " in " << platform.alertsSaid();
+}
+
+
 TEST_F(TaxDataImport, TheTableNamesNoIdentificationBankingOrFilingField) {
   // What the table lets an import write, form by form: no field of the
   // identification or direct deposit forms, no worked-out field of a slip

@@ -141,8 +141,9 @@
     <xsl:value-of select="normalize-space(self::*[not(*)])"/>
   </xsl:template>
 
-  <!-- The destination `to` the table gave, with the value without the
-       characters that part the title. An amount is the text of an element
+  <!-- The destination `to` the table gave, with the value, each of the
+       characters that part the title made a "?": dropped, they would turn
+       "1|500.00" into another number, where the entry check refuses it. An amount is the text of an element
        that holds no element: one that holds another has no amount, gets no
        destination and so is not imported. -->
   <xsl:template name="assign">
@@ -151,7 +152,7 @@
       <xsl:attribute name="title">
         <xsl:value-of select="$to"/>
         <xsl:text>=</xsl:text>
-        <xsl:value-of select="translate(normalize-space(.), '|=', '')"/>
+        <xsl:value-of select="translate(normalize-space(.), '|=', '??')"/>
       </xsl:attribute>
     </xsl:if>
   </xsl:template>
