@@ -122,6 +122,23 @@ TEST_F(BC479, DeceasedClaimsNoSalesTaxCredit) {
   EXPECT_DOUBLE_EQ(bc("line28"), 150);
 }
 
+// Nor is the spouse's 75 claimed for a spouse who died in the year: the
+// survivor's return, widowed or still married beside the final return,
+// claims her own 75 only. At 10,000 and a spouse's 5,000 that is 75 − 0.
+TEST_F(BC479, NoSpousesCreditForASpouseWhoDiedInTheYear) {
+  set("T1", "line23600_TOSI", "10000");
+  spouse("5000");
+  EXPECT_TRUE(enter("T1", "claim30300", "X"));
+  EXPECT_DOUBLE_EQ(bc("line60350"), 75);
+  EXPECT_TRUE(enter("APPENDIX", "decease_year", "2019"));
+  EXPECT_TRUE(enter("APPENDIX", "decease_month", "7"));
+  EXPECT_DOUBLE_EQ(bc("line60350"), 75);  // part of a date is no date of death
+  EXPECT_TRUE(enter("APPENDIX", "decease_day", "15"));
+  EXPECT_DOUBLE_EQ(bc("line60350"), 0);
+  EXPECT_DOUBLE_EQ(bc("line11"), 75);
+  EXPECT_DOUBLE_EQ(bc("line28"), 75);
+}
+
 TEST_F(BC479, AdjustedIncomeColumns) {
   set("T1", "line23600_TOSI", "20000");
   set("S3", "line52300", "1000");

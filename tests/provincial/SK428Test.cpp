@@ -457,5 +457,31 @@ INSTANTIATE_TEST_SUITE_P(
         // thresholds: 13,325 and 18,928.
         OwnCareCase{"6000", "5000", "3000", 2500, 13325, 18928}));
 
+// A filer of several jurisdictions works the supplement on Schedule 5A(MJ)
+// for each jurisdiction, from the same care her T778 claims for Ava: 5,000
+// deducted (two thirds of 40,000 earned is more). Saskatchewan 9,464 less
+// (5,000 - 2,772) = 7,236; the Northwest Territories 4,909 less
+// (5,000 - 2,875) = 2,784; Manitoba 3,605 less (5,000 - 2,112) = 717.
+TEST_F(SKChildCare, CareOnT778ReachesEachJurisdictionsSupplement) {
+  resident("SK", 0);
+  ASSERT_TRUE(enter("ID", "self_employ_province", "MJ"));
+  slip("40000", "0", "0", "0", 0);
+  careOnT778("5000", 0);
+  avaOnS5A();
+  ASSERT_DOUBLE_EQ(t1("line21400"), 5000);
+  copies("S5AMJ", 1);
+  ASSERT_TRUE(enter("S5AMJ", "chart2_first_name", "Ava"));
+  ASSERT_TRUE(enter("S5AMJ", "chart2_last_name", "Reid"));
+  const struct {
+    const char* code;
+    double line2;
+  } kRows[] = {{"SK", 7236}, {"NT", 2784}, {"MB", 717}};
+  for (const auto& r : kRows) {
+    ASSERT_TRUE(enter("S5AMJ", "part3_province", r.code)) << r.code;
+    EXPECT_DOUBLE_EQ(value("S5AMJ", "line31600_line2"), 5000) << r.code;
+    EXPECT_DOUBLE_EQ(value("S5AMJ", "chart58480_line2"), r.line2) << r.code;
+  }
+}
+
 }  // namespace
 }  // namespace ledger::testing

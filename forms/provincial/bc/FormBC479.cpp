@@ -56,6 +56,12 @@ bool residentSpouse() {
 // a final return line 60330 counts for nothing, whatever it holds (a file
 // of an earlier version may still hold the 75 it preset).
 double basicCredit() { return lines::diedInTheYear() ? 0 : amount("line60330"); }
+// Nor for a spouse who died in the year, whose date of death the appendix
+// gives (on a couple's file, the one the spouse's own return holds).
+bool spouseDiedInTheYear() {
+  return lines::diedInTheYear(amount("decease_year", "APPENDIX"), amount("decease_month", "APPENDIX"),
+                              amount("decease_day", "APPENDIX"));
+}
 
 }  // namespace
 
@@ -99,7 +105,7 @@ class FormBC479 : public DeferredCopy<FormBC479> {
   void line60350_cal() {
     const bool spouseClaim = filled("claim30300", "T1") || filled("spouse_claim30300", "T1");
     if (!filled("spouse_in_prison") && basicCredit() != 0 && spouseClaim &&
-        !filled("spouseNonResident", "APPENDIX"))
+        !filled("spouseNonResident", "APPENDIX") && !spouseDiedInTheYear())
       store(kSalesTaxCredit);
     else
       storeWhole(0);
@@ -201,7 +207,7 @@ CalcList FormBC479::buildCalcs() {
   c.add("line8", &F::line8_cal, {"line6", "line7"});
   c.add("line60350", &F::line60350_cal,
         {"spouse_in_prison", "line60330", LEDGER_DATE_OF_DEATH_SOURCES, "T1+claim30300", "T1+spouse_claim30300",
-         "APPENDIX+spouseNonResident"});
+         "APPENDIX+spouseNonResident", "APPENDIX+decease_year", "APPENDIX+decease_month", "APPENDIX+decease_day"});
   c.add("line11", &F::line11_cal, {"line60330", LEDGER_DATE_OF_DEATH_SOURCES, "line60350"});
   c.add("line12_1", &F::line12_1_cal, {"line8"});
   c.add("line12", &F::line12_cal, {"line12_1"});
