@@ -73,8 +73,10 @@ bool bypassesProxy(const std::string& hostName, const std::string& noProxy) {
     host = host.substr(1, end - 1);
     kind = V6;
   } else {
-    unsigned char bytes[4];
+    // The request's own address names an IPv6 host without its brackets.
+    unsigned char bytes[16];
     if (inet_pton(AF_INET, host.c_str(), bytes) == 1) kind = V4;
+    else if (inet_pton(AF_INET6, host.c_str(), bytes) == 1) kind = V6;
     else if (host.back() == '.') host.pop_back();
   }
   std::size_t at = 0;
