@@ -455,10 +455,12 @@ std::string AgencyTransfer::describe(CURLcode code) const {
           } else if (text.find("too small") != std::string::npos || text.find("too weak") != std::string::npos) {
             what = "The agency's certificate is too weak: its key is too short or it is signed in an outdated way.";
           } else {
-            // OpenSSL's reason, without its codes.
+            // OpenSSL's reason, without its codes. Without one, the text is
+            // the library's own account (its function's name, the error's
+            // code), no text for the filer.
             const std::size_t reason = text.rfind("::");
-            what = reason == std::string::npos ? text : text.substr(reason + 2);
-            if (what.empty()) what = "the connection could not be secured";
+            if (reason != std::string::npos) what = text.substr(reason + 2);
+            if (what.empty()) what = "The connection to the agency's service could not be secured.";
           }
       }
       what = "SSL handshake failed: " + what;

@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -311,6 +314,35 @@ TEST_F(AgencyTransferTest, WeakCertificatesAreRefusedWhateverLevelTheSystemSets)
     if (c.why.empty()) EXPECT_NE(o.body.find("<ns:Code>CONF12345</ns:Code>"), std::string::npos) << o.body;
     else EXPECT_EQ(o.status, 0);
   }
+}
+
+// A service that takes the connection and closes it before TLS is agreed:
+// the library says so in its own words (its function's name, the error's),
+// which never reach the filer.
+TEST_F(AgencyTransferTest, AHandshakeCutByThePeerIsToldInTheProgramsWords) {
+  const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof at;
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+  ASSERT_EQ(::listen(listener, 4), 0);
+  ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&at), &length), 0);
+  std::thread closer([listener] {
+    const int c = ::accept(listener, nullptr, nullptr);
+    if (c >= 0) ::close(c);
+  });
+  TransferRequest r = filing("good");
+  r.hostAndPort = r.host + ":" + std::to_string(ntohs(at.sin_port));
+  r.url = "https://" + r.hostAndPort + "/ebci/pfno/ws/services/FileReturnService";
+  const Outcome o = run(r);
+  closer.join();
+  ::close(listener);
+  EXPECT_FALSE(o.wentOut);
+  EXPECT_EQ(o.why, "SSL handshake failed: The connection to the agency's service could not be secured.");
+  for (const char* libraryWords : {"SSL_connect", "SSL_ERROR", "OpenSSL", "in connection to"})
+    EXPECT_EQ(o.why.find(libraryWords), std::string::npos) << o.why;
 }
 
 }  // namespace
