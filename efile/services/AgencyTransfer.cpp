@@ -455,11 +455,15 @@ std::string AgencyTransfer::describe(CURLcode code) const {
           } else if (text.find("too small") != std::string::npos || text.find("too weak") != std::string::npos) {
             what = "The agency's certificate is too weak: its key is too short or it is signed in an outdated way.";
           } else {
-            // OpenSSL's reason, without its codes. Without one, the text is
-            // the library's own account (its function's name, the error's
-            // code), no text for the filer.
-            const std::size_t reason = text.rfind("::");
-            if (reason != std::string::npos) what = text.substr(reason + 2);
+            // OpenSSL's reason, without its codes: its error text, after the
+            // library's name of it, is "error:code:library:function:reason".
+            // Any other text is the library's own account (its function's
+            // name, the error's code, the address with its port), no text
+            // for the filer.
+            std::size_t reason = text.find("error:");
+            if (reason != std::string::npos) reason += 5;  // its first colon
+            for (int colon = 1; colon < 4 && reason != std::string::npos; ++colon) reason = text.find(':', reason + 1);
+            if (reason != std::string::npos) what = text.substr(reason + 1);
             if (what.empty()) what = "The connection to the agency's service could not be secured.";
           }
       }
