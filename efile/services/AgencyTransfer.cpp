@@ -73,8 +73,10 @@ bool bypassesProxy(const std::string& hostName, const std::string& noProxy) {
     host = host.substr(1, end - 1);
     kind = V6;
   } else {
-    unsigned char bytes[4];
+    // The request's own address names an IPv6 host without its brackets.
+    unsigned char bytes[16];
     if (inet_pton(AF_INET, host.c_str(), bytes) == 1) kind = V4;
+    else if (inet_pton(AF_INET6, host.c_str(), bytes) == 1) kind = V6;
     else if (host.back() == '.') host.pop_back();
   }
   std::size_t at = 0;
@@ -453,10 +455,16 @@ std::string AgencyTransfer::describe(CURLcode code) const {
           } else if (text.find("too small") != std::string::npos || text.find("too weak") != std::string::npos) {
             what = "The agency's certificate is too weak: its key is too short or it is signed in an outdated way.";
           } else {
-            // OpenSSL's reason, without its codes.
-            const std::size_t reason = text.rfind("::");
-            what = reason == std::string::npos ? text : text.substr(reason + 2);
-            if (what.empty()) what = "the connection could not be secured";
+            // OpenSSL's reason, without its codes: its error text, after the
+            // library's name of it, is "error:code:library:function:reason".
+            // Any other text is the library's own account (its function's
+            // name, the error's code, the address with its port), no text
+            // for the filer.
+            std::size_t reason = text.find("error:");
+            if (reason != std::string::npos) reason += 5;  // its first colon
+            for (int colon = 1; colon < 4 && reason != std::string::npos; ++colon) reason = text.find(':', reason + 1);
+            if (reason != std::string::npos) what = text.substr(reason + 1);
+            if (what.empty()) what = "The connection to the agency's service could not be secured.";
           }
       }
       what = "SSL handshake failed: " + what;

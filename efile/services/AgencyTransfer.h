@@ -52,9 +52,9 @@ struct ProxyChoice {
 // returns an empty text for a variable that is not set.
 ProxyChoice environmentProxy(const std::function<std::string(const char*)>& env);
 
-// Whether `host` (as the request's address names it, an IPv6 address in
-// brackets) is one of the hosts of `noProxy` that a request reaches without
-// the proxy: "*" names all; otherwise the names, separated by commas or
+// Whether `host` (an IPv6 address with its brackets or without) is one of
+// the hosts of `noProxy` that a request reaches without the proxy: "*"
+// names all; otherwise the names, separated by commas or
 // blanks, each naming itself and the hosts of its domain (leading and
 // trailing dots aside, letter case aside), and addresses with an optional
 // prefix length ("10.0.0.0/8"). The rules libcurl reads no_proxy by, so

@@ -6,15 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -310,6 +314,73 @@ TEST_F(AgencyTransferTest, WeakCertificatesAreRefusedWhateverLevelTheSystemSets)
     EXPECT_EQ(o.why, c.why);
     if (c.why.empty()) EXPECT_NE(o.body.find("<ns:Code>CONF12345</ns:Code>"), std::string::npos) << o.body;
     else EXPECT_EQ(o.status, 0);
+  }
+}
+
+// A service that takes the connection and closes it before TLS is agreed:
+// the library says so in its own words (its function's name, the error's,
+// the address with its port), which never reach the filer; OpenSSL's reason
+// (a service answering in the clear) does, without its codes.
+TEST_F(AgencyTransferTest, AHandshakeCutByThePeerIsToldInTheProgramsWords) {
+  struct Case {
+    int family;
+    const char* reply;  // sent before the close
+    std::string why;
+  };
+  const std::string unsecured = "SSL handshake failed: The connection to the agency's service could not be secured.";
+  const Case cases[] = {
+      {AF_INET, "", unsecured},
+      {AF_INET6, "", unsecured},
+      {AF_INET, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", "SSL handshake failed: wrong version number"},
+      {AF_INET6, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", "SSL handshake failed: wrong version number"},
+  };
+  for (const auto& [family, reply, why] : cases) {
+    SCOPED_TRACE(std::string(family == AF_INET ? "IPv4" : "IPv6") + (*reply ? ", in the clear" : ""));
+    const int listener = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_storage at{};
+    socklen_t length = family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6);
+    if (family == AF_INET) {
+      auto* v4 = reinterpret_cast<sockaddr_in*>(&at);
+      v4->sin_family = AF_INET;
+      v4->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    } else {
+      auto* v6 = reinterpret_cast<sockaddr_in6*>(&at);
+      v6->sin6_family = AF_INET6;
+      v6->sin6_addr = in6addr_loopback;
+    }
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&at), length) != 0) {
+      // A machine without IPv6 on loopback has no such address to test.
+      ::close(listener);
+      EXPECT_EQ(family, AF_INET6);
+      continue;
+    }
+    ASSERT_EQ(::listen(listener, 4), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&at), &length), 0);
+    const int port = ntohs(family == AF_INET ? reinterpret_cast<sockaddr_in*>(&at)->sin_port
+                                             : reinterpret_cast<sockaddr_in6*>(&at)->sin6_port);
+    std::thread closer([listener, reply] {
+      const int c = ::accept(listener, nullptr, nullptr);
+      if (c < 0) return;
+      if (*reply) {
+        // The client's greeting read first, so the close does not cut the reply.
+        char hello[4096];
+        [[maybe_unused]] const ssize_t got = ::recv(c, hello, sizeof hello, 0);
+        [[maybe_unused]] const ssize_t sent = ::send(c, reply, std::strlen(reply), MSG_NOSIGNAL);
+      }
+      ::close(c);
+    });
+    TransferRequest r = filing("good");
+    r.host = family == AF_INET ? "127.0.0.1" : "::1";
+    r.hostAndPort = (family == AF_INET ? r.host : "[" + r.host + "]") + ":" + std::to_string(port);
+    r.url = "https://" + r.hostAndPort + "/ebci/pfno/ws/services/FileReturnService";
+    const Outcome o = run(r);
+    closer.join();
+    ::close(listener);
+    EXPECT_FALSE(o.wentOut);
+    EXPECT_EQ(o.why, why);
+    for (const char* libraryWords : {"SSL_connect", "SSL_ERROR", "OpenSSL", "in connection to", "]:"})
+      EXPECT_EQ(o.why.find(libraryWords), std::string::npos) << o.why;
   }
 }
 

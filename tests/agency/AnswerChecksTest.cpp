@@ -183,6 +183,11 @@ TEST(EnvironmentProxy, NoProxyNamesHostsTheirDomainsAndAddressRanges) {
       {"[::1]", "::1", true},
       {"[2001:db8::5]", "2001:db8::/32", true},
       {"[2001:db9::5]", "2001:db8::/32", false},
+      // As the request's address hands it over: without brackets.
+      {"::1", "::1", true},
+      {"2001:db8::5", "2001:db8::/32", true},
+      {"2001:db8::5", "2001:db8::5", true},
+      {"2001:db9::5", "2001:db8::/32", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.host) + " / " + c.noProxy);
