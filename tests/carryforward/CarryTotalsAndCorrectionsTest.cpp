@@ -283,6 +283,39 @@ TEST_F(CarryTest, ACorrectedFileCarriedAfterTheFirstReplacesWhatTheFirstGave) {
       << closingNote();
 }
 
+// A child copy's field the person typed, which the carried statement's child
+// does not hold, stays when the same file or a corrected one is carried
+// again; a field an earlier carry wrote there, which the corrected file no
+// longer holds, goes back to how the copy starts.
+TEST_F(CarryTest, CarryingAgainKeepsWhatThePersonTypedInAStatementsChildCopy) {
+  const auto statement = [](const std::string& motor) {
+    return lastYear(form("T2125", field("business_name", "BIZ") + field("motor", "X") +
+                                      "<form name=\"child\"><formData index=\"3\">" + motor + "</formData></form>"));
+  };
+  const std::string first = file("motorA.X18", statement(field("chartC_line4", "30,000.00")));
+  carry(first);
+  ASSERT_EQ(copyCount("T2125"), 1u);
+  ASSERT_EQ(num("chartC_line4", "MOTOR"), 30000);
+  ASSERT_TRUE(enter("MOTOR", "gst", "13"));
+  const std::string typed = disp("gst", "MOTOR");
+  ASSERT_NE(typed, "");
+  carry(first);
+  EXPECT_EQ(disp("gst", "MOTOR"), typed) << "carrying the same file again changes nothing";
+  EXPECT_EQ(num("chartC_line4", "MOTOR"), 30000);
+  carry(file("motorB.X18", statement(field("chartC_line4", "31,000.00"))));
+  EXPECT_EQ(copyCount("T2125"), 1u);
+  EXPECT_EQ(disp("gst", "MOTOR"), typed) << "what the person typed stays";
+  EXPECT_EQ(num("chartC_line4", "MOTOR"), 31000);
+
+  restart();
+  carry(file("motorC.X18", statement(field("chartC_line4", "30,000.00") + field("gst", "13"))));
+  ASSERT_NE(disp("gst", "MOTOR"), "");
+  carry(file("motorD.X18", statement(field("chartC_line4", "31,000.00"))));
+  EXPECT_EQ(copyCount("T2125"), 1u);
+  EXPECT_EQ(disp("gst", "MOTOR"), "") << "what only the first carry wrote goes";
+  EXPECT_EQ(num("chartC_line4", "MOTOR"), 31000);
+}
+
 }  // namespace ledger::testing
 
 namespace ledger::testing {
