@@ -8,8 +8,10 @@
 
 #include <clocale>
 #include <cmath>
+#include <functional>
 #include <string>
 
+#include "engine/cascade/Clearing.h"
 #include "engine/field/FieldTypes.h"
 #include "storage/LastYearFile.h"
 #include "storage/TaxFileReader.h"
@@ -314,6 +316,40 @@ TEST_F(CarryTest, CarryingAgainKeepsWhatThePersonTypedInAStatementsChildCopy) {
   EXPECT_EQ(copyCount("T2125"), 1u);
   EXPECT_EQ(disp("gst", "MOTOR"), "") << "what only the first carry wrote goes";
   EXPECT_EQ(num("chartC_line4", "MOTOR"), 31000);
+}
+
+// A statement or dependant a carry gave and the person then deleted, or that
+// went with the return as another file was opened, is no copy an earlier
+// carry gave: a later carry names none, and the emptied copy takes the next
+// file's statement.
+TEST_F(CarryTest, ACarriedCopyDeletedOrLeftWithItsReturnIsNotNamedByTheNextCarry) {
+  const std::string empty = (dir_ / "empty.X19").string();
+  ASSERT_TRUE(writeXML(empty)) << platform.alertsSaid();
+  const std::string other = file("none.X18", lastYear(form("CARRY", field("RRSP3", "1.00"))));
+  const struct {
+    const char* how;
+    std::function<void()> leave;
+  } cases[] = {
+      {"deleted", [] {
+         deleForm("T2125", 0);
+         deleForm("S5A", 0);
+       }},
+      {"another file opened", [&] { ASSERT_TRUE(loadXML(empty)) << platform.alertsSaid(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    restart();
+    carry(data("twoA9.X18"));
+    ASSERT_EQ(disp("business_name", "T2125"), "BIZ");
+    c.leave();
+    ASSERT_EQ(disp("business_name", "T2125"), "");
+    carry(other);
+    EXPECT_FALSE(names(closingNote(), "carried forward before")) << closingNote();
+    carry(data("twoB9.X18"));
+    EXPECT_EQ(copyCount("T2125"), 1u);
+    EXPECT_EQ(num("start_UCC1", "T2125"), 4000);
+    EXPECT_FALSE(names(closingNote(), "Delete Form")) << closingNote();
+  }
 }
 
 }  // namespace ledger::testing
