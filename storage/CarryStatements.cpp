@@ -37,6 +37,7 @@
 #include "storage/CarryForward.h"
 #include "storage/CarryTemplate.h"
 #include "storage/LastYearFile.h"
+#include "storage/NotTaken.h"
 #include "storage/StatementPeriods.h"
 
 namespace ledger {
@@ -224,6 +225,19 @@ void CarryForward::setSelfEmployValues() {
       CarriedCopy record{s.thisYear, where, {}};
       const auto enter = [&](FormData& c, int slot, const std::vector<CarryWrite>& ws, const std::string& at) {
         for (const CarryWrite& w : ws) {
+          // A child copy of a statement the return already held may show
+          // what the person entered since: that stays, and is named.
+          if (FieldData* f = c.field(w.field); w.held && slot > 0 && f && !showsAsItStarts(*f) &&
+                                              shownAs(*f, w.text) != dispValueOf(*f) &&
+                                              !carriedThere(slot, w.field, *f)) {
+            const std::string now = dispValueOf(*f);
+            notes_.push_back(fieldNote(w.from.empty() ? w.field : w.from, "last year's form " + at,
+                                       shownAs(*f, w.text) + " was not carried forward, as form " + c.formName() +
+                                           " of " + thisYearsCaption(*target) + " shows " + now +
+                                           ", entered since. To take it, enter it there."));
+            record.fields.push_back({slot, w.field, now, false});
+            continue;
+          }
           if (w.held)
             put(c, w.field, w.text, fromOf(w, at));
           else if (FieldData* f = c.field(w.field); f && !showsAsItStarts(*f) && carriedThere(slot, w.field, *f))

@@ -304,10 +304,18 @@ TEST_F(CarryTest, CarryingAgainKeepsWhatThePersonTypedInAStatementsChildCopy) {
   carry(first);
   EXPECT_EQ(disp("gst", "MOTOR"), typed) << "carrying the same file again changes nothing";
   EXPECT_EQ(num("chartC_line4", "MOTOR"), 30000);
-  carry(file("motorB.X18", statement(field("chartC_line4", "31,000.00"))));
+  const std::string corrected = file("motorB.X18", statement(field("chartC_line4", "31,000.00")));
+  carry(corrected);
   EXPECT_EQ(copyCount("T2125"), 1u);
   EXPECT_EQ(disp("gst", "MOTOR"), typed) << "what the person typed stays";
   EXPECT_EQ(num("chartC_line4", "MOTOR"), 31000);
+  ASSERT_TRUE(enter("MOTOR", "chartC_line4", "32000"));
+  carry(corrected);
+  EXPECT_EQ(num("chartC_line4", "MOTOR"), 32000) << "a carried value the person changed stays";
+  EXPECT_TRUE(names(closingNote(), "Field chartC_line4 of last year's form T2125 (1) MOTOR: 31,000.00 was not "
+                                   "carried forward, as form MOTOR of T2125 (1) shows 32,000.00, entered since. To "
+                                   "take it, enter it there."))
+      << closingNote();
 
   restart();
   carry(file("motorC.X18", statement(field("chartC_line4", "30,000.00") + field("gst", "13"))));
