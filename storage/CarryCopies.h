@@ -40,6 +40,7 @@ struct CarriedField {
   int slot = 0;
   std::string field;
   std::string shown;
+  bool written = false;  // the carry entered it (else it only looked at it)
 };
 struct CarriedCopy {
   std::string form;    // this year's form

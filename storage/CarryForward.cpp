@@ -554,7 +554,7 @@ void CarryForward::setDependants() {
     for (const CarryWrite& w : writes) {
       put(*c, w.field, w.text, {w.from, where});
       const FieldData* f = c->field(w.field);
-      record.fields.push_back({0, w.field, f ? f->dispValue().str() : std::string()});
+      record.fields.push_back({0, w.field, f ? f->dispValue().str() : std::string(), true});
     }
     if (how == Placement::Blank || how == Placement::Appended) noteSameStatement("S5A", writes, taken, *c, where);
     recordCarried(*c, std::move(record));

@@ -37,6 +37,7 @@
 #include "storage/CarryForward.h"
 #include "storage/CarryTemplate.h"
 #include "storage/LastYearFile.h"
+#include "storage/NotTaken.h"
 #include "storage/StatementPeriods.h"
 
 namespace ledger {
@@ -212,17 +213,38 @@ void CarryForward::setSelfEmployValues() {
       }
       // A copy an earlier carry gave from this statement (of a file carried
       // before) takes this one's values: what that carry wrote and this one
-      // does not goes back to how the copy starts.
-      const bool earlier = carriedInto(*target) != nullptr;
+      // does not goes back to how the copy starts. Only a field that still
+      // shows what that carry wrote there: one the person typed stays.
+      const CarriedCopy* earlier = carriedInto(*target);
+      const std::vector<CarriedField> wrote = earlier ? earlier->fields : std::vector<CarriedField>();
+      const auto carriedThere = [&](int slot, const std::string& field, const FieldData& f) {
+        return std::any_of(wrote.begin(), wrote.end(), [&](const CarriedField& r) {
+          return r.written && r.slot == slot && r.field == field && r.shown == dispValueOf(f);
+        });
+      };
       CarriedCopy record{s.thisYear, where, {}};
       const auto enter = [&](FormData& c, int slot, const std::vector<CarryWrite>& ws, const std::string& at) {
         for (const CarryWrite& w : ws) {
+          // A child copy of a statement the return already held may show
+          // what the person entered since: that stays, and is named.
+          if (FieldData* f = c.field(w.field); w.held && slot > 0 && f && !showsAsItStarts(*f) &&
+                                              shownAs(*f, w.text) != dispValueOf(*f) &&
+                                              !carriedThere(slot, w.field, *f)) {
+            const std::string now = dispValueOf(*f);
+            notes_.push_back(fieldNote(w.from.empty() ? w.field : w.from, "last year's form " + at,
+                                       shownAs(*f, w.text) + " was not carried forward, as form " + c.formName() +
+                                           " of " + thisYearsCaption(*target) + " shows " + now +
+                                           ", entered since. To take it, enter it there."));
+            record.fields.push_back({slot, w.field, now, false});
+            continue;
+          }
           if (w.held)
             put(c, w.field, w.text, fromOf(w, at));
-          else if (FieldData* f = c.field(w.field); earlier && f && !showsAsItStarts(*f))
+          else if (FieldData* f = c.field(w.field); f && !showsAsItStarts(*f) && carriedThere(slot, w.field, *f))
             put(c, w.field, startText(*f));
           const FieldData* f = c.field(w.field);
-          record.fields.push_back({slot, w.field, f ? dispValueOf(*f).str() : std::string()});
+          const bool written = w.held && f && shownAs(*f, w.text) == dispValueOf(*f);
+          record.fields.push_back({slot, w.field, f ? dispValueOf(*f).str() : std::string(), written});
         }
       };
       placed[where] = target;

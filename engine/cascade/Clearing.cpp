@@ -7,6 +7,7 @@
 
 #include "engine/cascade/Access.h"
 #include "engine/cascade/BatchCascade.h"
+#include "engine/cascade/CopyGone.h"
 #include "engine/cascade/RecalculationFilter.h"
 #include "engine/field/FastReadCheck.h"
 #include "engine/model/Dates.h"
@@ -421,6 +422,7 @@ void deleForm(const std::string& formName, int copyIndex) {
     const int i = list ? list->indexOf(formName) : -1;
     if (i >= 0) {
       clearFields(formName, copyIndex);
+      copyGone(*gone);
       list->setFormUsed(i, false);
     }
     if (formName == "T2203" && list) {
@@ -523,6 +525,7 @@ void clearForms() {
           c->spouseForm = nullptr;
         }
         while (type->formDatas.size() > 1) removeCopy(*type, *type->formDatas.back());
+        if (!type->formDatas.empty()) copyGone(*type->formDatas.front());
         if (!type->internalField && !type->formDatas.empty()) type->formDatas.front()->init_value();
       }
       const int i = list ? list->indexOf(type->formName) : -1;

@@ -12,4 +12,10 @@ using CopyGoneListener = void (*)(const FormData& copy);
 // Adds a listener, once however often it is asked.
 void listenForCopiesGone(CopyGoneListener listener);
 
+// Tells the listeners the copy is gone as what it was: as it is freed, and
+// as the clearing empties a form's first copy, which a form always keeps, to
+// start it anew (the form deleted, or the return left for a new or opened
+// file).
+void copyGone(const FormData& copy);
+
 }  // namespace ledger

@@ -30,8 +30,12 @@ void listenForCopiesGone(CopyGoneListener listener) {
   if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) listeners.push_back(listener);
 }
 
+void copyGone(const FormData& copy) {
+  for (CopyGoneListener listener : copyGoneListeners()) listener(copy);
+}
+
 FormData::~FormData() {
-  for (CopyGoneListener listener : copyGoneListeners()) listener(*this);
+  copyGone(*this);
   filterInputsChanged();
   forgetCopySums(parent);
   BatchCascade::forget(*this);

@@ -8,8 +8,10 @@
 
 #include <clocale>
 #include <cmath>
+#include <functional>
 #include <string>
 
+#include "engine/cascade/Clearing.h"
 #include "engine/field/FieldTypes.h"
 #include "storage/LastYearFile.h"
 #include "storage/TaxFileReader.h"
@@ -281,6 +283,81 @@ TEST_F(CarryTest, ACorrectedFileCarriedAfterTheFirstReplacesWhatTheFirstGave) {
   EXPECT_TRUE(names(closingNote(), "Form T2125 (1) holds last year's T2125 (1) of a file carried forward before, "
                                    "which this file does not hold; it was left as it is."))
       << closingNote();
+}
+
+// A child copy's field the person typed, which the carried statement's child
+// does not hold, stays when the same file or a corrected one is carried
+// again; a field an earlier carry wrote there, which the corrected file no
+// longer holds, goes back to how the copy starts.
+TEST_F(CarryTest, CarryingAgainKeepsWhatThePersonTypedInAStatementsChildCopy) {
+  const auto statement = [](const std::string& motor) {
+    return lastYear(form("T2125", field("business_name", "BIZ") + field("motor", "X") +
+                                      "<form name=\"child\"><formData index=\"3\">" + motor + "</formData></form>"));
+  };
+  const std::string first = file("motorA.X18", statement(field("chartC_line4", "30,000.00")));
+  carry(first);
+  ASSERT_EQ(copyCount("T2125"), 1u);
+  ASSERT_EQ(num("chartC_line4", "MOTOR"), 30000);
+  ASSERT_TRUE(enter("MOTOR", "gst", "13"));
+  const std::string typed = disp("gst", "MOTOR");
+  ASSERT_NE(typed, "");
+  carry(first);
+  EXPECT_EQ(disp("gst", "MOTOR"), typed) << "carrying the same file again changes nothing";
+  EXPECT_EQ(num("chartC_line4", "MOTOR"), 30000);
+  const std::string corrected = file("motorB.X18", statement(field("chartC_line4", "31,000.00")));
+  carry(corrected);
+  EXPECT_EQ(copyCount("T2125"), 1u);
+  EXPECT_EQ(disp("gst", "MOTOR"), typed) << "what the person typed stays";
+  EXPECT_EQ(num("chartC_line4", "MOTOR"), 31000);
+  ASSERT_TRUE(enter("MOTOR", "chartC_line4", "32000"));
+  carry(corrected);
+  EXPECT_EQ(num("chartC_line4", "MOTOR"), 32000) << "a carried value the person changed stays";
+  EXPECT_TRUE(names(closingNote(), "Field chartC_line4 of last year's form T2125 (1) MOTOR: 31,000.00 was not "
+                                   "carried forward, as form MOTOR of T2125 (1) shows 32,000.00, entered since. To "
+                                   "take it, enter it there."))
+      << closingNote();
+
+  restart();
+  carry(file("motorC.X18", statement(field("chartC_line4", "30,000.00") + field("gst", "13"))));
+  ASSERT_NE(disp("gst", "MOTOR"), "");
+  carry(file("motorD.X18", statement(field("chartC_line4", "31,000.00"))));
+  EXPECT_EQ(copyCount("T2125"), 1u);
+  EXPECT_EQ(disp("gst", "MOTOR"), "") << "what only the first carry wrote goes";
+  EXPECT_EQ(num("chartC_line4", "MOTOR"), 31000);
+}
+
+// A statement or dependant a carry gave and the person then deleted, or that
+// went with the return as another file was opened, is no copy an earlier
+// carry gave: a later carry names none, and the emptied copy takes the next
+// file's statement.
+TEST_F(CarryTest, ACarriedCopyDeletedOrLeftWithItsReturnIsNotNamedByTheNextCarry) {
+  const std::string empty = (dir_ / "empty.X19").string();
+  ASSERT_TRUE(writeXML(empty)) << platform.alertsSaid();
+  const std::string other = file("none.X18", lastYear(form("CARRY", field("RRSP3", "1.00"))));
+  const struct {
+    const char* how;
+    std::function<void()> leave;
+  } cases[] = {
+      {"deleted", [] {
+         deleForm("T2125", 0);
+         deleForm("S5A", 0);
+       }},
+      {"another file opened", [&] { ASSERT_TRUE(loadXML(empty)) << platform.alertsSaid(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    restart();
+    carry(data("twoA9.X18"));
+    ASSERT_EQ(disp("business_name", "T2125"), "BIZ");
+    c.leave();
+    ASSERT_EQ(disp("business_name", "T2125"), "");
+    carry(other);
+    EXPECT_FALSE(names(closingNote(), "carried forward before")) << closingNote();
+    carry(data("twoB9.X18"));
+    EXPECT_EQ(copyCount("T2125"), 1u);
+    EXPECT_EQ(num("start_UCC1", "T2125"), 4000);
+    EXPECT_FALSE(names(closingNote(), "Delete Form")) << closingNote();
+  }
 }
 
 }  // namespace ledger::testing
