@@ -74,7 +74,7 @@ bool certificationCodeSet(FilingMethod method) {
 void setFilingDesk(FilingDesk* d) { desk() = d; }
 FilingDesk* filingDesk() { return desk(); }
 
-bool reviewGatePassed(bool netfile) {
+bool reviewGatePassed() {
   const Taxpayer& t = engine().current();
   if (!t.returnReviewed) {
     MsgBox("You haven't reviewed your tax return after the latest change.\nPlease first use the menu Tax Return > Review "
@@ -87,7 +87,7 @@ bool reviewGatePassed(bool netfile) {
   }
   // The review's notice that the return is mailed was read and ticked: the
   // agency takes such a return on paper only.
-  if (netfile && review::mailedOnly(t.index)) {
+  if (review::mailedOnly(t.index)) {
     MsgBox("The review found that this return is not eligible to NETFILE. Print it with File > Print Return for "
            "Mailing and mail it to CRA.");
     return false;
@@ -98,7 +98,6 @@ bool reviewGatePassed(bool netfile) {
 void output_netfileXML(FilingMethod method) {
   WorkBook& wb = thisWorkBook();
   if (!wb.inReview && !reviewGatePassed()) return;
-
   if (!wb.inReview && !certificationCodeSet(method)) return;
   if (forReFile(method)) {
     if (!wb.inReview && desk())

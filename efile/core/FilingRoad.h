@@ -45,9 +45,9 @@ FilingDesk* filingDesk();
 
 // The review gate every filing output passes outside the review: the
 // return reviewed since its last change, with no Errors or unticked items
-// left; for a NETFILE of the return (`netfile`), no notice of the review
-// that it is mailed. False after its message.
-bool reviewGatePassed(bool netfile = true);
+// left, and no notice of the review that the return is mailed. False after
+// its message.
+bool reviewGatePassed();
 
 // The agency-issued certification code the documents of `method` carry is
 // set; false after a message naming the setting that is missing. Every
