@@ -200,7 +200,7 @@ enum class Writes { Returns, Other };
 // when they cannot all be read ("" when they can, or the disk keeps none).
 std::string attributesOf(const std::string& file, FileAttributes& kept) {
   const auto cannotRead = [&](int error) {
-    return lastPartOf(file) + "'s access list and extended attributes could not be read (" + std::strerror(error) +
+    return nameShown(lastPartOf(file)) + "'s access list and extended attributes could not be read (" + std::strerror(error) +
            "), so the new file may not have them.";
   };
   std::string names;
@@ -582,7 +582,7 @@ bool finishAtomicWrite(int fd, const std::string& temp, const std::string& targe
                                    ? std::string("its access list, so whoever it was shared with by it may no longer "
                                                  "reach it")
                                    : "its extended attribute " + name;
-      steps.notKept += (steps.notKept.empty() ? "" : " ") + lastPartOf(target) +
+      steps.notKept += (steps.notKept.empty() ? "" : " ") + nameShown(lastPartOf(target)) +
                        " was written, but the system did not let it keep " + what + " (" + std::strerror(errno) + ").";
     }
   if (ok && steps.mode >= 0) ::fchmod(fd, static_cast<mode_t>(steps.mode));
@@ -616,7 +616,7 @@ bool finishAtomicWrite(int fd, const std::string& temp, const std::string& targe
     // Neither "saved" nor "unchanged": either may be so.
     letGoOfTemporary();
     return fail("The disk reported an error (" + std::string(std::strerror(steps.error)) + ") as " +
-                lastPartOf(target) + " was being replaced, and what stands there now cannot be told: it may hold "
+                nameShown(lastPartOf(target)) + " was being replaced, and what stands there now cannot be told: it may hold "
                 "what was just written, or what it held before.");
   }
   if (!ok) {

@@ -617,8 +617,10 @@ void removeUnheldTemporariesOf(const std::string& target) {
     struct stat held {};
     struct stat named {};
     // Locked here before it goes, and gone only if it is still the file
-    // locked (a rename may have taken it, another write made one anew).
-    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
+    // locked (a rename may have taken it, another write made one anew). A
+    // write's temporary has no other name until it is renamed: one that
+    // has is a name given to a file of the filer's own, which stays.
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_nlink == 1 && held.st_uid == ::geteuid() &&
         ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(full.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
         named.st_ino == held.st_ino)
       ::unlink(full.c_str());

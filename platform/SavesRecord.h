@@ -141,7 +141,8 @@ void removeLeftTemporaries(const std::string& target);
 // it until it is renamed or removed, and one that finds its new temporary
 // locked by this sweep makes another. Only a regular file of this user
 // bearing the mark of `target`'s temporaries goes; one whose lock is held,
-// or that cannot be opened to try it, stays. Making a temporary does this
+// or that cannot be opened to try it, or that has another name too (a
+// hard link to a file of the filer's), stays. Making a temporary does this
 // first.
 void removeUnheldTemporariesOf(const std::string& target);
 

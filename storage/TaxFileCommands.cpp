@@ -271,7 +271,7 @@ bool WorkBook::saveTaxFileLocal(const std::string& given) {
   for (int round = 0;; ++round) {
     const bool whileSaving = round > 0;
     if (round > kSaveRounds) {
-      MsgBox("Failed to save file.\n" + lastPartOf(path) +
+      MsgBox("Failed to save file.\n" + nameShown(lastPartOf(path)) +
              " keeps being changed on the disk while the return is saved here; the file is unchanged. Try again.");
       return false;
     }

@@ -1099,7 +1099,10 @@ class Applier {
     }
     for (const Entry& k : entries_) {
       const std::string& shown = k.field->dispValue();
-      if (shown == k.shown) continue;
+      // Shown as stored, or as the file's own entry once the open is done
+      // (a 0 that shows blank while the rest of the copy is read): nothing
+      // lost.
+      if (shown == k.shown || shown == forField(*k.field, k.entry->text)) continue;
       notes.push_back(fieldNote(k.field->fieldName, whereOf(*k.field),
                                 "the entry " + readableName(k.entry->text) + " was not taken: the field shows " +
                                     shownText(shown) + ", as the rest of the return works it out."));

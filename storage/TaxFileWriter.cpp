@@ -403,7 +403,7 @@ bool writeXML(const std::string& path, const WriteCheck& check, std::string* wri
   if ((replaced || mayHave) && written) *written = text;
   if (mayHave) {
     // Neither saved nor unchanged: the filer saves again to be sure.
-    MsgBox("The return may not have been saved to " + path + ". " + why + " Save again to be sure.");
+    MsgBox("The return may not have been saved to " + nameShown(path) + ". " + why + " Save again to be sure.");
     return false;
   }
   if (!whole && replaced) {

@@ -279,7 +279,7 @@ bool exportForm(const std::string& helpDir) {
   // leaves another file overwritten or half an export.
   std::string why;
   if (!writeFileAtomically(*path, text, &why, nullptr, {}, "an export")) {
-    MsgBox("Can't write " + *path + "." + (why.empty() ? std::string() : "\n" + why));
+    MsgBox("Can't write " + nameShown(*path) + "." + (why.empty() ? std::string() : "\n" + why));
     return false;
   }
   if (!why.empty()) MsgBox(why);  // written, but it could not keep all the old file had
@@ -296,10 +296,10 @@ int loadImportFile(const std::string& path) {
       break;
     case FileRefusal::Unreadable:
     case FileRefusal::NoPermission:
-      MsgBox("The file can't be imported: " + path + " can't be read.");
+      MsgBox("The file can't be imported: " + nameShown(path) + " can't be read.");
       return 0;
     default:
-      MsgBox("The file can't be imported: " + path + " can't be read as an export file.");
+      MsgBox("The file can't be imported: " + nameShown(path) + " can't be read as an export file.");
       return 0;
   }
   const Import plan = readImport(text, e.currForm, *copy);

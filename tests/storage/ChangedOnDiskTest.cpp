@@ -694,7 +694,8 @@ bool renameMade = true;
 std::string thenTheirs;  // a file renamed onto the name after the rename, when not empty
 int renameWithLostReply(const char* from, const char* to, bool noReplace) {
   const std::string target = to;
-  const bool ours = target.ends_with("/t.X19") || target.ends_with("/t.pdf");
+  const bool ours = target.ends_with("/t.X19") || target.ends_with("/t.pdf") || target.ends_with("/t\n.X19") ||
+                    target.ends_with("/t\n.pdf");
   if (!ours) return noReplace ? ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) : ::rename(from, to);
   if (renameMade && ::rename(from, to) != 0) return -1;
   if (!thenTheirs.empty()) ::rename(thenTheirs.c_str(), to);
@@ -792,6 +793,31 @@ TEST_F(LostRenameReply, ARenameMadeButReportedFailedIsToldAsWhatStandsThere) {
   renameMade = false;
   EXPECT_FALSE(writeFileAtomically(path("t.pdf"), "%PDF-1.4 printed a third time", &why));
   EXPECT_NE(why.find("unchanged"), std::string::npos) << why;
+}
+
+// The words of a rename that may or may not have been made put a name's
+// line end in the message as it stood, breaking its lines: the name is
+// shown as its own, on the save's road and the PDF write's.
+TEST_F(LostRenameReply, AMayNotHaveBeenMadeMessageShowsALineEndInTheNameAsItsOwn) {
+  ASSERT_TRUE(enter("TOT", "line10100", "10"));
+  setRenameForTesting(renameWithLostReply);
+  renameMade = true;
+  lostReplyError = EIO;
+  writeFile(path("theirs"), fileHolding("777"));
+  thenTheirs = path("theirs");
+  platform.clear();
+  EXPECT_FALSE(book().saveTaxFileLocal(path("t\n.X19")));
+  EXPECT_NE(said().find("The return may not have been saved to " + path("t\\n.X19") +
+                        ". The disk reported an error (" + std::strerror(EIO) + ") as t\\n.X19 was being replaced"),
+            std::string::npos)
+      << said();
+
+  writeFile(path("theirs"), "%PDF-1.4 of another program");
+  std::string why;
+  EXPECT_FALSE(writeFileAtomically(path("t\n.pdf"), "%PDF-1.4 printed", &why));
+  thenTheirs.clear();
+  EXPECT_NE(why.find(" as t\\n.pdf was being replaced"), std::string::npos) << why;
+  EXPECT_EQ(why.find('\n'), std::string::npos) << why;
 }
 
 }  // namespace

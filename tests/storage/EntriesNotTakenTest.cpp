@@ -90,6 +90,22 @@ TEST_F(EntriesNotTaken, AnEntryOnACalculatedLineThatShowsItLosesNothing) {
   EXPECT_TRUE(platform.alerts.empty()) << platform.alertsSaid();
 }
 
+// A return the program saved with a row of T1135A's charts named opened
+// with a note for each amount of the row: "the entry 0 was not taken: the
+// field shows 0". The field shows what was entered there once the open is
+// done, so it lost nothing.
+TEST_F(EntriesNotTaken, AnEntryTheFieldShowsOnceTheOpenIsDoneIsNoNote) {
+  for (const char* name : {"chart1_name0", "chart1_country_code0", "chart2_name0", "chart2_country_code0",
+                           "chart1_name1", "chart1_country_code1"})
+    ASSERT_TRUE(enter("T1135A", name, "Ça et là")) << name;
+  const std::string p = path("rows.X19");
+  ASSERT_TRUE(writeXML(p, {}));
+  ASSERT_NE(readFile(p).find("<field name=\"chart1_income0\" type=\"0\">0</field>"), std::string::npos);
+  startAgain();
+  ASSERT_TRUE(loadXML(p));
+  EXPECT_TRUE(platform.alerts.empty()) << platform.alertsSaid();
+}
+
 TEST_F(EntriesNotTaken, MoreNotesThanTheMessageShowsGoIntoTheFileItNames) {
   const char* const lines[] = {"line10100", "line10400", "line11500", "line12000", "line12100", "line12900", "line13000",
                                "line14500", "line15000", "line20600", "line20800", "line21000", "line23600"};

@@ -1178,5 +1178,43 @@ TEST_F(SavesUnderWay, AKilledSavesUnrecordedTemporaryGoesAtTheNextOpenOrSave) {
   EXPECT_EQ(lines().size(), 0u);
 }
 
+// The sweep of unheld temporaries went by the name, the owner and the lock:
+// a hard link the filer gave a file of their own under a temporary's name
+// was removed with the rest. A write's temporary has one name until its
+// rename, so a name that leads to a file with another (a hard link), or a
+// symbolic link, is the filer's, and outlives every open and save.
+TEST_F(SavesUnderWay, AFileOfTheFilersUnderATemporarysNameOutlivesTheSweep) {
+  const std::string file = path("t.X19");
+  EXPECT_TRUE(enter("TOT", "line10100", "10"));
+  ASSERT_TRUE(writeXML(file));
+  const std::string own = path("kept.txt");
+  writeFile(own, "the filer's own notes");
+  ::chmod(own.c_str(), 0600);
+  const struct {
+    const char* what;
+    std::function<int(const char*, const char*)> make;
+  } names[] = {
+      {"a hard link", [](const char* to, const char* name) { return ::link(to, name); }},
+      {"a symbolic link", [](const char* to, const char* name) { return ::symlink(to, name); }},
+  };
+  const struct {
+    const char* what;
+    std::function<bool()> take;
+  } roads[] = {
+      {"an open", [&] { return loadXML(file); }},
+      {"a save", [&] { return writeXML(file); }},
+  };
+  for (const auto& n : names)
+    for (const auto& r : roads) {
+      SCOPED_TRACE(std::string(n.what) + ", " + r.what);
+      const std::string named = temporaryName(file, "Qq1234");
+      ASSERT_EQ(n.make(own.c_str(), named.c_str()), 0);
+      EXPECT_TRUE(r.take()) << platform.alertsSaid();
+      EXPECT_EQ(temporariesOf(file), std::vector<std::string>{named});
+      EXPECT_EQ(readFile(own), "the filer's own notes");
+      fs::remove(named);
+    }
+}
+
 }  // namespace
 }  // namespace ledger::testing
